@@ -1,0 +1,128 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+// Where in a frame a hook runs. A frame is: Input, FixedUpdate (zero or more fixed
+// steps), Update (components, then hooks), Routines, Tweens, LateUpdate (components,
+// then hooks), EndOfFrame, Draw, then the deferred destroys and Destroyed hooks.
+enum class Phase { Input, FixedUpdate, Update, Routines, Tweens, LateUpdate, EndOfFrame, Draw, Destroyed };
+
+struct AppConfig {
+  bool headless = true;
+  std::string assetsRoot = "assets";  // text and bytes by name come from here
+  std::string dataPath;               // writable folder for stored settings and caches; empty: none
+  std::shared_ptr<Clock> clock;       // default: a SystemClock
+  uint32_t seed = 5489;
+  double fixedDeltaTime = 0.02;
+  int screenWidth = 720;
+  int screenHeight = 1280;
+  float dpi = 320;
+  std::string systemLanguage = "English";
+  std::string identifier = "com.ninefold.game";
+  std::string productName = "ninefold";
+  std::string version = "0.1.0";
+  std::string platform = "LinuxPlayer";
+};
+
+// A module of the engine that lives as long as its App (the routine scheduler, the
+// tween manager, input, prefs...). Made on first use by App::Service<T>().
+class AppService {
+ public:
+  virtual ~AppService() = default;
+};
+
+class App {
+ public:
+  explicit App(AppConfig config = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App& Current();       // the live App; a programming error when there is none
+  static App* TryCurrent();
+
+  const AppConfig& config() const { return config_; }
+  World& world() { return *world_; }
+  TimeState& time() { return time_; }
+  Clock& clock() { return *clock_; }
+  std::mt19937& random() { return random_; }
+
+  // Runs one frame. `unscaledDelta` < 0 measures the time since the last frame.
+  void Step(double unscaledDelta = -1);
+
+  // Hooks run in their phase by ascending order, then registration order.
+  int AddHook(Phase phase, std::function<void()> fn, int order = 0);
+  void RemoveHook(int id);
+
+  template <class S>
+  S& Service() {
+    auto it = services_.find(std::type_index(typeid(S)));
+    if (it != services_.end()) return *static_cast<S*>(it->second);
+    auto owned = std::make_unique<S>(*this);
+    S* raw = owned.get();
+    services_[std::type_index(typeid(S))] = raw;
+    serviceOrder_.push_back(std::move(owned));
+    return *raw;
+  }
+  template <class S>
+  S* FindService() {
+    auto it = services_.find(std::type_index(typeid(S)));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+  }
+
+  // Application lifecycle, delivered to every component and to listeners.
+  void SetFocus(bool focus);
+  void SetPaused(bool paused);
+  void Quit();  // OnApplicationQuit everywhere; the run loop ends after this frame
+  bool quitRequested() const { return quitRequested_; }
+  bool paused() const { return paused_; }
+  bool focused() const { return focused_; }
+  int AddLifecycleListener(std::function<void(const char* event, bool value)> fn);
+  void RemoveLifecycleListener(int id);
+
+  // Screen facts, kept here so that back ends and layout code agree on them.
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void SetScreenSize(int width, int height) { screenWidth_ = width; screenHeight_ = height; }
+
+ private:
+  struct Hook {
+    int id;
+    int order;
+    std::function<void()> fn;
+  };
+  void RunHooks(Phase phase);
+
+  AppConfig config_;
+  std::shared_ptr<Clock> clock_;
+  TimeState time_;
+  std::mt19937 random_;
+  std::unique_ptr<World> world_;
+  std::map<Phase, std::vector<Hook>> hooks_;
+  std::vector<std::pair<int, std::function<void(const char*, bool)>>> lifecycleListeners_;
+  int nextHookId_ = 1;
+  std::map<std::type_index, AppService*> services_;
+  std::vector<std::unique_ptr<AppService>> serviceOrder_;
+  double lastMonotonic_ = -1;
+  double startMonotonic_ = 0;
+  int screenWidth_;
+  int screenHeight_;
+  bool quitRequested_ = false;
+  bool paused_ = false;
+  bool focused_ = true;
+  App* previous_ = nullptr;
+};
+
+}  // namespace engine

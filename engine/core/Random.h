@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+// The engine's random source: one generator per App, seeded by the App's config.
+class Random {
+ public:
+  // Uniform integer in [minInclusive, maxExclusive); returns min when the range is empty.
+  static int Range(int minInclusive, int maxExclusive);
+  // Uniform float in [minInclusive, maxInclusive].
+  static float Range(float minInclusive, float maxInclusive);
+  static float value();  // [0, 1]
+  static void InitState(uint32_t seed);
+  static std::mt19937& Generator();
+};
+
+}  // namespace engine

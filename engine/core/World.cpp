@@ -1,0 +1,257 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Console.h"
+
+namespace engine {
+
+World::~World() {
+  // Children go with their roots; copy because destroying edits the list.
+  while (!roots_.empty()) DestroyNow(roots_.back());
+}
+
+Object* World::CreateObject(const std::string& name, Object* parent) {
+  auto owned = std::unique_ptr<Object>(new Object(this, name));
+  Object* o = owned.get();
+  o->instanceId_ = NextInstanceId();
+  objects_.push_back(std::move(owned));
+  roots_.push_back(o);
+  if (parent) o->SetParent(parent, false);
+  return o;
+}
+
+void World::MarkDestroying(Object* o) {
+  o->destroying_ = true;
+  for (auto& c : o->components()) c->destroying_ = true;
+  for (Transform* t : o->transform().children()) MarkDestroying(t->gameObject());
+}
+
+void World::Destroy(Object* object, double delay, double now) {
+  if (!object || object->destroying_) return;
+  if (delay > 0) {
+    delayed_.emplace_back(now + delay, Ref<Object>(object));
+    return;
+  }
+  MarkDestroying(object);
+  pendingObjects_.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroying_) return;
+  component->destroying_ = true;
+  pendingComponents_.push_back(component);
+}
+
+void World::DestroyImmediate(Object* object) {
+  if (!object) return;
+  MarkDestroying(object);
+  DestroyNow(object);
+}
+
+void World::DestroySceneObjects() {
+  std::vector<Ref<Object>> doomed;
+  for (Object* r : roots_)
+    if (!r->persistent_) doomed.emplace_back(r);
+  for (auto& r : doomed)
+    if (r) DestroyImmediate(r.get());
+}
+
+Object* World::Find(const std::string& nameOrPath) const {
+  auto slash = nameOrPath.find('/');
+  if (slash != std::string::npos) {
+    std::string first = nameOrPath.substr(0, slash);
+    for (Object* r : roots_)
+      if (r->activeInHierarchy() && r->name() == first)
+        if (Transform* t = r->transform().Find(nameOrPath.substr(slash + 1)))
+          if (t->gameObject()->activeInHierarchy()) return t->gameObject();
+    return nullptr;
+  }
+  std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (!o->activeInHierarchy()) continue;
+    if (o->name() == nameOrPath) return o;
+    auto& kids = o->transform().children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+  return nullptr;
+}
+
+void World::OnAttached(Component* c) {
+  components_.push_back(c);
+  if (c->object_->activeInHierarchy()) OnComponentActiveChanged(c, c->enabled_);
+}
+
+void World::OnComponentActiveChanged(Component* c, bool nowActive) {
+  Ref<Component> alive(c);
+  if (!c->awoken_ && c->object_->activeInHierarchy()) {
+    c->awoken_ = true;
+    c->Awake();
+    if (!alive) return;
+    nowActive = nowActive && c->isActiveAndEnabled();
+  }
+  if (nowActive && !c->enabledCalled_) {
+    c->enabledCalled_ = true;
+    c->OnEnable();
+  } else if (!nowActive && c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    for (auto& l : disableListeners_) l(c);
+    c->OnDisable();
+  }
+}
+
+void World::RootsChanged(Object* object, Object* oldParent, Object* newParent) {
+  if (!oldParent && newParent) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+  } else if (oldParent && !newParent) {
+    roots_.push_back(object);
+  }
+}
+
+void World::RunStarts() {
+  ++iterating_;
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || c->started_ || c->destroying_ || !c->enabledCalled_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  --iterating_;
+}
+
+#define NINEFOLD_EACH_ACTIVE(call)                                      \
+  ++iterating_;                                                         \
+  size_t n = components_.size();                                        \
+  for (size_t i = 0; i < n; ++i) {                                      \
+    Component* c = components_[i];                                      \
+    if (!c || !c->started_ || !c->enabledCalled_) continue;             \
+    c->call();                                                          \
+  }                                                                     \
+  --iterating_;
+
+void World::RunFixedUpdate() { NINEFOLD_EACH_ACTIVE(FixedUpdate) }
+void World::RunUpdate() { NINEFOLD_EACH_ACTIVE(Update) }
+void World::RunLateUpdate() { NINEFOLD_EACH_ACTIVE(LateUpdate) }
+#undef NINEFOLD_EACH_ACTIVE
+
+void World::ForEachComponent(const std::function<void(Component*)>& fn) {
+  ++iterating_;
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]) fn(c);
+  --iterating_;
+}
+
+void World::FlushDestroys(double now) {
+  for (size_t i = 0; i < delayed_.size();) {
+    if (delayed_[i].first <= now) {
+      Ref<Object> o = delayed_[i].second;
+      delayed_.erase(delayed_.begin() + static_cast<long>(i));
+      if (o && !o->destroying_) {
+        MarkDestroying(o.get());
+        pendingObjects_.push_back(o.get());
+      }
+    } else {
+      ++i;
+    }
+  }
+  // OnDestroy may destroy more; keep going until nothing is pending.
+  while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+    auto comps = std::move(pendingComponents_);
+    pendingComponents_.clear();
+    for (Component* c : comps) {
+      // A component that went with its object has a dead token already.
+      if (c->lifeToken()) DestroyComponentNow(c);
+    }
+    auto objs = std::move(pendingObjects_);
+    pendingObjects_.clear();
+    std::vector<Ref<Object>> refs(objs.begin(), objs.end());
+    for (auto& r : refs)
+      if (r) DestroyNow(r.get());
+  }
+  if (needsCompact_ && iterating_ == 0) CompactComponents();
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (!c->lifeToken()) return;
+  c->destroying_ = true;
+  Object* o = c->object_;
+  bool wasEnabled = c->enabledCalled_;
+  if (wasEnabled) {
+    c->enabledCalled_ = false;
+    for (auto& l : disableListeners_) l(c);
+    c->OnDisable();
+  }
+  for (auto& l : destroyListeners_) l(c);
+  if (c->awoken_) c->OnDestroy();
+  auto it = std::find(components_.begin(), components_.end(), c);
+  if (it != components_.end()) *it = nullptr;
+  needsCompact_ = true;
+  c->KillLifeToken();
+  auto& list = o->components_;
+  for (auto li = list.begin(); li != list.end(); ++li)
+    if (li->get() == c) {
+      auto owned = std::move(*li);
+      list.erase(li);
+      break;
+    }
+}
+
+void World::DestroyNow(Object* object) {
+  if (!object->lifeToken()) return;
+  MarkDestroying(object);
+  // Disable the whole subtree first, then destroy it bottom-up.
+  std::vector<Object*> subtree;
+  std::vector<Object*> stack{object};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    subtree.push_back(o);
+    for (Transform* t : o->transform().children()) stack.push_back(t->gameObject());
+  }
+  for (Object* o : subtree)
+    for (auto& c : o->components_)
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        for (auto& l : disableListeners_) l(c.get());
+        c->OnDisable();
+      }
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    Object* o = *it;
+    for (auto& c : o->components_) {
+      for (auto& l : destroyListeners_) l(c.get());
+      if (c->awoken_) c->OnDestroy();
+    }
+  }
+  // Detach and free.
+  if (object->transform().parent()) {
+    object->transform().DetachFromParent();
+  } else {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+  }
+  for (Object* o : subtree) {
+    for (auto& c : o->components_) {
+      auto ci = std::find(components_.begin(), components_.end(), c.get());
+      if (ci != components_.end()) *ci = nullptr;
+      c->KillLifeToken();
+    }
+    o->KillLifeToken();
+  }
+  needsCompact_ = true;
+  std::vector<std::unique_ptr<Object>> freed;
+  for (auto& owned : objects_)
+    if (owned && !owned->lifeToken()) freed.push_back(std::move(owned));
+  objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+  // Children were detached implicitly: clear their links before freeing.
+  for (auto& f : freed) f->transform_.children_.clear();
+}
+
+void World::CompactComponents() {
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  needsCompact_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Text and bytes by name from the App's assets root. A name is a path below the root,
+// with or without its extension ("Data.Root.MASTER.bin", "levels/level_001").
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Resources {
+ public:
+  // nullopt (and an error naming the resource) when it is missing or unreadable.
+  static std::optional<std::string> LoadText(const std::string& name);
+  static std::optional<std::vector<uint8_t>> LoadBytes(const std::string& name);
+  // The same without the error line, for optional resources.
+  static std::optional<std::string> TryLoadText(const std::string& name);
+  static bool Exists(const std::string& name);
+  // Full path of an existing resource file, or empty.
+  static std::string Resolve(const std::string& name);
+};
+
+}  // namespace engine
