@@ -108,6 +108,14 @@ void App::Step(double unscaledDelta) {
   g_current = outer;
 }
 
+bool App::Screenshot(const std::string& path) {
+  if (!screenshot_) {
+    Console::LogError("App.Screenshot: no render back end is installed; nothing written to " + path);
+    return false;
+  }
+  return screenshot_(path);
+}
+
 int App::AddLifecycleListener(std::function<void(const char*, bool)> fn) {
   int id = nextHookId_++;
   lifecycleListeners_.emplace_back(id, std::move(fn));

@@ -22,6 +22,7 @@ enum class Phase { Input, FixedUpdate, Update, Routines, Tweens, LateUpdate, End
 struct AppConfig {
   bool headless = true;
   std::string assetsRoot = "assets";  // text and bytes by name come from here
+  std::string generatedAssetsRoot;    // what the build makes from assets/ (game data, sounds); searched second
   std::string dataPath;               // writable folder for stored settings and caches; empty: none
   std::shared_ptr<Clock> clock;       // default: a SystemClock
   uint32_t seed = 5489;
@@ -92,6 +93,10 @@ class App {
   int AddLifecycleListener(std::function<void(const char* event, bool value)> fn);
   void RemoveLifecycleListener(int id);
 
+  // Renders the current frame to a PNG file through the installed back end.
+  bool Screenshot(const std::string& path);
+  void SetScreenshotHandler(std::function<bool(const std::string&)> handler) { screenshot_ = std::move(handler); }
+
   // Screen facts, kept here so that back ends and layout code agree on them.
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
@@ -119,6 +124,7 @@ class App {
   double startMonotonic_ = 0;
   int screenWidth_;
   int screenHeight_;
+  std::function<bool(const std::string&)> screenshot_;
   bool quitRequested_ = false;
   bool paused_ = false;
   bool focused_ = true;

@@ -10,9 +10,8 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-std::string Resources::Resolve(const std::string& name) {
-  if (name.empty() || name.find("..") != std::string::npos) return {};
-  fs::path root = App::Current().config().assetsRoot;
+static std::string ResolveIn(const fs::path& root, const std::string& name) {
+  if (root.empty()) return {};
   fs::path direct = root / name;
   std::error_code ec;
   if (fs::is_regular_file(direct, ec)) return direct.string();
@@ -23,6 +22,14 @@ std::string Resources::Resolve(const std::string& name) {
   for (auto& e : fs::directory_iterator(dir, ec))
     if (e.is_regular_file() && e.path().stem().string() == stem) return e.path().string();
   return {};
+}
+
+std::string Resources::Resolve(const std::string& name) {
+  // Names are relative and stay inside the asset roots.
+  if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') return {};
+  auto& cfg = App::Current().config();
+  std::string found = ResolveIn(cfg.assetsRoot, name);
+  return found.empty() ? ResolveIn(cfg.generatedAssetsRoot, name) : found;
 }
 
 bool Resources::Exists(const std::string& name) { return !Resolve(name).empty(); }
@@ -43,6 +50,17 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
   auto text = TryLoadText(name);
   if (!text) Console::LogError("Resources.Load: resource not found: " + name);
   return text;
+}
+
+std::optional<nlohmann::json> Resources::LoadSettings(const std::string& name) {
+  auto text = TryLoadText("settings/" + name + ".json");
+  if (!text) return std::nullopt;
+  auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded()) {
+    Console::LogError("Resources.LoadSettings: settings asset " + name + " is not valid JSON");
+    return std::nullopt;
+  }
+  return json;
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& name) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 class Resources {
@@ -15,6 +17,9 @@ class Resources {
   // The same without the error line, for optional resources.
   static std::optional<std::string> TryLoadText(const std::string& name);
   static bool Exists(const std::string& name);
+  // Settings asset "settings/<name>.json"; nullopt when missing (callers fall back to
+  // defaults) or logged and nullopt when it is not valid JSON.
+  static std::optional<nlohmann::json> LoadSettings(const std::string& name);
   // Full path of an existing resource file, or empty.
   static std::string Resolve(const std::string& name);
 };

@@ -57,6 +57,7 @@ TestApp::TestApp(TestAppOptions options) : clock_(std::make_shared<FakeClock>())
   config.clock = clock_;
   config.seed = options.seed;
   config.assetsRoot = options.assetsRoot.empty() ? std::string(NINEFOLD_ASSETS_DIR) : options.assetsRoot;
+  config.generatedAssetsRoot = NINEFOLD_GENERATED_ASSETS_DIR;
   config.dataPath = options.dataPath;
   config.screenWidth = options.screenWidth;
   config.screenHeight = options.screenHeight;
