@@ -76,6 +76,7 @@ class Component : public Tracked {
 
   Object* object_ = nullptr;
   int instanceId_ = 0;
+  size_t slot_ = 0;  // index in World::components_
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

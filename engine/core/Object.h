@@ -85,6 +85,7 @@ class Object : public Tracked {
   World* world_;
   std::string name_;
   int instanceId_ = 0;
+  size_t worldIndex_ = 0;  // slot in World::objects_
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;

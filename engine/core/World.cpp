@@ -15,6 +15,7 @@ Object* World::CreateObject(const std::string& name, Object* parent) {
   auto owned = std::unique_ptr<Object>(new Object(this, name));
   Object* o = owned.get();
   o->instanceId_ = NextInstanceId();
+  o->worldIndex_ = objects_.size();
   objects_.push_back(std::move(owned));
   roots_.push_back(o);
   if (parent) o->SetParent(parent, false);
@@ -80,6 +81,7 @@ Object* World::Find(const std::string& nameOrPath) const {
 }
 
 void World::OnAttached(Component* c) {
+  c->slot_ = components_.size();
   components_.push_back(c);
   if (c->object_->activeInHierarchy()) OnComponentActiveChanged(c, c->enabled_);
 }
@@ -187,9 +189,7 @@ void World::DestroyComponentNow(Component* c) {
   }
   for (auto& l : destroyListeners_) l(c);
   if (c->awoken_) c->OnDestroy();
-  auto it = std::find(components_.begin(), components_.end(), c);
-  if (it != components_.end()) *it = nullptr;
-  needsCompact_ = true;
+  ForgetComponent(c);
   c->KillLifeToken();
   auto& list = o->components_;
   for (auto li = list.begin(); li != list.end(); ++li)
@@ -234,23 +234,33 @@ void World::DestroyNow(Object* object) {
   }
   for (Object* o : subtree) {
     for (auto& c : o->components_) {
-      auto ci = std::find(components_.begin(), components_.end(), c.get());
-      if (ci != components_.end()) *ci = nullptr;
+      ForgetComponent(c.get());
       c->KillLifeToken();
     }
     o->KillLifeToken();
   }
-  needsCompact_ = true;
   std::vector<std::unique_ptr<Object>> freed;
-  for (auto& owned : objects_)
-    if (owned && !owned->lifeToken()) freed.push_back(std::move(owned));
-  objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
-  // Children were detached implicitly: clear their links before freeing.
+  for (Object* o : subtree) {
+    size_t i = o->worldIndex_;
+    freed.push_back(std::move(objects_[i]));
+    if (i + 1 != objects_.size()) {
+      objects_[i] = std::move(objects_.back());
+      objects_[i]->worldIndex_ = i;
+    }
+    objects_.pop_back();
+  }
+  // The subtree goes as a whole: drop its inner links before freeing.
   for (auto& f : freed) f->transform_.children_.clear();
+}
+
+void World::ForgetComponent(Component* c) {
+  if (c->slot_ < components_.size() && components_[c->slot_] == c) components_[c->slot_] = nullptr;
+  needsCompact_ = true;
 }
 
 void World::CompactComponents() {
   components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
   needsCompact_ = false;
 }
 

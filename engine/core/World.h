@@ -53,6 +53,7 @@ class World {
   void DestroyNow(Object* object);
   void DestroyComponentNow(Component* component);
   void CompactComponents();
+  void ForgetComponent(Component* component);
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
