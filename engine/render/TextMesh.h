@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment { Left, Center, Right };
+
+// A line or block of text drawn with a named font. Layout (measuring, wrapping) is the
+// back end's, since only it knows the glyphs.
+class TextMesh : public Renderer {
+ public:
+  std::string text;
+  std::string font = "Sans";  // a font name the back end knows ("Sans", "Sans Bold", ...)
+  float size = 0.5f;          // world height of one line at scale 1
+  TextAnchor anchor = TextAnchor::MiddleCenter;
+  TextAlignment alignment = TextAlignment::Center;
+  float wrapWidth = 0;        // world units; 0: no wrapping
+  float lineSpacing = 1;      // multiple of the line height
+};
+
+}  // namespace engine
