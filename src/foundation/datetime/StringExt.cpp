@@ -1,0 +1,175 @@
+#include "src/foundation/datetime/StringExt.h"
+
+#include <cctype>
+#include <cwctype>
+
+#include "src/foundation/datetime/FormatException.h"
+#include "src/foundation/datetime/Utf8.h"
+
+namespace Tollary {
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int Sextet(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+std::string ToBytes(const std::string& text, TextEncoding enc) {
+  const std::u32string cps = foundation::Utf8::Decode(text);
+  std::string out;
+  switch (enc) {
+    case TextEncoding::UTF8: return foundation::Utf8::Encode(cps);
+    case TextEncoding::ASCII:
+      for (char32_t c : cps) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+      return out;
+    case TextEncoding::Unicode:
+    case TextEncoding::BigEndianUnicode:
+      for (char16_t u : foundation::Utf8::ToUtf16(text)) {
+        const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+        if (enc == TextEncoding::Unicode) { out.push_back(lo); out.push_back(hi); }
+        else { out.push_back(hi); out.push_back(lo); }
+      }
+      return out;
+    case TextEncoding::UTF32:
+      for (char32_t c : cps)
+        for (int k = 0; k < 4; ++k) out.push_back(static_cast<char>((c >> (8 * k)) & 0xFF));
+      return out;
+  }
+  return out;
+}
+
+std::string FromBytes(const std::string& bytes, TextEncoding enc) {
+  std::u32string cps;
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  switch (enc) {
+    case TextEncoding::UTF8: return foundation::Utf8::Encode(foundation::Utf8::Decode(bytes));
+    case TextEncoding::ASCII:
+      for (size_t i = 0; i < bytes.size(); ++i) cps.push_back(byte(i) < 0x80 ? byte(i) : U'?');
+      break;
+    case TextEncoding::Unicode:
+    case TextEncoding::BigEndianUnicode: {
+      std::u16string units;
+      for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        units.push_back(enc == TextEncoding::Unicode ? static_cast<char16_t>(byte(i) | (byte(i + 1) << 8))
+                                                     : static_cast<char16_t>((byte(i) << 8) | byte(i + 1)));
+      if (bytes.size() % 2) units.push_back(0xFFFD);
+      for (size_t i = 0; i < units.size(); ++i) {
+        char16_t u = units[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+          cps.push_back(0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+          ++i;
+        } else {
+          cps.push_back(u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
+        }
+      }
+      break;
+    }
+    case TextEncoding::UTF32:
+      for (size_t i = 0; i + 3 < bytes.size(); i += 4)
+        cps.push_back(byte(i) | (byte(i + 1) << 8) | (byte(i + 2) << 16) | (static_cast<char32_t>(byte(i + 3)) << 24));
+      if (bytes.size() % 4) cps.push_back(0xFFFD);
+      break;
+  }
+  return foundation::Utf8::Encode(cps);
+}
+
+}  // namespace
+
+std::string StringExt::ToBase64(const std::string& bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const size_t n = std::min<size_t>(3, bytes.size() - i);
+    uint32_t v = 0;
+    for (size_t k = 0; k < 3; ++k) v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0);
+    for (size_t k = 0; k < 4; ++k) out.push_back(k <= n ? kAlphabet[(v >> (18 - 6 * k)) & 0x3F] : '=');
+  }
+  return out;
+}
+
+bool StringExt::TryFromBase64(const std::string& text, std::string& bytes) {
+  // White space is ignored between quads, as the usual decoders do.
+  std::string s;
+  for (char c : text)
+    if (!std::isspace(static_cast<unsigned char>(c))) s.push_back(c);
+  if (s.size() % 4 != 0) return false;
+  bytes.clear();
+  for (size_t i = 0; i < s.size(); i += 4) {
+    int pad = 0;
+    uint32_t v = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      const char c = s[i + k];
+      if (c == '=') {
+        if (i + 4 != s.size() || k < 2) return false;
+        ++pad;
+        v <<= 6;
+        continue;
+      }
+      if (pad > 0) return false;
+      const int x = Sextet(c);
+      if (x < 0) return false;
+      v = (v << 6) | static_cast<uint32_t>(x);
+    }
+    bytes.push_back(static_cast<char>((v >> 16) & 0xFF));
+    if (pad < 2) bytes.push_back(static_cast<char>((v >> 8) & 0xFF));
+    if (pad < 1) bytes.push_back(static_cast<char>(v & 0xFF));
+  }
+  return true;
+}
+
+std::string StringExt::Base64Encode(const std::string& src, TextEncoding enc) { return ToBase64(ToBytes(src, enc)); }
+
+std::string StringExt::Base64Decode(const std::string& src, TextEncoding enc) {
+  std::string bytes;
+  if (!TryFromBase64(src, bytes))
+    throw foundation::FormatException("The input is not a valid Base-64 string.");
+  return FromBytes(bytes, enc);
+}
+
+bool StringExt::IsBase64String(const std::string& raw) {
+  size_t b = 0, e = raw.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(raw[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(raw[e - 1]))) --e;
+  const std::string s = raw.substr(b, e - b);
+  if (s.size() % 4 != 0) return false;
+  size_t i = 0;
+  while (i < s.size() && Sextet(s[i]) >= 0) ++i;
+  size_t pads = 0;
+  while (i < s.size() && s[i] == '=') { ++i; ++pads; }
+  return i == s.size() && pads <= 3;
+}
+
+bool StringExt::Like(const std::string& str, const std::string& wildcard) {
+  auto fold = [](std::u32string s) {
+    for (auto& c : s) c = static_cast<char32_t>(std::towlower(static_cast<wint_t>(c)));
+    return s;
+  };
+  const std::u32string t = fold(foundation::Utf8::Decode(str));
+  const std::u32string p = fold(foundation::Utf8::Decode(wildcard));
+  // Greedy match with one backtrack point per star: linear in practice, O(n*m) at worst.
+  size_t ti = 0, pi = 0, star = std::u32string::npos, mark = 0;
+  while (ti < t.size()) {
+    if (pi < p.size() && (p[pi] == U'?' || p[pi] == t[ti])) {
+      ++ti;
+      ++pi;
+    } else if (pi < p.size() && p[pi] == U'*') {
+      star = pi++;
+      mark = ti;
+    } else if (star != std::u32string::npos) {
+      pi = star + 1;
+      ti = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (pi < p.size() && p[pi] == U'*') ++pi;
+  return pi == p.size();
+}
+
+}  // namespace Tollary
