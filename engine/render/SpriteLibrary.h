@@ -1,0 +1,43 @@
+#pragma once
+// The sprite collections of an App, loaded on first use from sprites/<name>.json. An
+// empty collection name searches the collections listed in sprites/collections.json.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/render/SpriteCollection.h"
+
+namespace engine {
+
+class SpriteLibrary : public AppService {
+ public:
+  explicit SpriteLibrary(App&) {}
+  static SpriteLibrary& Current();
+
+  struct Found {
+    const SpriteCollection* collection = nullptr;
+    const SpriteDef* sprite = nullptr;
+    explicit operator bool() const { return sprite != nullptr; }
+  };
+
+  // The sprite, or empty; a missing name is logged once per collection and name.
+  Found Find(const std::string& collection, const std::string& sprite);
+  // The collection, loaded on first use; nullptr (logged once) when missing or broken.
+  const SpriteCollection* Collection(const std::string& name);
+  // Adds or replaces a collection from JSON text (tests, tools).
+  const SpriteCollection* AddCollection(const std::string& name, const std::string& jsonText);
+  // Names searched when a sprite names no collection.
+  const std::vector<std::string>& DefaultCollections();
+
+ private:
+  std::map<std::string, std::unique_ptr<SpriteCollection>> loaded_;
+  std::set<std::string> failed_;
+  std::set<std::string> reportedMissing_;
+  std::vector<std::string> defaults_;
+  bool defaultsLoaded_ = false;
+};
+
+}  // namespace engine
