@@ -1,0 +1,48 @@
+#pragma once
+// A data asset with one instance, read on first use from the JSON text resource that
+// the derived class names. T is the derived class itself, default-constructible and
+// readable with nlohmann's from_json.
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/Resources.h"
+
+namespace SvcModule::Utility {
+
+template <class T>
+class SingletonScriptableBase {
+ public:
+  virtual ~SingletonScriptableBase() = default;
+  virtual void OnInitialize() {}
+  virtual std::string GetPathUnderResourcesFolder() const = 0;
+
+  // Null while the resource is missing (or unreadable); the next call tries again.
+  static T* Instance() { return instance() ? instance().get() : Load(); }
+
+  static T* Load() {
+    std::string path = T().GetPathUnderResourcesFolder();  // a throw-away only to learn the name
+    auto text = engine::Resources::TryLoadText(path);
+    if (!text) return nullptr;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded()) return nullptr;
+    try {
+      instance() = std::make_unique<T>(json.template get<T>());
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+    instance()->OnInitialize();
+    return instance().get();
+  }
+
+  static void ResetForTesting() { instance().reset(); }
+
+ private:
+  static std::unique_ptr<T>& instance() {
+    static std::unique_ptr<T> value;
+    return value;
+  }
+};
+
+}  // namespace SvcModule::Utility
