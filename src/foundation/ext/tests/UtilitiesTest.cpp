@@ -12,6 +12,7 @@
 #include "src/foundation/ext/StaticFieldNamesInClass.h"
 #include "src/foundation/ext/TimerManager.h"
 #include "src/foundation/ext/UserUniqueIndex.h"
+#include "src/foundation/ext/WhiteBoardBehaviour.h"
 
 #include <filesystem>
 #include <fstream>
@@ -214,4 +215,44 @@ TEST_F(AssetTest, ScriptableSingletonRetriesUntilTheResourceExists) {
   EXPECT_EQ(c->initialized, 1);
   Catalogue::ResetForTesting();
   EXPECT_EQ(StaticFieldNamesInClass::Of<Listed>().fieldNames, (std::vector<std::string>{"A", "B"}));
+}
+
+namespace ui {
+struct ScorePanel : SvcModule::Utility::WhiteBoardBehaviour<ScorePanel> {};
+struct Marker : engine::Component {};
+}  // namespace ui
+
+TEST(WhiteBoardTest, EntriesOutliveTheirObjectsButReadAsGone) {
+  engine::test::TestApp app;
+  auto& board = WhiteBoard::Instance();
+  auto* obj = engine::Object::Create("board-target");
+  obj->AddComponent<ui::Marker>();
+  board.Write("wb.k", obj);
+  ASSERT_TRUE(board.Read("wb.k"));
+  EXPECT_EQ(board.Read("wb.k")->get(), obj);
+  EXPECT_NE(board.Read<ui::Marker>("wb.k"), nullptr);
+  EXPECT_EQ(board.Read<ui::ScorePanel>("wb.k"), nullptr);  // no such component
+  EXPECT_FALSE(board.Read("wb.absent"));
+  EXPECT_EQ(board.Read<ui::Marker>("wb.absent"), nullptr);
+
+  engine::Object::Destroy(obj);
+  app.RunFrames(1);
+  EXPECT_TRUE(board.Read("wb.k").has_value());  // the entry stays...
+  EXPECT_EQ(board.Read("wb.k")->get(), nullptr);  // ...its object reads as gone
+  EXPECT_EQ(board.Read<ui::Marker>("wb.k"), nullptr);
+  board.Erase("wb.k");
+  board.Erase("wb.k");  // absent: no error
+  EXPECT_FALSE(board.Read("wb.k"));
+}
+
+TEST(WhiteBoardTest, BehaviourIsReachableByItsSimpleName) {
+  engine::test::TestApp app;
+  EXPECT_EQ(ui::ScorePanel::Name(), "ScorePanel");
+  auto* first = engine::Object::Create("p1")->AddComponent<ui::ScorePanel>();
+  EXPECT_EQ(ui::ScorePanel::Instance(), first);
+  auto* second = engine::Object::Create("p2")->AddComponent<ui::ScorePanel>();
+  EXPECT_EQ(ui::ScorePanel::Instance(), second);  // the last one made
+  engine::Object::Destroy(first->gameObject());
+  app.RunFrames(1);
+  EXPECT_EQ(ui::ScorePanel::Instance(), nullptr);  // any one destroyed erases the name
 }
