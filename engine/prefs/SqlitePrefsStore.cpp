@@ -1,0 +1,206 @@
+#include "engine/prefs/SqlitePrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/Console.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+// Value kinds as stored; the numbers are part of the file format.
+enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+std::string ErrorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+int Exec(sqlite3* db, const char* sql, std::string& error) {
+  char* msg = nullptr;
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
+  if (rc != SQLITE_OK) error = msg ? msg : sqlite3_errstr(rc);
+  sqlite3_free(msg);
+  return rc & 0xff;  // primary result code
+}
+
+// What says the file itself is bad, as opposed to a passing failure (busy, I/O).
+bool IsCorruption(int rc) { return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB; }
+
+// Finalizes on every path out.
+struct Statement {
+  sqlite3_stmt* s = nullptr;
+  ~Statement() { sqlite3_finalize(s); }
+};
+}  // namespace
+
+SqlitePrefsStore::SqlitePrefsStore(std::string path) : path_(std::move(path)) {}
+
+SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
+
+void SqlitePrefsStore::Close() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+int SqlitePrefsStore::Open(std::string& error) {
+  if (db_) return SQLITE_OK;
+  std::error_code ec;
+  fs::path parent = fs::path(path_).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db_, 2000);
+    // FULL sync: a save that returned true is on disk, and a torn one rolls back.
+    rc = Exec(db_, "PRAGMA synchronous=FULL", error);
+    if (rc == SQLITE_OK) rc = Exec(db_, kSchema, error);
+  } else {
+    error = ErrorOf(db_);
+  }
+  if (rc != SQLITE_OK) Close();
+  return rc;
+}
+
+int SqlitePrefsStore::ReadAll(PrefMap& out, std::string& error) {
+  auto failed = [&](int rc) {
+    error = ErrorOf(db_);
+    return rc & 0xff;
+  };
+  Statement check;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.s, nullptr);
+  if (rc != SQLITE_OK) return failed(rc);
+  rc = sqlite3_step(check.s);
+  if (rc != SQLITE_ROW) return failed(rc);
+  auto verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
+  if (!verdict || std::string(verdict) != "ok") {
+    error = std::string("integrity check failed: ") + (verdict ? verdict : "?");
+    return SQLITE_CORRUPT;
+  }
+
+  Statement q;
+  rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &q.s, nullptr);
+  if (rc != SQLITE_OK) return failed(rc);
+  while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
+    auto keyText = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
+    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(q.s, 0)));
+    int kind = sqlite3_column_int(q.s, 1);
+    int type = sqlite3_column_type(q.s, 2);
+    if (kind == kInt && type == SQLITE_INTEGER) {
+      sqlite3_int64 v = sqlite3_column_int64(q.s, 2);
+      if (v < INT32_MIN || v > INT32_MAX) {
+        error = "integer out of range under key " + key;
+        return SQLITE_CORRUPT;
+      }
+      out[key] = static_cast<int32_t>(v);
+    } else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+      out[key] = static_cast<float>(sqlite3_column_double(q.s, 2));
+    } else if (kind == kFloat && type == SQLITE_TEXT) {
+      out[key] = std::numeric_limits<float>::quiet_NaN();  // stored as text: SQLite has no NaN
+    } else if (kind == kString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+      auto bytes = static_cast<const char*>(sqlite3_column_blob(q.s, 2));
+      out[key] = std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(q.s, 2)));
+    } else {
+      error = "unknown value kind under key " + key;
+      return SQLITE_CORRUPT;
+    }
+  }
+  if (rc != SQLITE_DONE) return failed(rc);
+  return SQLITE_OK;
+}
+
+void SqlitePrefsStore::MoveAside(const std::string& why) {
+  Close();
+  std::error_code ec;
+  for (int n = 1; n < 10000; ++n) {
+    std::string target = path_ + ".corrupt-" + std::to_string(n);
+    if (fs::exists(target, ec) || fs::exists(target + "-journal", ec)) continue;
+    fs::rename(path_, target, ec);
+    if (ec) break;
+    // A leftover journal belongs to the bad file, not to the fresh one.
+    for (const char* side : {"-journal", "-wal", "-shm"})
+      if (fs::exists(path_ + side, ec)) fs::rename(path_ + side, target + side, ec);
+    movedAside_ = target;
+    Console::LogError("Prefs: the settings file " + path_ + " is unreadable (" + why + "); moved aside to " + target +
+                      ", starting with empty settings");
+    return;
+  }
+  unusable_ = true;
+  Console::LogError("Prefs: the settings file " + path_ + " is unreadable (" + why +
+                    ") and could not be moved aside; settings will not be saved this run");
+}
+
+PrefMap SqlitePrefsStore::Load() {
+  std::string error;
+  int rc = Open(error);
+  if (rc == SQLITE_OK) {
+    PrefMap values;
+    rc = ReadAll(values, error);
+    if (rc == SQLITE_OK) return values;
+  }
+  if (IsCorruption(rc)) {
+    MoveAside(error);
+  } else {
+    // Not known to be bad, only unreadable now: writing would clobber what it holds.
+    Close();
+    unusable_ = true;
+    Console::LogError("Prefs: cannot read the settings file " + path_ + " (" + error +
+                      "); starting with empty settings, which will not be saved this run");
+  }
+  return {};
+}
+
+bool SqlitePrefsStore::Commit(const PrefMap& values) {
+  std::string error;
+  if (unusable_) {
+    Console::LogError("Prefs: not saving to " + path_ + ": it could not be read at start-up");
+    return false;
+  }
+  if (Open(error) != SQLITE_OK) {
+    Console::LogError("Prefs: cannot open the settings file " + path_ + ": " + error);
+    return false;
+  }
+  if (Exec(db_, "BEGIN IMMEDIATE", error) != SQLITE_OK) {
+    Console::LogError("Prefs: cannot start saving to " + path_ + ": " + error);
+    return false;
+  }
+  auto fail = [&](const std::string& what) {
+    std::string ignored;
+    Exec(db_, "ROLLBACK", ignored);
+    Console::LogError("Prefs: saving to " + path_ + " failed (" + what + "); the previous save is kept");
+    return false;
+  };
+  if (Exec(db_, "DELETE FROM prefs", error) != SQLITE_OK) return fail(error);
+  Statement ins;
+  if (sqlite3_prepare_v2(db_, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &ins.s, nullptr) !=
+      SQLITE_OK)
+    return fail(ErrorOf(db_));
+  for (const auto& [key, value] : values) {
+    sqlite3_reset(ins.s);
+    sqlite3_bind_text(ins.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (auto* i = std::get_if<int32_t>(&value)) {
+      sqlite3_bind_int(ins.s, 2, kInt);
+      sqlite3_bind_int64(ins.s, 3, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+      sqlite3_bind_int(ins.s, 2, kFloat);
+      if (std::isnan(*f)) sqlite3_bind_text(ins.s, 3, "NaN", 3, SQLITE_STATIC);
+      else sqlite3_bind_double(ins.s, 3, static_cast<double>(*f));
+    } else {
+      const std::string& s = std::get<std::string>(value);
+      sqlite3_bind_int(ins.s, 2, kString);
+      // Kept as bytes: settings texts need not be valid UTF-8 and may hold NULs.
+      sqlite3_bind_blob(ins.s, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    if (sqlite3_step(ins.s) != SQLITE_DONE) return fail(ErrorOf(db_));
+  }
+  if (Exec(db_, "COMMIT", error) != SQLITE_OK) return fail(error);
+  return true;
+}
+
+}  // namespace engine

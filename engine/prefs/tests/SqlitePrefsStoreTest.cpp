@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/testing/TestApp.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    path_ = fs::temp_directory_path() / ("nf-prefs-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+  static inline int counter_ = 0;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool SameValue(const PrefValue& a, const PrefValue& b) {
+  if (a.index() != b.index()) return false;
+  if (auto* fa = std::get_if<float>(&a)) {
+    float fb = std::get<float>(b);
+    if (std::isnan(*fa)) return std::isnan(fb);
+    return std::memcmp(fa, &fb, sizeof fb) == 0;  // -0 stays -0
+  }
+  return a == b;
+}
+
+TEST(SqlitePrefs, EveryValueKindSurvivesReopening) {
+  TempDir dir;
+  std::string path = dir.file("settings.sqlite");
+  PrefMap values = {
+      {"int.zero", int32_t{0}},
+      {"int.min", std::numeric_limits<int32_t>::min()},
+      {"int.max", std::numeric_limits<int32_t>::max()},
+      {"float.half", 1.5f},
+      {"float.negzero", -0.0f},
+      {"float.tiny", std::numeric_limits<float>::denorm_min()},
+      {"float.max", std::numeric_limits<float>::max()},
+      {"float.inf", std::numeric_limits<float>::infinity()},
+      {"float.-inf", -std::numeric_limits<float>::infinity()},
+      {"float.nan", std::numeric_limits<float>::quiet_NaN()},
+      {"text.empty", std::string()},
+      {"text.utf8", std::string("한국어 日本語 héllo")},
+      {"text.nul", std::string("a\0b", 3)},
+      {"text.notutf8", std::string("\xff\xfe\x80", 3)},
+      {"text.long", std::string(200000, 'x')},
+      {"'; DROP TABLE prefs; --", std::string("key is data, not SQL")},
+      {"", int32_t{7}},
+  };
+  {
+    SqlitePrefsStore store(path);
+    EXPECT_TRUE(store.Load().empty());
+    ASSERT_TRUE(store.Commit(values));
+  }
+  SqlitePrefsStore again(path);
+  PrefMap got = again.Load();
+  ASSERT_EQ(got.size(), values.size());
+  for (auto& [key, value] : values) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(got.count(key));
+    EXPECT_TRUE(SameValue(got[key], value));
+  }
+}
+
+TEST(SqlitePrefs, CommitReplacesTheWholeSaveAndTheFacadeUsesIt) {
+  TempDir dir;
+  std::string path = dir.file("nested/deeper/settings.sqlite");  // folders are made
+  {
+    test::TestApp t;
+    t.app().Service<PrefsService>().SetStore(std::make_shared<SqlitePrefsStore>(path));
+    Prefs::SetInt("a", 1);
+    Prefs::SetString("b", "two");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::DeleteKey("a");
+    Prefs::SetFloat("c", 3.25f);
+    ASSERT_TRUE(Prefs::Save());
+  }
+  test::TestApp t;
+  t.app().Service<PrefsService>().SetStore(std::make_shared<SqlitePrefsStore>(path));
+  EXPECT_FALSE(Prefs::HasKey("a"));
+  EXPECT_EQ(Prefs::GetString("b"), "two");
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("c"), 3.25f);
+}
+
+// A child process saves ever larger maps in a loop (every value of one save is the
+// save's number) and is killed at a random point. The file must then read back as one
+// complete save: all keys present, all values equal.
+TEST(SqlitePrefs, KillMidSaveLeavesTheLastCompleteSave) {
+  constexpr int kKeys = 3000;
+  int killedMidSave = 0;
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempDir dir;
+    std::string path = dir.file("settings.sqlite");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      SqlitePrefsStore store(path);
+      store.Load();
+      for (int32_t save = 1;; ++save) {
+        PrefMap m;
+        for (int k = 0; k < kKeys; ++k) m["key." + std::to_string(k)] = std::to_string(save) + std::string(40, '.');
+        if (!store.Commit(m)) _exit(3);
+        if (save == 1 && write(ready[1], "x", 1) != 1) _exit(4);
+      }
+    }
+    close(ready[1]);
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);  // the first save is complete
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + 17 * round));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::error_code ec;
+    if (fs::exists(path + "-journal", ec) && fs::file_size(path + "-journal", ec) > 0) ++killedMidSave;
+
+    test::TestApp t;  // catches the store's log lines
+    SqlitePrefsStore store(path);
+    PrefMap got = store.Load();
+    EXPECT_TRUE(store.movedAsideTo().empty());
+    ASSERT_EQ(got.size(), static_cast<size_t>(kKeys));
+    const std::string first = std::get<std::string>(got.begin()->second);
+    for (auto& [key, value] : got) ASSERT_EQ(std::get<std::string>(value), first) << key;
+  }
+  // Most kills land inside a save (a journal was left behind): the case under test.
+  EXPECT_GT(killedMidSave, 0);
+}
+
+TEST(SqlitePrefs, UnreadableFileIsMovedAsideAndSettingsStartEmpty) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"not a database", [](const std::string& p) { WriteFile(p, std::string(4096, 'z')); }},
+      {"torn database",
+       [](const std::string& p) {
+         {
+           SqlitePrefsStore s(p);
+           s.Load();
+           PrefMap m;
+           for (int i = 0; i < 500; ++i) m["k" + std::to_string(i)] = std::string(100, 'v');
+           s.Commit(m);
+         }
+         std::string bytes = ReadFile(p);
+         for (size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xA5);
+         WriteFile(p, bytes);
+       }},
+      {"unknown value kind",
+       [](const std::string& p) {
+         sqlite3* db = nullptr;
+         sqlite3_open(p.c_str(), &db);
+         sqlite3_exec(db,
+                      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) "
+                      "WITHOUT ROWID; INSERT INTO prefs VALUES ('x', 9, 1);",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    std::string path = dir.file("settings.sqlite");
+    c.make(path);
+    std::string original = ReadFile(path);
+    WriteFile(path + ".corrupt-1", "an earlier casualty");
+
+    test::TestApp t;
+    auto store = std::make_shared<SqlitePrefsStore>(path);
+    t.app().Service<PrefsService>().SetStore(store);
+    EXPECT_FALSE(Prefs::HasKey("x"));
+    EXPECT_TRUE(t.log().Contains(path));
+    EXPECT_TRUE(t.log().Contains("moved aside"));
+    EXPECT_EQ(store->movedAsideTo(), path + ".corrupt-2");
+    EXPECT_EQ(ReadFile(path + ".corrupt-1"), "an earlier casualty");
+    EXPECT_EQ(ReadFile(path + ".corrupt-2"), original);
+    // The game goes on with a fresh file.
+    Prefs::SetInt("fresh", 5);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(SqlitePrefsStore(path).Load().at("fresh"), PrefValue(int32_t{5}));
+  }
+}
+
+TEST(SqlitePrefs, SaveFailureIsReportedAndNothingIsOverwritten) {
+  TempDir dir;
+  // A folder that cannot exist: its parent is a plain file.
+  WriteFile(dir.file("plain"), "x");
+  std::string path = dir.file("plain/settings.sqlite");
+  test::TestApp t;
+  t.app().Service<PrefsService>().SetStore(std::make_shared<SqlitePrefsStore>(path));
+  Prefs::SetInt("a", 1);
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_TRUE(t.log().Contains("Prefs.Save"));
+  EXPECT_TRUE(t.log().Contains(path));
+  EXPECT_EQ(Prefs::GetInt("a"), 1);  // still in memory
+
+  // A memory store that refuses keeps its previous save.
+  auto mem = std::make_shared<MemoryPrefsStore>();
+  t.app().Service<PrefsService>().SetStore(mem);
+  Prefs::SetInt("a", 1);
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::SetInt("a", 2);
+  mem->failNext = 1;
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_EQ(std::get<int32_t>(mem->committed.at("a")), 1);
+}
+
+TEST(SqlitePrefs, FileLockedByAnotherWriterIsNeitherMovedNorClobbered) {
+  TempDir dir;
+  std::string path = dir.file("settings.sqlite");
+  {
+    SqlitePrefsStore s(path);
+    s.Load();
+    ASSERT_TRUE(s.Commit({{"keep", int32_t{42}}}));
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    test::TestApp t;
+    SqlitePrefsStore s(path);
+    EXPECT_TRUE(s.Load().empty());
+    EXPECT_TRUE(t.log().Contains("cannot read the settings file"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    EXPECT_FALSE(s.Commit({{"keep", int32_t{0}}}));
+    EXPECT_TRUE(s.movedAsideTo().empty());
+  }
+  sqlite3_close(other);
+  EXPECT_EQ(SqlitePrefsStore(path).Load().at("keep"), PrefValue(int32_t{42}));
+}
+
+}  // namespace
+}  // namespace engine
