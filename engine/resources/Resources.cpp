@@ -6,6 +6,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
+#include "engine/resources/ResourceLoader.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -67,6 +68,10 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& name
   auto text = LoadText(name);
   if (!text) return std::nullopt;
   return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+ResourceRequest Resources::LoadTextAsync(const std::string& name) {
+  return App::Current().Service<ResourceLoader>().Start(name);
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/ResourceRequest.h"
+
 namespace engine {
 
 class Resources {
@@ -22,6 +24,10 @@ class Resources {
   static std::optional<nlohmann::json> LoadSettings(const std::string& name);
   // Full path of an existing resource file, or empty.
   static std::string Resolve(const std::string& name);
+  // Asynchronous loads (see ResourceRequest). A missing resource logs an error naming
+  // it at once and its request ends, failed and empty, on a later frame.
+  static ResourceRequest LoadTextAsync(const std::string& name);
+  static ResourceRequest LoadBytesAsync(const std::string& name) { return LoadTextAsync(name); }
 };
 
 }  // namespace engine
