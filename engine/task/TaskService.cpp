@@ -1,0 +1,151 @@
+#include "engine/task/TaskService.h"
+
+#include <cmath>
+
+#include "engine/core/Component.h"
+#include "engine/core/Console.h"
+#include "engine/routine/ExceptionText.h"
+#include "engine/task/MainThread.h"
+
+namespace engine {
+
+namespace detail {
+void QueueContinuation(std::function<void()> fn) {
+  if (App* app = App::TryCurrent()) {
+    app->Service<TaskService>().Enqueue(std::move(fn));
+  } else {
+    fn();
+  }
+}
+
+void ReportUnobserved(const std::exception_ptr& error) {
+  Console::LogException("Unobserved task exception: " + DescribeException(error));
+}
+
+void TaskPromiseBase::SuspendOnPredicate(std::coroutine_handle<> h, WaitUntil& wait) {
+  if (App* app = App::TryCurrent()) {
+    app->Service<TaskService>().AddPredicate(h, &wait);
+  } else {
+    Console::LogError("WaitUntil: no App is running; the task waits forever");
+  }
+}
+}  // namespace detail
+
+TaskService::TaskService(App& app) : app_(app) {
+  MainThread::BindToCurrentThread();
+  hook_ = app_.AddHook(Phase::Update, [this] { Drain(); }, kHookOrder);
+  app_.world().AddDestroyListener([this](Component* c) {
+    auto it = destroyTokens_.find(c);
+    if (it == destroyTokens_.end()) return;
+    CancellationTokenSource source = it->second;
+    destroyTokens_.erase(it);
+    source.Cancel();  // awaiters of what it cancels resume from the loop, not from here
+  });
+}
+
+TaskService::~TaskService() {
+  app_.RemoveHook(hook_);
+  if (size_t dropped = MainThread::DropPending())
+    Console::LogWarning("MainThread: " + std::to_string(dropped) + " posted action(s) dropped at shutdown");
+}
+
+void TaskService::Enqueue(std::function<void()> continuation) { continuations_.push_back(std::move(continuation)); }
+
+void TaskService::AddYield(std::shared_ptr<detail::TaskStateBase> state, CancellationToken token) {
+  std::weak_ptr<detail::TaskStateBase> weak = state;
+  auto reg = token.Register([weak] {
+    if (auto s = weak.lock()) s->TryComplete(TaskStatus::Canceled);
+  });
+  if (state->done()) return;
+  frameWaits_.push_back(TimedWait{std::move(state), reg, 0, DelayKind::Scaled, app_.time().frameCount});
+}
+
+void TaskService::AddDelay(std::shared_ptr<detail::TaskStateBase> state, double seconds, DelayKind kind,
+                           CancellationToken token) {
+  if (std::isnan(seconds)) {
+    Console::LogError("Delay: the delay is not a number; waiting one frame instead");
+    seconds = 0;
+  }
+  std::weak_ptr<detail::TaskStateBase> weak = state;
+  auto reg = token.Register([weak] {
+    if (auto s = weak.lock()) s->TryComplete(TaskStatus::Canceled);
+  });
+  if (state->done()) return;
+  delays_.push_back(TimedWait{std::move(state), reg, Now(kind) + std::max(0.0, seconds), kind, app_.time().frameCount});
+}
+
+void TaskService::AddPredicate(std::coroutine_handle<> waiter, WaitUntil* wait) {
+  predicates_.push_back(PredicateWait{waiter, wait, app_.time().frameCount});
+}
+
+CancellationToken TaskService::DestroyToken(Component* owner) { return destroyTokens_[owner].Token(); }
+
+double TaskService::Now(DelayKind kind) const {
+  const TimeState& t = app_.time();
+  switch (kind) {
+    case DelayKind::Unscaled: return t.unscaledTime;
+    case DelayKind::Realtime: return t.realtimeSinceStartup;
+    case DelayKind::Scaled: break;
+  }
+  return t.time;
+}
+
+void TaskService::Drain() {
+  if (draining_) return;
+  draining_ = true;
+  MainThread::BindToCurrentThread();
+  MainThread::RunPending();
+  const int frame = app_.time().frameCount;
+
+  if (!frameWaits_.empty()) {
+    auto waits = std::move(frameWaits_);
+    frameWaits_.clear();
+    for (auto& w : waits) {
+      if (w.state->done()) continue;  // canceled meanwhile
+      if (w.frame >= frame) {
+        frameWaits_.push_back(std::move(w));
+        continue;
+      }
+      w.registration.Dispose();
+      w.state->TryComplete(TaskStatus::Succeeded);
+    }
+  }
+
+  if (!delays_.empty()) {
+    std::vector<TimedWait> keep;
+    for (auto& d : delays_) {
+      if (d.state->done()) continue;
+      if (d.frame >= frame || d.due > Now(d.kind) + kTimeEpsilon) {
+        keep.push_back(std::move(d));
+        continue;
+      }
+      d.registration.Dispose();
+      d.state->TryComplete(TaskStatus::Succeeded);
+    }
+    delays_ = std::move(keep);
+  }
+
+  if (!predicates_.empty()) {
+    auto polling = std::move(predicates_);
+    predicates_.clear();
+    std::vector<PredicateWait> keep;
+    for (auto& p : polling) {
+      if (p.frame >= frame || !p.wait->Poll()) {
+        keep.push_back(p);
+        continue;
+      }
+      continuations_.push_back([h = p.waiter] { h.resume(); });
+    }
+    for (auto& p : predicates_) keep.push_back(p);
+    predicates_ = std::move(keep);
+  }
+
+  while (!continuations_.empty()) {
+    auto next = std::move(continuations_.front());
+    continuations_.pop_front();
+    next();
+  }
+  draining_ = false;
+}
+
+}  // namespace engine
