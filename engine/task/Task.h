@@ -37,6 +37,13 @@ class OperationCanceledException : public std::runtime_error {
 
 enum class TaskStatus { Pending, Succeeded, Faulted, Canceled };
 
+// Which time a Delay counts.
+enum class DelayKind {
+  Scaled,    // game time: follows the time scale
+  Unscaled,  // frame time without the time scale
+  Realtime,  // the clock, whatever the frames did
+};
+
 template <class T = void>
 class Task;
 

@@ -22,12 +22,6 @@
 
 namespace engine {
 
-enum class DelayKind {
-  Scaled,    // game time: follows the time scale
-  Unscaled,  // frame time without the time scale
-  Realtime,  // the clock, whatever the frames did
-};
-
 class TaskService : public AppService {
  public:
   static constexpr int kHookOrder = 1000;
