@@ -23,7 +23,8 @@ class AtomicEvent {
   int Subscribe(Handler handler) {
     if (!handler) return 0;
     int id = nextId_.fetch_add(1) + 1;
-    Update([&](List& l) { l.emplace_back(id, std::move(handler)); });
+    // Copied, not moved: a lost race runs the edit again on a fresh list.
+    Update([&](List& l) { l.emplace_back(id, handler); });
     return id;
   }
 

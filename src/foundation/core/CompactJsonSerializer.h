@@ -1,0 +1,16 @@
+#pragma once
+// The second back end: compact JSON with the underlying library's own conventions.
+// Registered after TabbedJsonSerializer, so it never serves unless installed by hand.
+#include "src/foundation/core/ISimpleJsonSerializer.h"
+
+namespace foundation {
+
+class CompactJsonSerializer final : public ISimpleJsonSerializer {
+ public:
+  std::string Serialize(const Json& o) override { return o.dump(); }
+  Json Deserialize(const std::string& jsonString) override { return Json::parse(jsonString); }
+
+  static void Initialize();
+};
+
+}  // namespace foundation
