@@ -1,0 +1,28 @@
+#include "engine/app/AppSetup.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "engine/app/ApplicationState.h"
+#include "engine/core/App.h"
+#include "engine/core/Console.h"
+#include "engine/input/InputService.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+
+namespace engine {
+
+void SetUpApp(App& app) {
+  app.Service<InputService>();
+  app.Service<ApplicationState>();
+  const std::string& data = app.config().dataPath;
+  if (data.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(data, ec);
+  if (ec) Console::LogError("App: cannot make the data folder " + data + ": " + ec.message());
+  auto path = (std::filesystem::path(data) / "settings.sqlite").string();
+  app.Service<PrefsService>().SetStore(std::make_shared<SqlitePrefsStore>(path));
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Per-App state behind the Application and Screen facades.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/core/App.h"
+
+namespace engine {
+
+class ApplicationState final : public AppService {
+ public:
+  explicit ApplicationState(App& app);
+
+  RuntimePlatform platform;
+  SystemLanguage language;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  int targetFrameRate = -1;
+  std::vector<std::string> openedURLs;
+  std::optional<Rect> safeArea;
+  std::optional<ScreenOrientation> orientation;
+  bool autoPortrait = true, autoPortraitUpsideDown = false, autoLandscapeLeft = false, autoLandscapeRight = false;
+
+  // The current App's state, or nullptr with no App.
+  static ApplicationState* Current();
+};
+
+}  // namespace engine

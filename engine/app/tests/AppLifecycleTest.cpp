@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/AppSetup.h"
+#include "engine/app/Application.h"
+#include "engine/app/LoadPhases.h"
+#include "engine/app/SceneManager.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Object.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/testing/TestApp.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+// Unregisters what a test registered, so tests stay independent.
+struct Registered {
+  std::vector<int> phases;
+  std::vector<std::string> scenes;
+  ~Registered() {
+    for (int id : phases) LoadPhases::Unregister(id);
+    for (auto& s : scenes) SceneManager::Unregister(s);
+  }
+  void Phase(LoadPhase p, std::function<void()> fn) { phases.push_back(LoadPhases::Register(p, std::move(fn))); }
+  void Scene(const std::string& name, std::function<void()> fn) {
+    SceneManager::Register(name, std::move(fn));
+    scenes.push_back(name);
+  }
+};
+
+TEST(LoadPhasesTest, StartupRunsPhasesInOrderAroundTheFirstScene) {
+  Registered reg;
+  std::vector<std::string> order;
+  // Registered out of order, before any App exists.
+  reg.Phase(LoadPhase::AfterSceneLoad, [&] { order.push_back("after scene " + SceneManager::activeSceneName()); });
+  reg.Phase(LoadPhase::BeforeSceneLoad, [&] { order.push_back("before scene"); });
+  reg.Phase(LoadPhase::SubsystemRegistration, [&] { order.push_back("subsystems 1"); });
+  reg.Phase(LoadPhase::AfterAssembliesLoaded, [&] { order.push_back("assemblies"); });
+  reg.Phase(LoadPhase::SubsystemRegistration, [&] { order.push_back("subsystems 2"); });
+  reg.Phase(LoadPhase::BeforeSplashScreen, [] { throw std::runtime_error("splash broke"); });
+  reg.Phase(LoadPhase::BeforeSplashScreen, [&] { order.push_back("splash"); });
+  reg.Scene("Boot", [&] { order.push_back("build Boot"); });
+
+  test::TestApp t;
+  LoadPhases::RunStartup(t.app(), "Boot");
+  EXPECT_EQ(order, (std::vector<std::string>{"subsystems 1", "subsystems 2", "assemblies", "splash", "before scene",
+                                             "build Boot", "after scene Boot"}));
+  EXPECT_TRUE(t.log().Contains("splash broke"));
+}
+
+class Marker : public Component {};
+
+TEST(SceneManagerTest, LoadReplacesSceneObjectsAtTheEndOfTheFrameAndKeepsPersistentOnes) {
+  Registered reg;
+  std::vector<std::string> loaded;
+  reg.Scene("A", [] { Object::Create("a-root")->AddComponent<Marker>(); });
+  reg.Scene("B", [] { Object::Create("b-root"); });
+  test::TestApp t;
+  SceneManager::AddSceneLoaded([&](const std::string& n) { loaded.push_back(n); });
+  ASSERT_TRUE(SceneManager::LoadSceneNow("A"));
+  Object* keep = Object::Create("keeper");
+  Object::DontDestroyOnLoad(keep);
+  Ref<Object> aRoot(Object::Find("a-root"));
+  ASSERT_TRUE(aRoot);
+
+  SceneManager::LoadScene("B");
+  EXPECT_EQ(SceneManager::activeSceneName(), "A");  // not yet
+  EXPECT_TRUE(aRoot);
+  t.Step();
+  EXPECT_EQ(SceneManager::activeSceneName(), "B");
+  EXPECT_FALSE(aRoot);
+  EXPECT_NE(Object::Find("b-root"), nullptr);
+  EXPECT_EQ(Object::Find("keeper"), keep);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"A", "B"}));
+
+  SceneManager::LoadScene("Nowhere");
+  t.Step();
+  EXPECT_EQ(SceneManager::activeSceneName(), "B");
+  EXPECT_TRUE(t.log().Contains("scene 'Nowhere' could not be loaded"));
+}
+
+// A component that asks for a scene change from inside its own update: the change
+// must not pull its object out from under it.
+class SceneSwitcher : public Component {
+ public:
+  void Update() override {
+    SceneManager::LoadScene("Next");
+    name();  // still alive here
+  }
+};
+
+TEST(SceneManagerTest, LoadAskedFromAnUpdateIsSafe) {
+  Registered reg;
+  reg.Scene("First", [] { Object::Create("switcher")->AddComponent<SceneSwitcher>(); });
+  reg.Scene("Next", [] {});
+  test::TestApp t;
+  SceneManager::LoadSceneNow("First");
+  t.Step();
+  EXPECT_EQ(SceneManager::activeSceneName(), "Next");
+  EXPECT_EQ(Object::Find("switcher"), nullptr);
+}
+
+TEST(SceneManagerTest, AsyncLoadReportsProgressAndWaitsForActivation) {
+  Registered reg;
+  int builds = 0;
+  reg.Scene("Game", [&] { ++builds; });
+  test::TestApp t;
+  AsyncOperation op = SceneManager::LoadSceneAsync("Game");
+  op.SetAllowSceneActivation(false);
+  bool completed = false;
+  op.OnCompleted([&](const AsyncOperation& o) { completed = o.isDone(); });
+  EXPECT_FLOAT_EQ(op.progress(), 0.0f);
+  std::vector<float> seen;
+  for (int i = 0; i < 5; ++i) {
+    t.Step();
+    seen.push_back(op.progress());
+  }
+  EXPECT_FLOAT_EQ(seen[0], 0.3f);
+  EXPECT_FLOAT_EQ(seen[1], 0.6f);
+  for (size_t i = 2; i < seen.size(); ++i) EXPECT_FLOAT_EQ(seen[i], 0.9f);
+  EXPECT_FALSE(op.isDone());
+  EXPECT_EQ(builds, 0);
+  op.SetAllowSceneActivation(true);
+  t.Step();
+  EXPECT_TRUE(op.isDone());
+  EXPECT_FLOAT_EQ(op.progress(), 1.0f);
+  EXPECT_FALSE(op.failed());
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(SceneManager::activeSceneName(), "Game");
+
+  AsyncOperation bad = SceneManager::LoadSceneAsync("Missing");
+  EXPECT_TRUE(bad.isDone());
+  EXPECT_TRUE(bad.failed());
+  EXPECT_TRUE(t.log().Contains("scene 'Missing' could not be loaded"));
+}
+
+class LifecycleRecorder : public Component {
+ public:
+  std::vector<std::string> seen;
+  void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+  void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+  void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+TEST(ApplicationTest, FocusPauseAndQuitReachComponents) {
+  test::TestApp t;
+  auto* rec = Object::Create("rec")->AddComponent<LifecycleRecorder>();
+  t.app().SetFocus(false);
+  t.app().SetPaused(true);
+  t.app().SetPaused(true);  // no change, no call
+  t.app().SetPaused(false);
+  t.app().SetFocus(true);
+  Application::Quit();
+  EXPECT_EQ(rec->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+  EXPECT_TRUE(t.app().quitRequested());
+}
+
+TEST(ApplicationTest, FactsComeFromTheConfigurationAndCanBeVaried) {
+  test::TestAppOptions o;
+  o.screenWidth = 1080;
+  o.screenHeight = 1920;
+  test::TestApp t(o);
+  EXPECT_EQ(Application::identifier(), "com.ninefold.game");
+  EXPECT_EQ(Application::productName(), "ninefold");
+  EXPECT_FALSE(Application::version().empty());
+  EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
+  EXPECT_FALSE(Application::isEditor());
+  EXPECT_EQ(Application::systemLanguage(), SystemLanguage::English);
+  Application::SetPlatform(RuntimePlatform::Android);
+  EXPECT_TRUE(Application::isMobilePlatform());
+  Application::SetInternetReachability(NetworkReachability::NotReachable);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+  Application::SetTargetFrameRate(60);
+  EXPECT_EQ(Application::targetFrameRate(), 60);
+
+  EXPECT_EQ(Screen::width(), 1080);
+  EXPECT_EQ(Screen::height(), 1920);
+  EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1080, 1920}));
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+  Screen::SetSafeArea({0, 80, 1080, 1760});
+  EXPECT_EQ(Screen::safeArea(), (Rect{0, 80, 1080, 1760}));
+  t.app().SetScreenSize(1920, 1080);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+}
+
+TEST(ApplicationTest, OpenUrlIsRecordedAndLoggedWithoutItsQuery) {
+  test::TestApp t;
+  Application::OpenURL("https://play.example.com/store/apps?id=com.ninefold&token=s3cr3t");
+  Application::OpenURL("");
+  auto urls = Application::openedURLs();
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_EQ(urls[0], "https://play.example.com/store/apps?id=com.ninefold&token=s3cr3t");
+  EXPECT_TRUE(t.log().Contains("https://play.example.com/store/apps"));
+  EXPECT_FALSE(t.log().Contains("s3cr3t"));
+  EXPECT_TRUE(t.log().Contains("empty URL ignored"));
+}
+
+TEST(AppSetupTest, SettingsGoToTheDataFolderWhenThereIsOne) {
+  fs::path data = fs::temp_directory_path() / ("nf-app-" + std::to_string(getpid())) / "data";
+  fs::remove_all(data.parent_path());
+  {
+    test::TestAppOptions o;
+    o.dataPath = data.string();
+    test::TestApp t(o);
+    SetUpApp(t.app());
+    EXPECT_NE(dynamic_cast<SqlitePrefsStore*>(t.app().Service<PrefsService>().store()), nullptr);
+    EXPECT_EQ(Application::persistentDataPath(), data.string());
+    Prefs::SetString("name", "kept");
+    ASSERT_TRUE(Prefs::Save());
+  }
+  EXPECT_TRUE(fs::exists(data / "settings.sqlite"));
+  {
+    test::TestAppOptions o;
+    o.dataPath = data.string();
+    test::TestApp t(o);
+    SetUpApp(t.app());
+    EXPECT_EQ(Prefs::GetString("name"), "kept");
+  }
+  {
+    test::TestApp t;  // no data folder: memory
+    SetUpApp(t.app());
+    EXPECT_NE(dynamic_cast<MemoryPrefsStore*>(t.app().Service<PrefsService>().store()), nullptr);
+  }
+  fs::remove_all(data.parent_path());
+}
+
+}  // namespace
+}  // namespace engine
