@@ -1,0 +1,298 @@
+#include "src/foundation/data/LevelPack.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "src/foundation/data/DataBuilder.h"
+#include "src/foundation/data/DataTreeJson.h"
+
+namespace Data {
+
+namespace fs = std::filesystem;
+using foundation::FieldError;
+using foundation::Json;
+
+namespace {
+
+constexpr int kCells = 81;
+
+std::string LineCol(const std::string& text, size_t byte) {
+  int line = 1, col = 1;
+  for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      col = 1;
+    } else {
+      ++col;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+// Parses a JSON text; on failure appends "<file>: <line, column>: <reason>".
+bool ParseFile(const std::string& file, Json& out, std::vector<std::string>& errors) {
+  std::string text, error;
+  if (!LevelPack::ReadFile(file, text, error)) {
+    errors.push_back(error);
+    return false;
+  }
+  try {
+    out = Json::parse(text);
+    return true;
+  } catch (const Json::parse_error& e) {
+    errors.push_back(file + ": " + LineCol(text, e.byte) + ": not valid JSON (" + e.what() + ")");
+    return false;
+  }
+}
+
+void CheckRange(std::vector<std::string>& errors, const std::string& where, const std::string& field, int value,
+                int lo, int hi) {
+  if (value < lo || value > hi)
+    errors.push_back(where + ": " + field + " is " + std::to_string(value) + ", expected " + std::to_string(lo) +
+                     " to " + std::to_string(hi));
+}
+
+void CheckWeights(std::vector<std::string>& errors, const std::string& where, const char* name,
+                  const std::optional<std::vector<int32_t>>& weights, bool required) {
+  if (!weights) {
+    if (required) errors.push_back(where + ": " + name + " is missing (6 colour weights)");
+    return;
+  }
+  if (weights->size() != 6) {
+    errors.push_back(where + ": " + name + " has " + std::to_string(weights->size()) + " entries, expected 6");
+    return;
+  }
+  long long sum = 0;
+  for (size_t i = 0; i < 6; ++i) {
+    if ((*weights)[i] < 0) errors.push_back(where + ": " + name + "[" + std::to_string(i) + "] is negative");
+    sum += (*weights)[i];
+  }
+  if (sum <= 0) errors.push_back(where + ": " + name + " has no positive weight");
+}
+
+}  // namespace
+
+bool LevelPack::ReadFile(const std::string& path, std::string& bytes, std::string& error) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec) {
+    error = path + ": cannot read (" + ec.message() + ")";
+    return false;
+  }
+  if (size > DataBuilder::MaxResourceBytes) {
+    error = path + ": " + std::to_string(size) + " bytes is too large";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot open";
+    return false;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  bytes = s.str();
+  return true;
+}
+
+bool LevelPack::WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+  std::error_code ec;
+  const fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      error = temp + ": cannot write";
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    error = path + ": cannot replace (" + ec.message() + ")";
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+void LevelPack::Validate(const LevelData& v, const std::string& where, std::vector<std::string>& errors) {
+  if (v.touchLimit <= 0) errors.push_back(where + ": touchLimit must be positive");
+  if (!v.starCondition || v.starCondition->size() != 3) {
+    errors.push_back(where + ": starCondition needs 3 score thresholds");
+  } else {
+    const auto& s = *v.starCondition;
+    if (s[0] <= 0 || s[0] > s[1] || s[1] > s[2])
+      errors.push_back(where + ": starCondition must be positive and not decreasing");
+  }
+  auto cells = [&](const char* name, size_t size, bool present, bool required) {
+    if (!present) {
+      if (required) errors.push_back(where + ": " + name + " is missing (81 cells)");
+      return false;
+    }
+    if (size != kCells) {
+      errors.push_back(where + ": " + name + " has " + std::to_string(size) + " entries, expected 81");
+      return false;
+    }
+    return true;
+  };
+  const bool layersOk = cells("layerInfo", v.layerInfo ? v.layerInfo->size() : 0, v.layerInfo.has_value(), true);
+  const bool blocksOk = cells("blockInfo", v.blockInfo ? v.blockInfo->size() : 0, v.blockInfo.has_value(), true);
+  cells("directionInfo", v.directionInfo ? v.directionInfo->size() : 0, v.directionInfo.has_value(), false);
+  int boardCells = 0;
+  for (int i = 0; layersOk && i < kCells; ++i) {
+    const int layer = (*v.layerInfo)[i].layerType;
+    CheckRange(errors, where, "layerInfo[" + std::to_string(i) + "].layerType", layer, 0, 7);
+    if (layer != 3) ++boardCells;
+    if (layer == 3 && blocksOk && (*v.blockInfo)[i].blockType != 0)
+      errors.push_back(where + ": blockInfo[" + std::to_string(i) + "] holds a block on a cell that is not on the board");
+  }
+  if (layersOk && boardCells == 0) errors.push_back(where + ": no cell is part of the board");
+  for (int i = 0; blocksOk && i < kCells; ++i) {
+    const auto& b = (*v.blockInfo)[i];
+    CheckRange(errors, where, "blockInfo[" + std::to_string(i) + "].blockType", b.blockType, 0, 7);
+    CheckRange(errors, where, "blockInfo[" + std::to_string(i) + "].blockColor", b.blockColor, 0, 6);
+  }
+  if (v.directionInfo)
+    for (size_t i = 0; i < v.directionInfo->size(); ++i)
+      CheckRange(errors, where, "directionInfo[" + std::to_string(i) + "].directionType",
+                 (*v.directionInfo)[i].directionType, 0, 1);
+  if (!v.missionInfo || v.missionInfo->empty()) {
+    errors.push_back(where + ": missionInfo needs at least one mission");
+  } else {
+    if (v.missionInfo->size() > 4) errors.push_back(where + ": missionInfo has more than the 4 missions shown");
+    for (size_t i = 0; i < v.missionInfo->size(); ++i) {
+      const auto& m = (*v.missionInfo)[i];
+      const std::string f = "missionInfo[" + std::to_string(i) + "]";
+      CheckRange(errors, where, f + ".missionType", m.missionType, 1, 2);
+      CheckRange(errors, where, f + ".type", m.type, 0, 7);
+      if (m.missionCount <= 0) errors.push_back(where + ": " + f + ".missionCount must be positive");
+    }
+  }
+  if (v.spawnInfo)
+    for (size_t i = 0; i < v.spawnInfo->size(); ++i) {
+      const auto& s = (*v.spawnInfo)[i];
+      const std::string f = "spawnInfo[" + std::to_string(i) + "]";
+      CheckRange(errors, where, f + ".blockType", s.blockType, 1, 7);
+      if (s.max <= 0 || s.spawnCount <= 0 || s.interval < 0 || s.min < 0 || s.min > s.max)
+        errors.push_back(where + ": " + f + " needs max > 0, spawnCount > 0, interval >= 0 and 0 <= min <= max");
+      if (!s.cols || s.cols->empty()) errors.push_back(where + ": " + f + ".cols lists no column");
+      else
+        for (int c : *s.cols) CheckRange(errors, where, f + ".cols", c, 0, 8);
+    }
+  CheckWeights(errors, where, "rate", v.rate, true);
+  CheckWeights(errors, where, "easyRate", v.easyRate, false);
+  CheckRange(errors, where, "magicpotType", v.magicpotType, 0, 2);
+  CheckRange(errors, where, "cobraType", v.cobraType, 0, 2);
+}
+
+std::shared_ptr<LevelData> LevelPack::ReadLevelFile(const std::string& file, std::vector<std::string>& errors) {
+  Json json;
+  if (!ParseFile(file, json, errors)) return nullptr;
+  try {
+    return DataTreeJson::LevelFromJson(json);
+  } catch (const FieldError& e) {
+    std::string level;
+    if (json.is_object() && json.contains("stage") && json["stage"].is_number_integer())
+      level = "level " + json["stage"].dump() + ": ";
+    errors.push_back(file + ": " + level + (e.path().empty() ? "" : e.path() + ": ") + e.reason());
+    return nullptr;
+  }
+}
+
+std::shared_ptr<Root> LevelPack::ReadSource(const std::string& path, std::vector<std::string>& errors) {
+  std::error_code ec;
+  const size_t before = errors.size();
+  if (fs::is_regular_file(path, ec)) {
+    Json json;
+    if (!ParseFile(path, json, errors)) return nullptr;
+    try {
+      auto root = DataTreeJson::FromJson(json);
+      if (root->levelData)
+        for (size_t i = 0; i < root->levelData->size(); ++i) {
+          const auto& level = (*root->levelData)[i];
+          if (!level) errors.push_back(path + ": levelData[" + std::to_string(i) + "] is null");
+          else Validate(*level, path + ": level " + std::to_string(level->stage), errors);
+        }
+      return errors.size() == before ? root : nullptr;
+    } catch (const FieldError& e) {
+      errors.push_back(path + ": " + e.what());
+      return nullptr;
+    }
+  }
+  if (!fs::is_directory(path, ec)) {
+    errors.push_back(path + ": no such folder or file");
+    return nullptr;
+  }
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(path, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  auto root = std::make_shared<Root>();
+  std::map<int, std::pair<std::shared_ptr<LevelData>, std::string>> byStage;
+  for (const auto& file : files) {
+    const std::string name = file.string();
+    if (file.filename() == "achievements.json") {
+      Json json;
+      if (!ParseFile(name, json, errors)) continue;
+      try {
+        auto tree = DataTreeJson::FromJson(Json{{"achievements", json}});
+        root->achievements = std::move(tree->achievements);
+      } catch (const FieldError& e) {
+        errors.push_back(name + ": " + e.what());
+      }
+      continue;
+    }
+    auto level = ReadLevelFile(name, errors);
+    if (!level) continue;
+    const std::string where = name + ": level " + std::to_string(level->stage);
+    Validate(*level, where, errors);
+    if (level->stage < 0) {
+      errors.push_back(where + ": stage must not be negative");
+      continue;
+    }
+    auto [it, fresh] = byStage.emplace(level->stage, std::make_pair(level, name));
+    if (!fresh) errors.push_back(where + ": stage already used by " + it->second.second);
+  }
+  if (byStage.empty() && errors.size() == before) errors.push_back(path + ": no level files (*.json)");
+  int expected = 0;
+  for (const auto& [stage, entry] : byStage) {
+    if (stage != expected) {
+      errors.push_back(entry.second + ": level " + std::to_string(stage) + ": stages must run 0, 1, 2... without gaps; " +
+                       std::to_string(expected) + " is missing");
+      break;
+    }
+    ++expected;
+  }
+  if (errors.size() != before) return nullptr;
+  auto& levels = root->levelData.emplace();
+  for (auto& [stage, entry] : byStage) levels.push_back(entry.first);
+  return root;
+}
+
+bool LevelPack::Build(const std::string& path, std::string& bytes, std::vector<std::string>& errors) {
+  auto root = ReadSource(path, errors);
+  if (!root) return false;
+  DataTreeJson::AssignKeys(*root);
+  std::string error;
+  if (!DataBuilder::Serialize(*root, bytes, DataBuilder::WriteMode::Present, &error)) {
+    errors.push_back(path + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+bool LevelPack::Dump(const std::string& bytes, std::string& json, std::string& error) {
+  auto root = DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &error);
+  if (!root) return false;
+  json = DataTreeJson::Text(DataTreeJson::ToJson(*root));
+  return true;
+}
+
+}  // namespace Data

@@ -1,0 +1,33 @@
+#pragma once
+// The content pipeline: level files (one level record per JSON file) to the game data
+// resource, and a resource back to its JSON form. Every error names the file, and the
+// level and member where known.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "src/foundation/data/Root.h"
+
+namespace Data {
+
+class LevelPack {
+ public:
+  // Level files are "*.json" in `folder` (sorted by stage); an optional
+  // "achievements.json" holds the achievement array. A regular file instead of a
+  // folder is read as a whole tree in its JSON form (what Dump writes).
+  static std::shared_ptr<Root> ReadSource(const std::string& path, std::vector<std::string>& errors);
+  // One level file; nullptr with the error appended.
+  static std::shared_ptr<LevelData> ReadLevelFile(const std::string& file, std::vector<std::string>& errors);
+  // Content rules a playable level must meet; each problem appended as "<where>: <what>".
+  static void Validate(const LevelData& level, const std::string& where, std::vector<std::string>& errors);
+
+  // Assigns the holder keys and encodes. False with the reason in `errors`.
+  static bool Build(const std::string& path, std::string& bytes, std::vector<std::string>& errors);
+  // The JSON form with the arrays inline; false with the decoder's error.
+  static bool Dump(const std::string& bytes, std::string& json, std::string& error);
+  // Writes beside and renames over, so a crash mid-write leaves the old file whole.
+  static bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+  static bool ReadFile(const std::string& path, std::string& bytes, std::string& error);
+};
+
+}  // namespace Data
