@@ -7,6 +7,9 @@
 #include "engine/core/Console.h"
 
 namespace engine::tween::detail {
+namespace {
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
 
 TweenNode::TweenNode(bool isSequence) : ease(isSequence ? Ease::Linear : kDefaultEase), isSequence_(isSequence) {}
 
@@ -41,7 +44,8 @@ void TweenNode::Advance(double dt) {
   if (!(dt >= 0)) dt = 0;
   if (delayElapsed_ < delay) {
     delayElapsed_ += dt;
-    if (delayElapsed_ < delay) return;
+    if (delayElapsed_ < delay - kTimeEpsilon) return;
+    if (delayElapsed_ < delay) delayElapsed_ = delay;
     dt = delayElapsed_ - delay;
     delayElapsed_ = delay;
   }
@@ -67,7 +71,8 @@ void TweenNode::Goto(double pos, bool callbacks) {
   int loopsTotal = EffectiveLoops();
   double total = LoopsSpan();
   if (!(pos > 0)) pos = 0;
-  if (pos > total) pos = total;
+  // Frame times summed in binary fractions fall a hair short of round durations.
+  if (pos > total - kTimeEpsilon) pos = total;
 
   int previousLoops = completedLoops_;
   bool wasComplete = complete_;
