@@ -182,8 +182,7 @@ void LevelPack::Validate(const LevelData& v, const std::string& where, std::vect
       CheckRange(errors, where, f + ".blockType", s.blockType, 1, 7);
       if (s.max <= 0 || s.spawnCount <= 0 || s.interval < 0 || s.min < 0 || s.min > s.max)
         errors.push_back(where + ": " + f + " needs max > 0, spawnCount > 0, interval >= 0 and 0 <= min <= max");
-      if (!s.cols || s.cols->empty()) errors.push_back(where + ": " + f + ".cols lists no column");
-      else
+      if (s.cols)  // none or empty: every column
         for (int c : *s.cols) CheckRange(errors, where, f + ".cols", c, 0, 8);
     }
   CheckWeights(errors, where, "rate", v.rate, true);
