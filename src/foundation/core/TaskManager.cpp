@@ -1,0 +1,61 @@
+#include "src/foundation/core/TaskManager.h"
+
+#include <thread>
+
+#include "engine/core/App.h"
+#include "engine/task/MainThread.h"
+#include "src/foundation/core/Debugger.h"
+#include "src/foundation/core/TaskRunner.h"
+
+namespace foundation {
+namespace {
+
+engine::Routine CoDoNextFrame(std::function<void()> act, int yieldCount) {
+  for (int i = 0; i < yieldCount; ++i) co_await engine::NextFrame();
+  if (act) act();
+}
+
+engine::Routine CoDoSecondsAfter(std::function<void()> act, float sec) {
+  co_await engine::WaitSeconds(sec);
+  if (act) act();
+}
+
+}  // namespace
+
+engine::RoutineHandle TaskManager::DoNextFrame(std::function<void()> act, int yieldCount) {
+  return TaskRunner::Instance().Run(CoDoNextFrame(std::move(act), yieldCount));
+}
+
+engine::RoutineHandle TaskManager::DoSecondsAfter(std::function<void()> act, float sec) {
+  return TaskRunner::Instance().Run(CoDoSecondsAfter(std::move(act), sec));
+}
+
+engine::RoutineHandle TaskManager::StartRoutine(engine::Routine routine) {
+  return TaskRunner::Instance().Run(std::move(routine));
+}
+
+engine::RoutineHandle TaskManager::StartRoutine(const Tasks::EnumerablePtr& enumerable) {
+  return TaskRunner::Instance().Run(enumerable);
+}
+
+void TaskManager::ExecuteOnMainThread(std::function<void()> act) {
+  auto runner = TaskRunner::Existing();
+  if (runner && runner->ownerThread() != std::this_thread::get_id()) {
+    // Another thread: hand over to the runner as it is; never make or replace it here.
+    runner->ExecuteOnMainThread(std::move(act));
+    return;
+  }
+  using SvcPlatform::Diagnostics::Debugger;
+  bool knownWorker = engine::MainThread::IsMainThread()
+                         ? false
+                         : (Debugger::mainThreadId() != 0 && Debugger::CurrentManagedThreadId() != Debugger::mainThreadId());
+  if (!runner && knownWorker && engine::App::TryCurrent()) {
+    // No runner yet and not on the main loop: only the main thread may make it, so the
+    // hand-over goes through the engine's queue and queues from there.
+    engine::MainThread::Post([act = std::move(act)]() mutable { ExecuteOnMainThread(std::move(act)); });
+    return;
+  }
+  TaskRunner::Instance().ExecuteOnMainThread(std::move(act));
+}
+
+}  // namespace foundation
