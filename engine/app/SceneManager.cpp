@@ -139,7 +139,15 @@ class SceneService final : public AppService {
   std::deque<Pending> queue_;
 };
 
-SceneService& Svc() { return App::Current().Service<SceneService>(); }
+// Scenes belong to an App; asking with none alive is a programming error, logged.
+SceneService* Svc(const char* what) {
+  App* app = App::TryCurrent();
+  if (!app) {
+    Console::LogError(std::string("SceneManager.") + what + ": no App is running");
+    return nullptr;
+  }
+  return &app->Service<SceneService>();
+}
 
 }  // namespace
 
@@ -163,7 +171,7 @@ void SceneManager::LoadScene(const std::string& name) {
     Console::LogError("SceneManager.LoadScene: scene '" + name + "' could not be loaded: no such scene is registered");
     return;
   }
-  Svc().Queue({name, nullptr});
+  if (auto* svc = Svc("LoadScene")) svc->Queue({name, nullptr});
 }
 
 AsyncOperation SceneManager::LoadSceneAsync(const std::string& name) {
@@ -175,11 +183,19 @@ AsyncOperation SceneManager::LoadSceneAsync(const std::string& name) {
     s->done = s->failed = true;
     return AsyncOperation(s);
   }
-  Svc().Queue({name, s});
+  auto* svc = Svc("LoadSceneAsync");
+  if (!svc) {
+    s->done = s->failed = true;
+    return AsyncOperation(s);
+  }
+  svc->Queue({name, s});
   return AsyncOperation(s);
 }
 
-bool SceneManager::LoadSceneNow(const std::string& name) { return Svc().Build(name); }
+bool SceneManager::LoadSceneNow(const std::string& name) {
+  auto* svc = Svc("LoadSceneNow");
+  return svc && svc->Build(name);
+}
 
 std::string SceneManager::activeSceneName() {
   App* app = App::TryCurrent();
@@ -189,10 +205,10 @@ std::string SceneManager::activeSceneName() {
 }
 
 int SceneManager::AddSceneLoaded(LoadedListener fn) {
-  if (!fn) return 0;
-  auto& s = Svc();
-  int id = ++s.lastListener_;
-  s.listeners_.emplace_back(id, std::move(fn));
+  auto* s = fn ? Svc("AddSceneLoaded") : nullptr;
+  if (!s) return 0;
+  int id = ++s->lastListener_;
+  s->listeners_.emplace_back(id, std::move(fn));
   return id;
 }
 

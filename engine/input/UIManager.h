@@ -1,8 +1,9 @@
 #pragma once
 // Turns the primary pointer into interface item events each frame, right after input
 // is read. A press is decided by the cameras from the highest depth down: the first
-// camera whose ray hits any collider decides, and its nearest collider is the one
-// pressed. When that collider's object (or a parent) has a UIItem, the item is
+// camera whose ray hits any collider it sees (its viewport holds the point, the
+// collider's layer is in its culling mask) decides, and its nearest collider is the
+// one pressed. When that collider's object (or a parent) has a UIItem, the item is
 // pressed; otherwise (a curtain, a blocker) the press is swallowed.
 #include "engine/core/App.h"
 #include "engine/core/Math.h"

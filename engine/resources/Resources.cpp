@@ -71,7 +71,12 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& name
 }
 
 ResourceRequest Resources::LoadTextAsync(const std::string& name) {
-  return App::Current().Service<ResourceLoader>().Start(name);
+  App* app = App::TryCurrent();
+  if (!app) {
+    Console::LogError("Resources.LoadAsync: no App is running; cannot load " + name);
+    return {};
+  }
+  return app->Service<ResourceLoader>().Start(name);
 }
 
 }  // namespace engine

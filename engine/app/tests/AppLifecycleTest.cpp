@@ -141,6 +141,17 @@ TEST(SceneManagerTest, AsyncLoadReportsProgressAndWaitsForActivation) {
   EXPECT_TRUE(t.log().Contains("scene 'Missing' could not be loaded"));
 }
 
+TEST(SceneManagerTest, WithoutAnAppLoadsAreRefusedAndLogged) {
+  Registered reg;
+  reg.Scene("Any", [] {});
+  test::LogCapture log;
+  SceneManager::LoadScene("Any");
+  EXPECT_TRUE(SceneManager::LoadSceneAsync("Any").failed());
+  EXPECT_FALSE(SceneManager::LoadSceneNow("Any"));
+  EXPECT_EQ(SceneManager::activeSceneName(), "");
+  EXPECT_EQ(log.Count("no App is running"), 3);
+}
+
 class LifecycleRecorder : public Component {
  public:
   std::vector<std::string> seen;

@@ -235,5 +235,22 @@ TEST(UIDispatch, ItemDestroyedOrDisabledWhilePressedGetsNoClick) {
   EXPECT_EQ(log, (std::vector<std::string>{"b.down", "b.release"}));
 }
 
+TEST(UIDispatch, TapWorldGoesThroughTheGivenOrMainCamera) {
+  test::TestApp t;
+  std::vector<std::string> log;
+  EXPECT_FALSE(test::TapWorld(t, {0, 0, 0}));  // no camera yet: nothing sent
+  Camera* side = MakeCamera("side", 0, {40, 0, -10});
+  MakeItem(MakeBox("here", {0, 0, 0})->gameObject(), log);
+  MakeItem(MakeBox("there", {41, 1, 0})->gameObject(), log);
+  side->gameObject()->tag = "MainCamera";
+  ASSERT_TRUE(test::TapWorld(t, {41, 1, 0}));
+  EXPECT_EQ(log.front(), "there.down");
+  log.clear();
+  Camera* other = MakeCamera("other", -1);
+  side->SetEnabled(false);
+  ASSERT_TRUE(test::TapWorld(t, {0.2f, 0.2f, 0}, other));
+  EXPECT_EQ(log.front(), "here.down");
+}
+
 }  // namespace
 }  // namespace engine
