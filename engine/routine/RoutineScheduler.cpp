@@ -271,6 +271,21 @@ void RoutineScheduler::CompactHeap(std::vector<TimedEntry>& heap) {
   std::make_heap(heap.begin(), heap.end(), LaterFirst{});
 }
 
+bool RoutineScheduler::Poll(const PredicateEntry& p) {
+  // The predicate belongs to the routine: while it runs, the routine counts as running,
+  // so a predicate that stops its own routine does not free the frame under itself.
+  RoutineNode* root = p.entry.node->root;
+  auto keep = root->shared_from_this();
+  root->busy = true;
+  bool over = p.wait->Poll();
+  root->busy = false;
+  if (root->ended) {
+    FreeFrames(root);
+    return false;
+  }
+  return over;
+}
+
 void RoutineScheduler::StepRoutines() {
   const TimeState& t = app_.time();
   const int frame = t.frameCount;
@@ -305,7 +320,7 @@ void RoutineScheduler::StepRoutines() {
     std::vector<PredicateEntry> keep;
     for (auto& p : polling) {
       if (!IsLive(p.entry)) continue;
-      if (p.entry.frame >= frame || !p.wait->Poll()) {
+      if (p.entry.frame >= frame || !Poll(p)) {
         keep.push_back(std::move(p));
         continue;
       }

@@ -97,6 +97,7 @@ class RoutineScheduler : public AppService {
   std::vector<Entry> End(detail::RoutineNode* root);
   void Finish(detail::RoutineNode* root);
   void FreeFrames(detail::RoutineNode* root);
+  bool Poll(const PredicateEntry& p);
   void StepRoutines();
   void StepEndOfFrame();
   void StepHeap(std::vector<TimedEntry>& heap, double now, int frame);

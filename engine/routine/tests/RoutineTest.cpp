@@ -531,5 +531,35 @@ TEST_F(RoutineTest, ThrowingPredicateEndsTheWaitWithItsError) {
   EXPECT_EQ(polls, 3);
 }
 
+TEST_F(RoutineTest, PredicateThatEndsItsOwnRoutineIsNotFreedUnderItself) {
+  for (bool destroyOwner : {false, true}) {
+    SCOPED_TRACE(destroyOwner ? "destroys its owner at once" : "stops its routine");
+    test::TestApp app;
+    Object* o = Object::Create("o");
+    Host* h = o->AddComponent<Host>();
+    int live = 0;
+    bool armed = false, after = false;
+    RoutineHandle self;
+    auto co = [&]() -> Routine {
+      Guard g(&live);
+      co_await WaitUntil([&] {
+        if (!armed) return false;
+        if (destroyOwner) Object::DestroyImmediate(o);
+        else self.Stop();
+        EXPECT_EQ(live, 1);  // still there while the predicate runs
+        return true;
+      });
+      after = true;
+    };
+    self = StartRoutine(h, co());
+    app.RunFrames(1);
+    armed = true;
+    app.RunFrames(1);
+    EXPECT_EQ(live, 0);
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(self.IsRunning());
+  }
+}
+
 }  // namespace
 }  // namespace engine
