@@ -25,6 +25,21 @@ float Num(const json& layer, const char* key, float fallback) {
   return it != layer.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
+// Text of a field; numbers count too ("{hits}" substitutes to a number).
+std::string Str(const json& layer, const char* key, const std::string& fallback) {
+  auto it = layer.find(key);
+  if (it == layer.end()) return fallback;
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_number_integer()) return std::to_string(it->get<long long>());
+  if (it->is_number()) return it->dump();
+  return fallback;
+}
+
+bool Flag(const json& layer, const char* key, bool fallback) {
+  auto it = layer.find(key);
+  return it != layer.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
 bool Pair(const json& layer, const char* key, double& a, double& b) {
   auto it = layer.find(key);
   if (it == layer.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
@@ -136,7 +151,7 @@ bool SetFill(const Ctx& c, const json& layer) {
   if (g != layer.end() && g->is_object()) {
     Color from, to;
     if (!ColorOf(c, *g, "from", from) || !ColorOf(c, *g, "to", to)) return false;
-    std::string type = g->value("type", "linear");
+    std::string type = Str(*g, "type", "linear");
     cairo_pattern_t* pat;
     if (type == "radial") {
       // A highlight above and left of the middle reads as a lit, rounded surface.
@@ -160,10 +175,10 @@ bool SetFill(const Ctx& c, const json& layer) {
 
 void DrawText(const Ctx& c, const json& layer) {
   cairo_t* cr = c.cr;
-  std::string text = layer.value("text", "");
+  std::string text = Str(layer, "text", "");
   if (text.empty()) return;
-  std::string family = layer.value("font", "DejaVu Sans");
-  bool bold = layer.value("bold", true);
+  std::string family = Str(layer, "font", "DejaVu Sans");
+  bool bold = Flag(layer, "bold", true);
   double cx = 0.5, cy = 0.5;
   Pair(layer, "center", cx, cy);
   double sizePx = Num(layer, "fontSize", 0.5f) * c.h;
@@ -202,7 +217,7 @@ void DrawLayer(const Ctx& c, const json& layer) {
     Warn(c, "a layer is not an object");
     return;
   }
-  std::string shape = layer.value("shape", "");
+  std::string shape = Str(layer, "shape", "");
   if (shape == "text") {
     DrawText(c, layer);
     return;
@@ -290,7 +305,13 @@ Image SpriteRasterizer::Rasterize(const SpriteDef& sprite, const SpriteCollectio
     cairo_surface_destroy(surface);
     return Placeholder(w, h);
   }
-  for (auto& layer : *layers) DrawLayer(c, layer);
+  for (auto& layer : *layers) {
+    try {
+      DrawLayer(c, layer);
+    } catch (const std::exception& e) {  // a recipe is data: a surprise in it must not end the game
+      Warn(c, std::string("a layer could not be read: ") + e.what());
+    }
+  }
   cairo_destroy(cr);
   Image img = FromSurface(surface);
   cairo_surface_destroy(surface);

@@ -18,7 +18,16 @@ std::string Substitute(std::string text, const Vars& vars) {
 }
 
 json SubstituteAll(const json& node, const Vars& vars) {
-  if (node.is_string()) return Substitute(node.get<std::string>(), vars);
+  if (node.is_string()) {
+    const std::string& text = node.get<std::string>();
+    std::string out = Substitute(text, vars);
+    // A string that was nothing but one "{var}" takes the value's type: "{sides}" -> 6.
+    if (text.size() > 2 && text.front() == '{' && text.back() == '}' && text.find('{', 1) == std::string::npos) {
+      json number = json::parse(out, nullptr, false);
+      if (number.is_number()) return number;
+    }
+    return out;
+  }
   if (node.is_array()) {
     json out = json::array();
     for (auto& v : node) out.push_back(SubstituteAll(v, vars));
@@ -75,8 +84,25 @@ bool SpriteCollection::AddSprite(const std::string& name, const json& recipe) {
   SpriteDef def;
   def.name = name;
   def.recipe = recipe;
-  auto size = recipe.find("size");
-  if (size != recipe.end() && size->is_array() && size->size() == 2 && (*size)[0].is_number() &&
+  // "base": another sprite of this collection drawn first, with these layers on top.
+  if (auto base = recipe.find("base"); base != recipe.end()) {
+    const SpriteDef* b = base->is_string() ? Find(base->get<std::string>()) : nullptr;
+    if (!b) {
+      Console::LogError("SpriteCollection " + name_ + ": sprite \"" + name + "\" builds on a sprite that does not exist; skipped");
+      return false;
+    }
+    json merged = b->recipe;
+    for (auto& [k, v] : recipe.items())
+      if (k != "layers" && k != "base") merged[k] = v;
+    json layers = merged.contains("layers") && merged["layers"].is_array() ? merged["layers"] : json::array();
+    if (recipe.contains("layers") && recipe["layers"].is_array())
+      for (auto& l : recipe["layers"]) layers.push_back(l);
+    merged["layers"] = layers;
+    def.recipe = merged;
+  }
+  const json& r = def.recipe;
+  auto size = r.find("size");
+  if (size != r.end() && size->is_array() && size->size() == 2 && (*size)[0].is_number() &&
       (*size)[1].is_number()) {
     def.width = (*size)[0].get<int>();
     def.height = (*size)[1].get<int>();
@@ -85,8 +111,8 @@ bool SpriteCollection::AddSprite(const std::string& name, const json& recipe) {
     Console::LogError("SpriteCollection " + name_ + ": sprite \"" + name + "\" has a bad size; skipped");
     return false;
   }
-  auto border = recipe.find("border");
-  if (border != recipe.end() && border->is_array() && border->size() == 4) {
+  auto border = r.find("border");
+  if (border != r.end() && border->is_array() && border->size() == 4) {
     for (int i = 0; i < 4; ++i)
       def.border[i] = (*border)[i].is_number() ? std::max(0.0f, (*border)[i].get<float>()) : 0.0f;
   }
@@ -111,8 +137,9 @@ std::optional<SpriteCollection> SpriteCollection::Parse(const std::string& name,
       else Console::LogError("SpriteCollection " + name + ": colour \"" + k + "\" is not #rrggbb[aa]");
     }
   }
+  std::vector<std::pair<std::string, json>> pending;
   if (root.contains("sprites") && root["sprites"].is_object())
-    for (auto& [k, v] : root["sprites"].items()) c.AddSprite(k, v);
+    for (auto& [k, v] : root["sprites"].items()) pending.emplace_back(k, v);
   if (root.contains("families") && root["families"].is_array()) {
     for (auto& family : root["families"]) {
       if (!family.is_object() || !family.contains("names") || !family["names"].is_string() ||
@@ -121,9 +148,25 @@ std::optional<SpriteCollection> SpriteCollection::Parse(const std::string& name,
         continue;
       }
       for (auto& vars : Expand(family))
-        c.AddSprite(Substitute(family["names"].get<std::string>(), vars), SubstituteAll(family["recipe"], vars));
+        pending.emplace_back(Substitute(family["names"].get<std::string>(), vars), SubstituteAll(family["recipe"], vars));
     }
   }
+  // A sprite may build on one listed after it: add in passes until nothing moves.
+  for (bool progress = true; progress && !pending.empty();) {
+    progress = false;
+    std::vector<std::pair<std::string, json>> waiting;
+    for (auto& [n, recipe] : pending) {
+      auto base = recipe.is_object() ? recipe.find("base") : recipe.end();
+      if (recipe.is_object() && base != recipe.end() && base->is_string() && !c.Find(base->get<std::string>())) {
+        waiting.emplace_back(n, recipe);
+        continue;
+      }
+      c.AddSprite(n, recipe);
+      progress = true;
+    }
+    pending = std::move(waiting);
+  }
+  for (auto& [n, recipe] : pending) c.AddSprite(n, recipe);  // logs the missing base
   return c;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The program's main loop: a window with SDL (pointer, touch and keys into the App's
+// input, minimise as pause, close as quit, vsync and a frame cap), or a headless run of
+// N frames that can end with a screenshot.
+#include <string>
+
+namespace engine {
+
+class App;
+
+struct RunOptions {
+  bool headless = false;
+  int frames = 0;            // > 0: stop after this many frames; 0: until quit (a window)
+  std::string screenshot;    // PNG written after the last frame, when set
+  int fpsCap = 60;
+  bool vsync = true;
+  std::string title = "ninefold";
+  int windowHeight = 800;    // initial window height; the width follows the screen's aspect
+};
+
+// Reads --headless, --frames N, --screenshot FILE, --fps N and --no-vsync. False with
+// `error` set on an unknown option or a bad number.
+bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::string& error);
+
+// Runs the App; the process exit code: 0, or 1 when the window or the screenshot failed.
+int RunGame(App& app, const RunOptions& options);
+
+}  // namespace engine
