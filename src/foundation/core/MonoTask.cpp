@@ -23,6 +23,11 @@ void MonoTask::ExecuteOnMainThread(std::function<void()> action) {
   OldDebugger::Verbose("MonoTask.ExecuteOnMainThread Registered: " + std::to_string(executeOnMainThreadQueue_.size()));
 }
 
+void MonoTask::Enqueue(std::function<void()> action) {
+  std::lock_guard guard(lock_);
+  executeOnMainThreadQueue_.push_back(std::move(action));
+}
+
 void MonoTask::DrainQueue() {
   std::lock_guard guard(lock_);
   while (!executeOnMainThreadQueue_.empty()) {

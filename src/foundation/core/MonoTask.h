@@ -16,6 +16,8 @@ class MonoTask : public engine::Component {
   // On the main thread (once its id is known) the action runs at once; otherwise it
   // is queued for the next drain. Any thread.
   void ExecuteOnMainThread(std::function<void()> action);
+  // Queues without the main-thread shortcut and without a log line.
+  void Enqueue(std::function<void()> action);
   // Adds a routine to the managed list, wrapped so that it waits for nested routines.
   void StartRoutineManaged(Tasks::EnumeratorPtr routine);
 

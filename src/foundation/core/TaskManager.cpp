@@ -39,20 +39,14 @@ engine::RoutineHandle TaskManager::StartRoutine(const Tasks::EnumerablePtr& enum
 }
 
 void TaskManager::ExecuteOnMainThread(std::function<void()> act) {
-  auto runner = TaskRunner::Existing();
-  if (runner && runner->ownerThread() != std::this_thread::get_id()) {
-    // Another thread: hand over to the runner as it is; never make or replace it here.
-    runner->ExecuteOnMainThread(std::move(act));
-    return;
-  }
   using SvcPlatform::Diagnostics::Debugger;
-  bool knownWorker = engine::MainThread::IsMainThread()
-                         ? false
-                         : (Debugger::mainThreadId() != 0 && Debugger::CurrentManagedThreadId() != Debugger::mainThreadId());
-  if (!runner && knownWorker && engine::App::TryCurrent()) {
-    // No runner yet and not on the main loop: only the main thread may make it, so the
-    // hand-over goes through the engine's queue and queues from there.
-    engine::MainThread::Post([act = std::move(act)]() mutable { ExecuteOnMainThread(std::move(act)); });
+  auto runner = TaskRunner::Existing();
+  bool knownWorker = !engine::MainThread::IsMainThread() && Debugger::mainThreadId() != 0 &&
+                     Debugger::CurrentManagedThreadId() != Debugger::mainThreadId();
+  if (runner ? runner->ownerThread() != std::this_thread::get_id() : knownWorker) {
+    // Another thread: never make or replace the runner here. Before it exists the
+    // action waits for it, and the engine's main loop is asked to make it.
+    if (!TaskRunner::HandOver(act)) engine::MainThread::Post([] { TaskRunner::Instance(); });
     return;
   }
   TaskRunner::Instance().ExecuteOnMainThread(std::move(act));

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
@@ -15,6 +16,11 @@ std::mutex g_slotMutex;
 std::shared_ptr<TaskRunner>& Slot() {
   static std::shared_ptr<TaskRunner> instance;
   return instance;
+}
+// Actions handed over from other threads before the runner existed.
+std::vector<std::function<void()>>& Early() {
+  static std::vector<std::function<void()>> early;
+  return early;
 }
 
 }  // namespace
@@ -35,6 +41,8 @@ TaskRunner& TaskRunner::Instance() {
         engine::Object::DontDestroyOnLoad(object);
       }
       slot->_runner = object->AddComponent<MonoTask>();
+      for (auto& act : Early()) slot->_runner->Enqueue(std::move(act));
+      Early().clear();
     }
   }
   return *slot;
@@ -43,6 +51,20 @@ TaskRunner& TaskRunner::Instance() {
 std::shared_ptr<TaskRunner> TaskRunner::Existing() {
   std::lock_guard lock(g_slotMutex);
   return Slot();
+}
+
+bool TaskRunner::HandOver(std::function<void()> act) {
+  std::shared_ptr<TaskRunner> runner;
+  {
+    std::lock_guard lock(g_slotMutex);
+    runner = Slot();
+    if (!runner || !runner->_runner) {
+      Early().push_back(std::move(act));
+      return false;
+    }
+  }
+  runner->ExecuteOnMainThread(std::move(act));
+  return true;
 }
 
 bool TaskRunner::HasInstance() { return static_cast<bool>(Existing()); }

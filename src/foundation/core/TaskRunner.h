@@ -23,6 +23,9 @@ class TaskRunner {
   static bool HasInstance();
   // The runner as it stands, without making one; any thread.
   static std::shared_ptr<TaskRunner> Existing();
+  // Any thread: queues on the existing runner (true), or keeps the action until the
+  // main thread makes one (false).
+  static bool HandOver(std::function<void()> act);
   // The thread that made the runner (the main thread).
   std::thread::id ownerThread() const { return owner_; }
 
