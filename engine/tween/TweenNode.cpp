@@ -85,9 +85,10 @@ void TweenNode::Goto(double pos, bool callbacks) {
     loopIndex = loopsTotal - 1;
     fraction = 1;
   } else {
-    double pass = std::floor(pos / duration);
+    double passes = pos / duration;
+    double pass = std::floor(passes);
     loopIndex = static_cast<int>(std::min(pass, static_cast<double>(std::numeric_limits<int>::max() - 1)));
-    fraction = (pos - pass * duration) / duration;
+    fraction = passes - pass;
   }
   completedLoops_ = atEnd ? loopsTotal : loopIndex;
   if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) fraction = 1 - fraction;

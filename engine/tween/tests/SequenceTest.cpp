@@ -64,6 +64,31 @@ TEST_F(SequenceTest, NestedTweensTakeTheirStartValuesWhenTheTimelineReachesThem)
   EXPECT_FLOAT_EQ(X(a), 2);  // the second leg started from where the first ended
 }
 
+TEST_F(SequenceTest, FromTweensShowTheirStartAtOnceAndStartWhenReached) {
+  // Items popping in rows: each shrinks to nothing at once and grows back at its time.
+  b->SetActive(false);
+  Sequence seq = DOSequence();
+  seq.Insert(0, DOScale(a, 0.0f, 0.25).From().SetEase(Ease::Linear).OnStart(Note("a pops")))
+      .Insert(0.25, DOScale(b, 0.0f, 0.25).From().SetEase(Ease::Linear).OnStart([this] {
+        b->SetActive(true);
+        events.push_back("b pops");
+      }));
+  EXPECT_EQ(a->transform().localScale(), Vec3(0, 0, 0));
+  EXPECT_EQ(b->transform().localScale(), Vec3(0, 0, 0));
+  t.Step();
+  EXPECT_FALSE(b->activeSelf());
+  t.Step();
+  EXPECT_EQ(a->transform().localScale(), Vec3(1, 1, 1));
+  EXPECT_TRUE(b->activeSelf());  // its time has come: it starts, still at nothing
+  EXPECT_EQ(b->transform().localScale(), Vec3(0, 0, 0));
+  t.Step();
+  EXPECT_EQ(b->transform().localScale(), Vec3(0.5f, 0.5f, 0.5f));
+  t.Step();
+  EXPECT_EQ(b->transform().localScale(), Vec3(1, 1, 1));
+  EXPECT_EQ(events, (std::vector<std::string>{"a pops@0.125000", "b pops"}));
+  EXPECT_FALSE(seq.IsActive());
+}
+
 TEST_F(SequenceTest, CompletingLandsOnTheEndAndSkipsPendingCallbacksUnlessAsked) {
   struct Case {
     const char* name;
