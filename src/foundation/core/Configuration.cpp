@@ -8,9 +8,13 @@
 #include <limits>
 #include <stdexcept>
 
+#include <sstream>
+
 #include "engine/core/App.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "src/foundation/core/TabbedJsonSerializer.h"
+#include "src/foundation/core/Tollary/Debugger.h"
 
 namespace SvcModule::ConfigurationSystem {
 namespace {
@@ -52,7 +56,43 @@ void Configuration::ResetForTesting() { g_dictionary.reset(); }
 void Configuration::LoadOrCreate() {
   std::optional<std::string> text;
   if (engine::App::TryCurrent()) text = engine::Resources::TryLoadText(FileName);
-  std::string json = text ? *text : "{}";
+  Apply(text ? *text : "{}");
+}
+
+engine::Task<void> Configuration::LoadOrCreateAsync() {
+  std::string text = "{}";
+  // A missing resource is an empty configuration, not a failed load.
+  if (engine::App::TryCurrent() && engine::Resources::Exists(FileName)) {
+    engine::CompletionSource<std::optional<std::string>> source;
+    engine::Resources::LoadTextAsync(FileName).OnCompleted(
+        [source](const engine::ResourceRequest& request) mutable { source.TrySetResult(request.text()); });
+    auto loaded = co_await source.task();
+    if (loaded) text = *loaded;
+  }
+  Apply(text);
+}
+
+engine::Task<bool> Configuration::TryLoadAsync() {
+  std::exception_ptr error;
+  try {
+    co_await LoadOrCreateAsync();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_return error ? ReportLoadFailure(error) : true;
+}
+
+double Configuration::RealTime() {
+  return engine::App::TryCurrent() ? engine::Time::realtimeSinceStartup() : 0.0;
+}
+
+void Configuration::LogLoadTime(double seconds) {
+  std::ostringstream text;
+  text << seconds;
+  Tollary::Diagnostics::Debugger::Verbose("Configuration LoadTime : " + text.str());
+}
+
+void Configuration::Apply(const std::string& json) {
   Json parsed = Json::parse(json);  // not JSON at all: the reader's error goes up
   if (!parsed.is_object()) {
     engine::Console::LogError(json + "을 json 역직렬화할 수 없습니다.");
@@ -67,12 +107,22 @@ bool Configuration::TryLoad() {
   try {
     LoadOrCreate();
     return true;
+  } catch (...) {
+    return ReportLoadFailure(std::current_exception());
+  }
+}
+
+bool Configuration::ReportLoadFailure(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
   } catch (const NotAnObject&) {
-    return false;
+    // Already reported with the text itself.
   } catch (const std::exception& e) {
     engine::Console::LogError(std::string("Configuration.LoadOrCreate: ") + FileName + " is not valid JSON: " + e.what());
-    return false;
+  } catch (...) {
+    engine::Console::LogError(std::string("Configuration.LoadOrCreate: ") + FileName + " could not be loaded");
   }
+  return false;
 }
 
 const Json* Configuration::Find(const std::string& key) {

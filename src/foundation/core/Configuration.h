@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "engine/core/Console.h"
+#include "engine/task/Task.h"
 #include "src/foundation/core/Json.h"
 #include "src/foundation/core/TypeNames.h"
 
@@ -31,6 +32,16 @@ class Configuration {
     return Get<std::string>(key, std::string(defaultValue ? defaultValue : ""));
   }
 
+  // Loads first when needed (in the background), then looks the key up. Main thread.
+  template <class T>
+  static engine::Task<T> GetAsync(std::string key, T defaultValue) {
+    if (!IsTypeValid<T>()) co_return defaultValue;
+    double start = RealTime();
+    if (!Loaded()) co_await TryLoadAsync();
+    LogLoadTime(RealTime() - start);
+    co_return GetValueFromDictionary<T>(key, std::move(defaultValue));
+  }
+
   // Nothing is ever written back.
   template <class T>
   static bool Set(const std::string&, const T&) {
@@ -41,6 +52,8 @@ class Configuration {
   // Loads the resource at once and replaces the map. Throws on a text that is not a
   // JSON object (the map is then left as it was).
   static void LoadOrCreate();
+  // The same through the engine's asynchronous resource load; fails as LoadOrCreate.
+  static engine::Task<void> LoadOrCreateAsync();
   static bool Loaded();
 
   template <class T>
@@ -76,6 +89,11 @@ class Configuration {
   // LoadOrCreate, with a failure logged instead of thrown: the caller gets its default
   // and the next lookup tries again.
   static bool TryLoad();
+  static engine::Task<bool> TryLoadAsync();
+  static bool ReportLoadFailure(const std::exception_ptr& error);
+  static void Apply(const std::string& text);
+  static double RealTime();
+  static void LogLoadTime(double seconds);
   static const foundation::Json* Find(const std::string& key);
   static void CastFailed(const char* typeName, const std::string& key, const foundation::Json& value);
   static std::optional<bool> ToBool(const foundation::Json& value);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/testing/TestApp.h"
+#include "src/foundation/core/Debugger.h"
 
 namespace {
 
@@ -155,6 +156,42 @@ TEST_F(ConfigurationTest, MalformedTextIsLoggedAndGivesTheDefault) {
   EXPECT_EQ(Configuration::Get<int32_t>("x", 3), 3);
   EXPECT_EQ(t.log().CountOfType(engine::LogType::Error), 1);
   EXPECT_TRUE(t.log().Contains("svcmodule.configuration is not valid JSON"));
+  EXPECT_FALSE(Configuration::Loaded());
+}
+
+TEST_F(ConfigurationTest, AsyncLookupsLoadInTheBackgroundAndLogTheTime) {
+  SvcPlatform::Diagnostics::Debugger::ResetForTesting();
+  SvcPlatform::Diagnostics::Debugger::SetEnableLocalLog(true);
+  auto& t = Start(R"({"StoreupdateTimeoutSeconds": 5, "UseStoreUpdateTestServer": true})");
+  auto timeout = Configuration::GetAsync<float>("StoreupdateTimeoutSeconds", -1);
+  auto flag = Configuration::GetAsync<bool>("UseStoreUpdateTestServer", false);
+  auto missing = Configuration::GetAsync<float>("other", -1);
+  ASSERT_TRUE(t.RunUntil([&] { return timeout.IsCompleted() && flag.IsCompleted() && missing.IsCompleted(); }, 2));
+  EXPECT_EQ(timeout.Result(), 5.f);
+  EXPECT_TRUE(flag.Result());
+  EXPECT_EQ(missing.Result(), -1.f);
+  EXPECT_GE(t.log().Count("Configuration LoadTime : "), 3);
+  EXPECT_EQ(t.log().CountOfType(engine::LogType::Error), 0);
+  auto unsupported = Configuration::GetAsync<double>("x", 2.5);
+  ASSERT_TRUE(unsupported.IsCompleted());
+  EXPECT_EQ(unsupported.Result(), 2.5);
+  SvcPlatform::Diagnostics::Debugger::ResetForTesting();
+}
+
+TEST_F(ConfigurationTest, AsyncLookupWithoutTheResourceGivesTheDefault) {
+  auto& t = Start(nullptr);
+  auto value = Configuration::GetAsync<float>("StoreupdateTimeoutSeconds", -1);
+  ASSERT_TRUE(t.RunUntil([&] { return value.IsCompleted(); }, 1));
+  EXPECT_EQ(value.Result(), -1.f);
+  EXPECT_EQ(t.log().CountOfType(engine::LogType::Error), 0);
+}
+
+TEST_F(ConfigurationTest, AsyncLookupOfABrokenResourceIsLoggedAndGivesTheDefault) {
+  auto& t = Start("{broken");
+  auto value = Configuration::GetAsync<int32_t>("x", 7);
+  ASSERT_TRUE(t.RunUntil([&] { return value.IsCompleted(); }, 1));
+  EXPECT_EQ(value.Result(), 7);
+  EXPECT_EQ(t.log().Count("is not valid JSON"), 1);
   EXPECT_FALSE(Configuration::Loaded());
 }
 
