@@ -3,10 +3,12 @@
 // the derived class names. T is the derived class itself, default-constructible and
 // readable with nlohmann's from_json.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Console.h"
 #include "engine/resources/Resources.h"
 
 namespace SvcModule::Utility {
@@ -18,7 +20,8 @@ class SingletonScriptableBase {
   virtual void OnInitialize() {}
   virtual std::string GetPathUnderResourcesFolder() const = 0;
 
-  // Null while the resource is missing (or unreadable); the next call tries again.
+  // Null while the resource is missing (quietly) or unreadable (logged); the next call
+  // tries again.
   static T* Instance() { return instance() ? instance().get() : Load(); }
 
   static T* Load() {
@@ -26,10 +29,11 @@ class SingletonScriptableBase {
     auto text = engine::Resources::TryLoadText(path);
     if (!text) return nullptr;
     auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) return nullptr;
     try {
+      if (json.is_discarded()) throw std::invalid_argument("not JSON");
       instance() = std::make_unique<T>(json.template get<T>());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      engine::Console::LogError("SingletonScriptableBase.Load : " + path + " cannot be read (" + e.what() + ")");
       return nullptr;
     }
     instance()->OnInitialize();

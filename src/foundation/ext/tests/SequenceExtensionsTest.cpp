@@ -2,6 +2,7 @@
 
 #include <list>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>

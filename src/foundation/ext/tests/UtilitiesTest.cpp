@@ -207,6 +207,10 @@ TEST_F(AssetTest, JsonLoaderTable) {
 TEST_F(AssetTest, ScriptableSingletonRetriesUntilTheResourceExists) {
   Catalogue::ResetForTesting();
   EXPECT_EQ(Catalogue::Instance(), nullptr);
+  EXPECT_EQ(app.log().CountOfType(engine::LogType::Error), 0);  // missing: quiet
+  Write("catalogue.json", R"({"items": )");
+  EXPECT_EQ(Catalogue::Instance(), nullptr);
+  EXPECT_TRUE(app.log().Contains("catalogue.json cannot be read"));
   Write("catalogue.json", R"({"items": 4})");
   Catalogue* c = Catalogue::Instance();
   ASSERT_NE(c, nullptr);
