@@ -9,9 +9,9 @@
 #include "engine/backend/FontLibrary.h"
 #include "engine/backend/HeadlessRenderer.h"
 #include "engine/backend/Painter.h"
+#include "engine/backend/SdlEvents.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
-#include "engine/input/InputService.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -25,26 +25,6 @@ bool ParseInt(const char* text, int lo, int hi, int& out) {
   if (ec != std::errc() || p != end || v < lo || v > hi) return false;
   out = v;
   return true;
-}
-
-Key KeyOf(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_ESCAPE: case SDLK_BACKSPACE: case SDLK_AC_BACK: return Key::Escape;  // the back key
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_LCTRL: return Key::LeftControl;
-    case SDLK_UP: return Key::UpArrow;
-    case SDLK_DOWN: return Key::DownArrow;
-    case SDLK_LEFT: return Key::LeftArrow;
-    case SDLK_RIGHT: return Key::RightArrow;
-    default: break;
-  }
-  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Alpha0) + (k - SDLK_0));
-  if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
-  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
-  return Key::None;
 }
 
 int RunHeadless(App& app, const RunOptions& o) {
@@ -61,7 +41,7 @@ int RunHeadless(App& app, const RunOptions& o) {
 
 class Window {
  public:
-  Window(App& app, const RunOptions& o) : app_(app) {
+  Window(App& app, const RunOptions& o) : app_(app), events_(app) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -88,6 +68,7 @@ class Window {
     SDL_RenderSetLogicalSize(renderer_, app.screenWidth(), app.screenHeight());
     if (auto map = Resources::TryLoadText("fonts/fonts.json")) fonts_.LoadMap(*map);
     painter_ = std::make_unique<Painter>(renderer_, fonts_);
+    events_.SetTarget(window_, renderer_);
   }
   ~Window() {
     painter_.reset();
@@ -99,51 +80,7 @@ class Window {
 
   void Pump() {
     SDL_Event e;
-    InputService& input = app_.Service<InputService>();
-    float H = static_cast<float>(app_.screenHeight());
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT: app_.Quit(); break;
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.SetPaused(true);
-          else if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.SetPaused(false);
-          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) { input.ReleaseAll(); app_.SetFocus(false); }
-          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.SetFocus(true);
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-          mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-          input.FeedPointer({static_cast<float>(e.button.x), H - e.button.y}, mouseDown_);
-          break;
-        case SDL_MOUSEMOTION:
-          if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-          input.FeedPointer({static_cast<float>(e.motion.x), H - e.motion.y}, mouseDown_);
-          break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION: {
-          input.FeedTouchCount(SDL_GetNumTouchFingers(e.tfinger.touchId));
-          if (e.type == SDL_FINGERDOWN && finger_ < 0) finger_ = e.tfinger.fingerId;
-          if (e.tfinger.fingerId != finger_) break;  // the first finger is the pointer
-          int ww = 1, wh = 1;
-          SDL_GetWindowSize(window_, &ww, &wh);
-          float lx = 0, ly = 0;
-          SDL_RenderWindowToLogical(renderer_, static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh),
-                                    &lx, &ly);
-          bool down = e.type != SDL_FINGERUP;
-          input.FeedPointer({lx, H - ly}, down);
-          if (!down) finger_ = -1;
-          break;
-        }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-          if (e.key.repeat) break;
-          if (Key k = KeyOf(e.key.keysym.sym); k != Key::None) input.FeedKey(k, e.type == SDL_KEYDOWN);
-          break;
-        default: break;
-      }
-    }
+    while (SDL_PollEvent(&e)) events_.Handle(e);
   }
 
   void Draw() {
@@ -158,8 +95,7 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   FontLibrary fonts_;
   std::unique_ptr<Painter> painter_;
-  bool mouseDown_ = false;
-  SDL_FingerID finger_ = -1;
+  SdlEventRouter events_;
 };
 
 int RunWindow(App& app, const RunOptions& o) {
