@@ -1,4 +1,4 @@
-#include "src/board/BlockSpriteName.h"
+#include "src/board/core/BlockSpriteName.h"
 
 #include <array>
 

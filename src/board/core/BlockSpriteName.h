@@ -4,7 +4,7 @@
 // empty name.
 #include <string>
 
-#include "src/board/BoardTypes.h"
+#include "src/board/core/BoardTypes.h"
 #include "src/foundation/data/CellInfo.h"
 #include "src/foundation/data/MissionInfo.h"
 

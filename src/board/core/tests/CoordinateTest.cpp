@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "src/board/BoardTypes.h"
-#include "src/board/Coordinate.h"
+#include "src/board/core/BoardTypes.h"
+#include "src/board/core/Coordinate.h"
 
 using board::Coordinate;
 using board::Point;

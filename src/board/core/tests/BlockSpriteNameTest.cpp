@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "src/board/BlockSpriteName.h"
+#include "src/board/core/BlockSpriteName.h"
 
 using board::BlockSpriteName;
 using Data::BlockInfo;

@@ -1,4 +1,4 @@
-#include "src/board/Coordinate.h"
+#include "src/board/core/Coordinate.h"
 
 #include <cmath>
 
