@@ -47,12 +47,19 @@ class TweenNode {
   TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
   // Ties the node to a scene object's or component's life: once that dies the node is
-  // killed without callbacks and never touches its target again.
+  // killed without callbacks and never touches its target again. The first tie is what
+  // the tween writes to and stays; a later one (a target set by hand) is added to it.
   void TrackLife(const std::shared_ptr<char>& token) {
-    life_ = token;
-    tracksLife_ = static_cast<bool>(token);
+    if (!token) return;
+    if (!tracksLife_) {
+      life_ = token;
+      tracksLife_ = true;
+    } else {
+      extraLife_ = token;
+      tracksExtraLife_ = true;
+    }
   }
-  bool OwnerDead() const { return tracksLife_ && life_.expired(); }
+  bool OwnerDead() const { return (tracksLife_ && life_.expired()) || (tracksExtraLife_ && extraLife_.expired()); }
 
   // ---- state ----
   SequenceNode* parent = nullptr;  // set when nested; the sequence drives it then
@@ -113,7 +120,9 @@ class TweenNode {
   bool complete_ = false;
   bool killed_ = false;
   bool tracksLife_ = false;
+  bool tracksExtraLife_ = false;
   std::weak_ptr<char> life_;
+  std::weak_ptr<char> extraLife_;
   double position_ = 0;
   double delayElapsed_ = 0;
   int completedLoops_ = 0;

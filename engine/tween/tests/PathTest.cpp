@@ -76,6 +76,16 @@ TEST(TweenPathTween, StartsWhereTheObjectIsAndCanBeRelative) {
   ExpectNear(o->transform().position(), {5, 0, 0});
   EXPECT_NEAR(highest, 1, 2e-3f);
 
+  // Three bounces of half a second under an id: back at the start after each.
+  Tween bounces =
+      DOPath(o, {{5, 1, 0}, {5, 0, 0}}, 0.5, PathType::CatmullRom).SetEase(Ease::OutBounce).SetLoops(3).SetId("bounce");
+  t.RunFor(0.75);
+  EXPECT_GT(o->transform().position().y, 0.1f);  // up again in the second bounce
+  EXPECT_EQ(bounces.CompletedLoops(), 1);
+  t.RunFor(0.75);
+  ExpectNear(o->transform().position(), {5, 0, 0});
+  EXPECT_FALSE(IsTweening("bounce"));
+
   // Absolute waypoints, local space, under a moved parent: the first leg runs from the
   // current local position.
   Object* parent = Object::Create("parent");

@@ -400,6 +400,8 @@ TEST_F(TweenTest, ADestroyedTargetKillsItsTweensSilently) {
   Tween tint = DOColor(sprite, Color::black(), 1).OnKill(count);
   Tween lift = DOLocalMoveY(other, 1, 1).OnKill(count);
   Tween volume = DOFloat([] { return 0.0f; }, [](float) {}, 1, 1).SetTarget(sprite).OnKill(count);
+  // Matched by another target, but it still writes to obj: it must die with obj.
+  Tween retargeted = DOScale(obj, 2.0f, 1).SetTarget(other).OnKill(count);
   t.RunFor(0.25);
 
   Object::Destroy(sprite);  // the component only: its tweens go, the object's stay
@@ -409,6 +411,7 @@ TEST_F(TweenTest, ADestroyedTargetKillsItsTweensSilently) {
   EXPECT_FALSE(move.IsActive());
   EXPECT_FALSE(tint.IsActive());
   EXPECT_FALSE(volume.IsActive());
+  EXPECT_FALSE(retargeted.IsActive());
   EXPECT_TRUE(lift.IsActive());
   EXPECT_FALSE(move.IsComplete());
   t.RunFor(1);
