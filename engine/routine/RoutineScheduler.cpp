@@ -31,9 +31,14 @@ double SaneSeconds(double seconds, const char* what) {
 RoutineScheduler::RoutineScheduler(App& app) : app_(app) {
   routinesHook_ = app_.AddHook(Phase::Routines, [this] { StepRoutines(); });
   endOfFrameHook_ = app_.AddHook(Phase::EndOfFrame, [this] { StepEndOfFrame(); });
-  app_.world().AddDestroyListener([this](Component* c) { OnOwnerGone(c); });
+  destroyedHook_ = app_.AddHook(Phase::Destroyed, [this] { going_.clear(); });
+  app_.world().AddDestroyListener([this](Component* c) {
+    going_.insert(c->GetInstanceID());
+    OnOwnerGone(c);
+  });
   // Disabling a component leaves its routines running; deactivating its object ends them.
   app_.world().AddDisableListener([this](Component* c) {
+    if (c->isDestroying()) going_.insert(c->GetInstanceID());  // disabled on its way out
     if (c->gameObject() && !c->gameObject()->activeInHierarchy()) OnOwnerGone(c);
   });
 }
@@ -41,6 +46,7 @@ RoutineScheduler::RoutineScheduler(App& app) : app_(app) {
 RoutineScheduler::~RoutineScheduler() {
   app_.RemoveHook(routinesHook_);
   app_.RemoveHook(endOfFrameHook_);
+  app_.RemoveHook(destroyedHook_);
   // Owners normally went with the world already; free whatever is left.
   std::vector<std::shared_ptr<RoutineNode>> left;
   for (auto& [owner, list] : byOwner_) left.insert(left.end(), list.begin(), list.end());
@@ -60,6 +66,12 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   if (!owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
     Console::LogError("StartRoutine: the routine couldn't be started because the game object '" +
                       (owner->gameObject() ? owner->gameObject()->name() : std::string()) + "' is inactive");
+    return {};
+  }
+  if (going_.count(owner->GetInstanceID())) {
+    // Started from its own OnDisable or OnDestroy: it would outlive its owner.
+    Console::LogError("StartRoutine: the routine couldn't be started because '" + owner->gameObject()->name() +
+                      "' is being destroyed");
     return {};
   }
   auto node = std::make_shared<RoutineNode>();

@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -116,6 +117,8 @@ class RoutineScheduler : public AppService {
   size_t running_ = 0;
   int routinesHook_ = 0;
   int endOfFrameHook_ = 0;
+  int destroyedHook_ = 0;
+  std::unordered_set<int> going_;  // instance ids of components destroyed this frame
 };
 
 }  // namespace engine

@@ -49,15 +49,47 @@ class Task;
 
 namespace detail {
 
-// Queues `fn` on the current App's task loop (runs it at once when no App is alive).
-void QueueContinuation(std::function<void()> fn);
+// What runs when a task completes: a suspended coroutine to resume, or a callback. A
+// coroutine that can never be resumed (its continuation dropped unrun, as when the task
+// loop goes away with its App) is freed with it instead of leaking.
+class Continuation {
+ public:
+  explicit Continuation(std::coroutine_handle<> frame) noexcept : frame_(frame) {}
+  explicit Continuation(std::function<void()> fn) : fn_(std::move(fn)) {}
+  Continuation(Continuation&& o) noexcept : frame_(std::exchange(o.frame_, {})), fn_(std::move(o.fn_)) {}
+  Continuation& operator=(Continuation&& o) noexcept {
+    if (this != &o) {
+      Drop();
+      frame_ = std::exchange(o.frame_, {});
+      fn_ = std::move(o.fn_);
+    }
+    return *this;
+  }
+  Continuation(const Continuation&) = delete;
+  Continuation& operator=(const Continuation&) = delete;
+  ~Continuation() { Drop(); }
+  void operator()() {
+    if (frame_) std::exchange(frame_, {}).resume();
+    else if (fn_) std::exchange(fn_, nullptr)();
+  }
+
+ private:
+  void Drop() {
+    if (frame_) std::exchange(frame_, {}).destroy();
+  }
+  std::coroutine_handle<> frame_;
+  std::function<void()> fn_;
+};
+
+// Queues `c` on the current App's task loop (runs it at once when no App is alive).
+void QueueContinuation(Continuation c);
 void ReportUnobserved(const std::exception_ptr& error);
 
 struct TaskStateBase {
   TaskStatus status = TaskStatus::Pending;
   std::exception_ptr error;
   bool forgotten = false;
-  std::vector<std::function<void()>> continuations;
+  std::vector<Continuation> continuations;
 
   bool done() const { return status != TaskStatus::Pending; }
   // False (and no effect) when the task has completed already.
@@ -71,9 +103,9 @@ struct TaskStateBase {
     if (forgotten && status == TaskStatus::Faulted) ReportUnobserved(error);
     return true;
   }
-  void OnCompleted(std::function<void()> fn) {
-    if (done()) QueueContinuation(std::move(fn));
-    else continuations.push_back(std::move(fn));
+  void OnCompleted(Continuation c) {
+    if (done()) QueueContinuation(std::move(c));
+    else continuations.push_back(std::move(c));
   }
   void Forget() {
     if (forgotten) return;
@@ -192,7 +224,7 @@ class Task {
     template <class P>
       requires std::derived_from<P, detail::TaskPromiseBase>
     void await_suspend(std::coroutine_handle<P> h) {
-      state_->OnCompleted([h]() mutable { h.resume(); });
+      state_->OnCompleted(detail::Continuation(std::coroutine_handle<>(h)));
     }
     T await_resume() const {
       if (!state_) throw std::logic_error("awaited an empty task");

@@ -10,11 +10,11 @@
 namespace engine {
 
 namespace detail {
-void QueueContinuation(std::function<void()> fn) {
+void QueueContinuation(Continuation c) {
   if (App* app = App::TryCurrent()) {
-    app->Service<TaskService>().Enqueue(std::move(fn));
+    app->Service<TaskService>().Enqueue(std::move(c));
   } else {
-    fn();
+    c();
   }
 }
 
@@ -33,23 +33,28 @@ void TaskPromiseBase::SuspendOnPredicate(std::coroutine_handle<> h, WaitUntil& w
 
 TaskService::TaskService(App& app) : app_(app) {
   MainThread::BindToCurrentThread();
+  // No world access here: the service may first be needed while the App tears its world
+  // down (a task completed from an OnDestroy).
   hook_ = app_.AddHook(Phase::Update, [this] { Drain(); }, kHookOrder);
-  app_.world().AddDestroyListener([this](Component* c) {
-    auto it = destroyTokens_.find(c);
-    if (it == destroyTokens_.end()) return;
-    CancellationTokenSource source = it->second;
-    destroyTokens_.erase(it);
-    source.Cancel();  // awaiters of what it cancels resume from the loop, not from here
-  });
 }
 
 TaskService::~TaskService() {
   app_.RemoveHook(hook_);
+  // What still waits can never resume: free those coroutines now, while this is whole
+  // (their locals' destructors may complete more tasks; those land on a fresh loop).
+  auto predicates = std::move(predicates_);
+  auto frameWaits = std::move(frameWaits_);
+  auto delays = std::move(delays_);
+  auto continuations = std::move(continuations_);
+  predicates.clear();
+  frameWaits.clear();
+  delays.clear();
+  continuations.clear();
   if (size_t dropped = MainThread::DropPending())
     Console::LogWarning("MainThread: " + std::to_string(dropped) + " posted action(s) dropped at shutdown");
 }
 
-void TaskService::Enqueue(std::function<void()> continuation) { continuations_.push_back(std::move(continuation)); }
+void TaskService::Enqueue(detail::Continuation continuation) { continuations_.push_back(std::move(continuation)); }
 
 void TaskService::AddYield(std::shared_ptr<detail::TaskStateBase> state, CancellationToken token) {
   std::weak_ptr<detail::TaskStateBase> weak = state;
@@ -75,10 +80,22 @@ void TaskService::AddDelay(std::shared_ptr<detail::TaskStateBase> state, double 
 }
 
 void TaskService::AddPredicate(std::coroutine_handle<> waiter, WaitUntil* wait) {
-  predicates_.push_back(PredicateWait{waiter, wait, app_.time().frameCount});
+  predicates_.push_back(PredicateWait{detail::Continuation(waiter), wait, app_.time().frameCount});
 }
 
-CancellationToken TaskService::DestroyToken(Component* owner) { return destroyTokens_[owner].Token(); }
+CancellationToken TaskService::DestroyToken(Component* owner) {
+  if (!listening_) {
+    listening_ = true;
+    app_.world().AddDestroyListener([this](Component* c) {
+      auto it = destroyTokens_.find(c);
+      if (it == destroyTokens_.end()) return;
+      CancellationTokenSource source = it->second;
+      destroyTokens_.erase(it);
+      source.Cancel();  // awaiters of what it cancels resume from the loop, not from here
+    });
+  }
+  return destroyTokens_[owner].Token();
+}
 
 double TaskService::Now(DelayKind kind) const {
   const TimeState& t = app_.time();
@@ -131,12 +148,12 @@ void TaskService::Drain() {
     std::vector<PredicateWait> keep;
     for (auto& p : polling) {
       if (p.frame >= frame || !p.wait->Poll()) {
-        keep.push_back(p);
+        keep.push_back(std::move(p));
         continue;
       }
-      continuations_.push_back([h = p.waiter] { h.resume(); });
+      continuations_.push_back(std::move(p.waiter));
     }
-    for (auto& p : predicates_) keep.push_back(p);
+    for (auto& p : predicates_) keep.push_back(std::move(p));
     predicates_ = std::move(keep);
   }
 

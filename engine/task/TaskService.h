@@ -30,7 +30,7 @@ class TaskService : public AppService {
   explicit TaskService(App& app);
   ~TaskService() override;
 
-  void Enqueue(std::function<void()> continuation);
+  void Enqueue(detail::Continuation continuation);
   void AddYield(std::shared_ptr<detail::TaskStateBase> state, CancellationToken token);
   void AddDelay(std::shared_ptr<detail::TaskStateBase> state, double seconds, DelayKind kind, CancellationToken token);
   void AddPredicate(std::coroutine_handle<> waiter, WaitUntil* wait);
@@ -48,7 +48,7 @@ class TaskService : public AppService {
     int frame;
   };
   struct PredicateWait {
-    std::coroutine_handle<> waiter;
+    detail::Continuation waiter;  // owns the suspended coroutine
     WaitUntil* wait;
     int frame;
   };
@@ -58,12 +58,13 @@ class TaskService : public AppService {
 
   App& app_;
   int hook_ = 0;
-  std::deque<std::function<void()>> continuations_;
+  std::deque<detail::Continuation> continuations_;
   std::vector<TimedWait> frameWaits_;  // Yield: due is unused
   std::vector<TimedWait> delays_;
   std::vector<PredicateWait> predicates_;
   std::unordered_map<Component*, CancellationTokenSource> destroyTokens_;
   bool draining_ = false;
+  bool listening_ = false;
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ void JoinAll(const std::vector<Task<T>>& tasks, std::shared_ptr<TaskState<Out>> 
   auto remaining = std::make_shared<size_t>(tasks.size());
   auto inputs = std::make_shared<std::vector<Task<T>>>(tasks);
   for (const auto& t : tasks) {
-    t.state()->OnCompleted([remaining, inputs, out] {
+    t.state()->OnCompleted(Continuation([remaining, inputs, out] {
       if (--*remaining != 0) return;
       for (auto& in : *inputs)
         if (in.IsFaulted()) {
@@ -47,7 +47,7 @@ void JoinAll(const std::vector<Task<T>>& tasks, std::shared_ptr<TaskState<Out>> 
         out->value.emplace(std::move(values));
       }
       out->TryComplete(TaskStatus::Succeeded);
-    });
+    }));
   }
 }
 }  // namespace detail

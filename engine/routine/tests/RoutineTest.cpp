@@ -355,6 +355,27 @@ TEST_F(RoutineTest, RefusedStartsAreLoggedAndNeverRun) {
   EXPECT_EQ(t.app().Service<RoutineScheduler>().runningCount(), 0u);
 }
 
+TEST_F(RoutineTest, OwnerOnItsWayOutCannotStartRoutines) {
+  struct SelfStarter : Component {
+    bool* ran;
+    Routine CoLinger() {
+      *ran = true;
+      co_await WaitSeconds(1);
+    }
+    void OnDisable() override { StartRoutine(this, CoLinger()); }
+    void OnDestroy() override { StartRoutine(this, CoLinger()); }
+  };
+  t.app().Service<RoutineScheduler>();  // made at start-up, as the App does
+  bool ran = false;
+  auto* starter = Object::Create("leaving")->AddComponent<SelfStarter>();
+  starter->ran = &ran;
+  Object::Destroy(starter->gameObject());
+  t.RunFrames(1);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(t.log().Count("'leaving' is being destroyed"), 2);
+  EXPECT_EQ(t.app().Service<RoutineScheduler>().runningCount(), 0u);
+}
+
 TEST_F(RoutineTest, AppShutdownFreesWaitingRoutines) {
   int live = 0;
   {

@@ -408,5 +408,26 @@ TEST_F(TaskTest, ContinuationsNeverRunInsideADestroy) {
   EXPECT_TRUE(DestroyCancellationToken(nullptr).IsCancellationRequested());
 }
 
+TEST(TaskShutdownTest, CompletingATaskWhileTheAppShutsDownIsSafe) {
+  struct Completer : Component {
+    CompletionSource<void>* source;
+    void OnDestroy() override { source->SetResult(); }
+  };
+  CompletionSource<void> source;
+  bool resumed = false;
+  auto co = [&]() -> Task<void> {
+    co_await source.task();
+    resumed = true;
+  };
+  {
+    test::TestApp app;  // no task loop made yet: the first completion makes it, mid-teardown
+    Object::Create("c")->AddComponent<Completer>()->source = &source;
+    co();
+    app.RunFrames(1);
+  }
+  EXPECT_FALSE(resumed);  // the loop is gone with its App; nothing runs after it
+  EXPECT_TRUE(source.task().IsCompletedSuccessfully());
+}
+
 }  // namespace
 }  // namespace engine
