@@ -39,10 +39,20 @@ class ComparableExtension {
   }
 
  private:
+  template <class T>
+  static bool IsAbsent(const T& v) {
+    if constexpr (requires { v.has_value(); }) return !v.has_value(); else return false;
+  }
+  // Absent (empty optional) values are skipped; all absent gives an absent value.
   template <bool greatest, class T, class... Rest>
   static T Pick(const T& first, const Rest&... rest) {
     const T* best = &first;
-    ((best = (greatest ? (*best < rest) : (rest < *best)) ? &rest : best), ...);
+    auto consider = [&best](const T& v) {
+      if (IsAbsent(v)) return;
+      if (IsAbsent(*best) || (greatest ? (*best < v) : (v < *best))) best = &v;
+    };
+    (consider(rest), ...);
+    (void)consider;  // unused when there is one value
     return *best;
   }
 };

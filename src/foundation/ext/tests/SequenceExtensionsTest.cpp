@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -63,6 +64,10 @@ TEST(ComparableExtensionTest, MaxMinPickFirstAmongEquals) {
   EXPECT_EQ(ComparableExtension::Max(2, 5, 1), 5);
   EXPECT_EQ(ComparableExtension::Min(2, 5, 1), 1);
   EXPECT_EQ(ComparableExtension::Max(7), 7);
+  using O = std::optional<int>;
+  EXPECT_EQ(ComparableExtension::Min(O{}, O{3}, O{}, O{1}), O{1});  // absent values are skipped
+  EXPECT_EQ(ComparableExtension::Max(O{2}, O{}, O{-4}), O{2});
+  EXPECT_EQ(ComparableExtension::Min(O{}, O{}), O{});
   // Equal by number, told apart by name: the others come before val.
   Kind a(3, "val"), b(3, "first"), c(3, "second");
   struct ByVal {
