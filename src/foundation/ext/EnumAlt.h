@@ -47,14 +47,14 @@ class EnumAlt {
     if (type == typeid(EnumAlt)) return std::any_cast<const EnumAlt&>(other).val();
     if (type == typeid(T)) return std::any_cast<const T&>(other).val();
     const EnumAlt* p = nullptr;
+    bool pointer = true;
     if (type == typeid(const EnumAlt*)) p = std::any_cast<const EnumAlt*>(other);
     else if (type == typeid(const T*)) p = std::any_cast<const T*>(other);
     else if (type == typeid(T*)) p = std::any_cast<T*>(other);
+    else pointer = false;
     if (p) return p->val();
-    throw std::invalid_argument(other.has_value() && type != typeid(const EnumAlt*) && type != typeid(const T*) &&
-                                        type != typeid(T*)
-                                    ? "EnumAlt: the other object is neither an EnumAlt nor an integer"
-                                    : "EnumAlt: the other object is absent");
+    if (!other.has_value() || pointer) throw std::invalid_argument("EnumAlt: the other object is absent");
+    throw std::invalid_argument("EnumAlt: the other object is neither an EnumAlt nor an integer");
   }
 
   int32_t val_;
