@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/app/LoadPhases.h"
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "src/foundation/core/ConsoleDebuggerWriter.h"
@@ -82,6 +83,10 @@ int32_t Debugger::CurrentManagedThreadId() {
 }
 
 void Debugger::OnBeforeSplashScreen() { SetMainThreadId(CurrentManagedThreadId()); }
+
+int Debugger::RegisterStartup() {
+  return engine::LoadPhases::Register(engine::LoadPhase::BeforeSplashScreen, [] { OnBeforeSplashScreen(); });
+}
 
 std::string Debugger::Prefixed(const std::string& message) {
   int32_t id = CurrentManagedThreadId();

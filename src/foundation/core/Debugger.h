@@ -42,6 +42,8 @@ class Debugger {
   static int32_t CurrentManagedThreadId();
   // Engine start-up step before the splash screen: the caller is the main thread.
   static void OnBeforeSplashScreen();
+  // Registers OnBeforeSplashScreen with the engine's start-up phases; returns its id.
+  static int RegisterStartup();
 
   static void Log(LogLevel level, const std::string& message);
   static void Log(const std::string& message) { Log(LogLevel::Verbose, message); }

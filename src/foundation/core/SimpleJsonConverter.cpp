@@ -3,6 +3,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/app/LoadPhases.h"
 #include "src/foundation/core/CompactJsonSerializer.h"
 #include "src/foundation/core/TabbedJsonSerializer.h"
 
@@ -33,6 +34,11 @@ std::shared_ptr<ISimpleJsonSerializer> SimpleJsonConverter::Serializer() {
     }
   }
   throw std::runtime_error("Serializer Not Initialized");
+}
+
+std::vector<int> SimpleJsonConverter::RegisterStartup() {
+  return {engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { TabbedJsonSerializer::Initialize(); }),
+          engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { CompactJsonSerializer::Initialize(); })};
 }
 
 void SimpleJsonConverter::SetSerializer(std::shared_ptr<ISimpleJsonSerializer> serializer) {

@@ -33,6 +33,9 @@ class SimpleJsonConverter {
   // The implementations in registration order (TabbedJsonSerializer, then
   // CompactJsonSerializer); a factory that gives nothing cannot be made.
   static std::vector<Factory>& Registrations();
+
+  // Registers both back ends' start-up hooks before the first scene; returns their ids.
+  static std::vector<int> RegisterStartup();
 };
 
 }  // namespace foundation
