@@ -5,13 +5,15 @@
 //   KillById("42");               // every running tween with that id, where it stands
 //   co_await t.WaitForCompletion();
 //
-// A tween starts by itself: it takes its start values when it first runs (after its
-// delay) and, once it is done, it dies. Handles are cheap to copy and safe to keep after
+// A tween starts by itself: it first runs in the next tween phase (that of the frame it
+// was made in, when made before it), takes its start values then (after its delay) and
+// advances by that frame's time; once it is done, it dies. Handles are cheap to copy and safe to keep after
 // the tween has died (it then reads as inactive and every command does nothing).
 //
 // Rules worth knowing:
 // - The ease is kDefaultEase (OutQuad) unless set; sequences run their time linearly.
 // - Kill keeps the value where it stands; OnComplete does not run, OnKill does.
+//   Kill(true) lands on the end first, as Complete() does.
 // - Complete lands on the end value (for loops: where the last pass ends). Without
 //   `withCallbacks` no OnComplete runs, and a sequence skips the callbacks it had not
 //   reached yet. A tween without end cannot be completed (it goes on; kill it).
