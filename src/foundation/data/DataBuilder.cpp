@@ -42,7 +42,7 @@ void CheckUnknown(const Message& m, const std::string& where) {
   for (int i = 0; i < unknown.field_count(); ++i) {
     const auto& f = unknown.field(i);
     if (const FieldDescriptor* known = m.GetDescriptor()->FindFieldByNumber(f.number())) {
-      static const char* kinds[] = {"varint", "64-bit", "length-delimited", "group", "32-bit"};
+      static const char* kinds[] = {"varint", "32-bit", "64-bit", "length-delimited", "group"};
       throw DecodeError{where + (where.empty() ? "" : ", ") + "field " + known->name() + " (" +
                         std::to_string(f.number()) + ") has a " + kinds[f.type()] + " value that does not fit it"};
     }

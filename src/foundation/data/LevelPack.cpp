@@ -191,18 +191,33 @@ void LevelPack::Validate(const LevelData& v, const std::string& where, std::vect
   CheckRange(errors, where, "cobraType", v.cobraType, 0, 2);
 }
 
-std::shared_ptr<LevelData> LevelPack::ReadLevelFile(const std::string& file, std::vector<std::string>& errors) {
+std::shared_ptr<LevelData> LevelPack::ReadLevelText(const std::string& text, const std::string& name,
+                                                   std::vector<std::string>& errors) {
   Json json;
-  if (!ParseFile(file, json, errors)) return nullptr;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    errors.push_back(name + ": " + LineCol(text, e.byte) + ": not valid JSON (" + e.what() + ")");
+    return nullptr;
+  }
   try {
     return DataTreeJson::LevelFromJson(json);
   } catch (const FieldError& e) {
     std::string level;
     if (json.is_object() && json.contains("stage") && json["stage"].is_number_integer())
       level = "level " + json["stage"].dump() + ": ";
-    errors.push_back(file + ": " + level + (e.path().empty() ? "" : e.path() + ": ") + e.reason());
+    errors.push_back(name + ": " + level + (e.path().empty() ? "" : e.path() + ": ") + e.reason());
     return nullptr;
   }
+}
+
+std::shared_ptr<LevelData> LevelPack::ReadLevelFile(const std::string& file, std::vector<std::string>& errors) {
+  std::string text, error;
+  if (!ReadFile(file, text, error)) {
+    errors.push_back(error);
+    return nullptr;
+  }
+  return ReadLevelText(text, file, errors);
 }
 
 std::shared_ptr<Root> LevelPack::ReadSource(const std::string& path, std::vector<std::string>& errors) {

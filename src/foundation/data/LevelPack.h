@@ -16,6 +16,9 @@ class LevelPack {
   // "achievements.json" holds the achievement array. A regular file instead of a
   // folder is read as a whole tree in its JSON form (what Dump writes).
   static std::shared_ptr<Root> ReadSource(const std::string& path, std::vector<std::string>& errors);
+  // One level record from its JSON text; nullptr with the error (naming `name`) appended.
+  static std::shared_ptr<LevelData> ReadLevelText(const std::string& text, const std::string& name,
+                                                  std::vector<std::string>& errors);
   // One level file; nullptr with the error appended.
   static std::shared_ptr<LevelData> ReadLevelFile(const std::string& file, std::vector<std::string>& errors);
   // Content rules a playable level must meet; each problem appended as "<where>: <what>".

@@ -1,0 +1,187 @@
+// Per-player records in the stored settings, the record pool and the data records' defaults.
+#include <gtest/gtest.h>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/testing/TestApp.h"
+#include "src/foundation/data/ContextPool.h"
+#include "src/foundation/data/JsonFileSystem.h"
+#include "src/foundation/data/ResourceFileSystem.h"
+#include "src/foundation/data/Root.h"
+
+namespace {
+
+class ContextHolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    foundation::JsonFileSystem::SetFileSystem(std::make_shared<foundation::ResourceFileSystem>());
+    foundation::ContextPool::Reset();
+  }
+  engine::test::TestApp app;
+};
+
+TEST_F(ContextHolderTest, FreshRecordsHaveTheirDefaults) {
+  Data::Root root;
+  EXPECT_TRUE(root.options && root.tutorialdata && root.gamedata);
+  EXPECT_FALSE(root.levelData);
+  EXPECT_FALSE(root.achievements);
+  ASSERT_EQ(foundation::ContextPool::list().size(), 3u);
+  EXPECT_EQ(foundation::ContextPool::list()[0], root.options.get());
+  EXPECT_EQ(foundation::ContextPool::list()[2], root.gamedata.get());
+
+  Data::LevelData level;
+  EXPECT_EQ(level.magicpotType, 1);
+  EXPECT_EQ(level.cobraType, 1);
+  EXPECT_EQ(level.author, std::optional<std::string>(""));
+  Data::LevelData::Record record;
+  EXPECT_TRUE(record.locked);
+  EXPECT_TRUE(record.isShowTutorial);
+  Data::Options::Record options;
+  EXPECT_TRUE(options.bgm && options.sfx && options.notice);
+  EXPECT_EQ(options.currentVersion, "1.0.0");
+  EXPECT_TRUE(Data::GameData::Record().isLastLevelPlay);
+}
+
+TEST_F(ContextHolderTest, DestroyedHoldersLeaveThePool) {
+  {
+    Data::Root root;
+    EXPECT_EQ(foundation::ContextPool::list().size(), 3u);
+  }
+  EXPECT_TRUE(foundation::ContextPool::list().empty());
+}
+
+// Levels whose records say cleared / stars, for the three queries.
+std::shared_ptr<Data::Root> TreeWith(const std::vector<std::pair<bool, int>>& clearedStars) {
+  auto root = std::make_shared<Data::Root>();
+  auto& levels = root->levelData.emplace();
+  for (size_t i = 0; i < clearedStars.size(); ++i) {
+    auto l = std::make_shared<Data::LevelData>();
+    l->key = "q.levelData." + std::to_string(i);
+    l->record().isClear = clearedStars[i].first;
+    l->record().starCount = clearedStars[i].second;
+    levels.push_back(l);
+  }
+  return root;
+}
+
+TEST_F(ContextHolderTest, StarAndLevelQueries) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<bool, int>> levels;
+    int last, stars, threeStars;
+  };
+  const std::vector<Case> cases = {
+      {"nothing cleared", {{false, 0}, {false, 0}}, 0, 0, 0},
+      {"first gap wins over later clears",
+       {{true, 3}, {true, 2}, {true, 1}, {true, 3}, {true, 3}, {false, 0}, {true, 2}},
+       5, 14, 3},
+      {"all cleared gives the last index", {{true, 2}, {true, 3}}, 1, 5, 1},
+      {"empty level array", {}, -1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto root = TreeWith(c.levels);
+    EXPECT_EQ(root->LastLevel(), c.last);
+    EXPECT_EQ(root->StarCount(), c.stars);
+    EXPECT_EQ(root->ThreeStarCount(), c.threeStars);
+  }
+}
+
+TEST_F(ContextHolderTest, NewRecordIsStoredAsExactCompactJson) {
+  Data::LevelData level;
+  level.key = "levelData.0";
+  EXPECT_FALSE(level.LoadContext());  // nothing stored yet
+  level.SaveContext();
+  EXPECT_EQ(engine::Prefs::GetString("levelData.0"),
+            R"({"bestScore":0,"starCount":0,"isClear":false,"locked":true,"failCount":0,"isShowTutorial":true})");
+}
+
+TEST_F(ContextHolderTest, StoredTextsLoad) {
+  struct Case {
+    const char* name;
+    std::string stored;
+    bool used;
+    Data::LevelData::Record expected;
+  };
+  Data::LevelData::Record partial;
+  partial.bestScore = 500;
+  partial.starCount = 2;
+  const std::vector<Case> cases = {
+      {"partial record keeps defaults for the rest", R"({"bestScore":500,"starCount":2})", true, partial},
+      {"unknown member is ignored", R"({"bestScore":500,"starCount":2,"nope":[1]})", true, partial},
+      {"not JSON starts from defaults", R"({"bestScore":5)", false, {}},
+      {"not an object starts from defaults", "[1,2]", false, {}},
+      {"wrong member type starts from defaults", R"({"bestScore":"many"})", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Prefs::SetString("levelData.3", c.stored);
+    Data::LevelData level;
+    level.key = "levelData.3";
+    app.log().Clear();
+    EXPECT_EQ(level.LoadContext(), c.used);
+    EXPECT_EQ(level.record(), c.expected);
+    if (!c.used) {
+      EXPECT_TRUE(app.log().Contains("levelData.3")) << "an unreadable record must be logged";
+    }
+    // The stored text is untouched until this record is saved.
+    EXPECT_EQ(engine::Prefs::GetString("levelData.3"), c.stored);
+  }
+}
+
+TEST_F(ContextHolderTest, UnreadableStoredTextIsReplacedOnlyBySave) {
+  engine::Prefs::SetString("gamedata", "garbage");
+  Data::GameData holder;
+  holder.key = "gamedata";
+  holder.record().crownLevel = 2;
+  EXPECT_EQ(engine::Prefs::GetString("gamedata"), "garbage");
+  holder.SaveContext();
+  EXPECT_NE(engine::Prefs::GetString("gamedata").find("\"crownLevel\":2"), std::string::npos);
+}
+
+TEST_F(ContextHolderTest, HolderWithoutKeyNeitherSucceedsNorStores) {
+  Data::Options holder;
+  app.log().Clear();
+  EXPECT_FALSE(holder.LoadContext());
+  EXPECT_TRUE(app.log().Contains("ContextHolder key is null for Type : Data.Options+Record"));
+  EXPECT_TRUE(holder.record().bgm);
+  holder.SaveContext();
+  EXPECT_FALSE(engine::Prefs::HasKey(""));
+}
+
+TEST_F(ContextHolderTest, SaveWithoutReadStoresNothingAndLoadReplacesChanges) {
+  Data::Tutorial holder;
+  holder.key = "tutorialdata";
+  holder.SaveContext();
+  EXPECT_FALSE(engine::Prefs::HasKey("tutorialdata"));
+  holder.record().ratePopupCount = 3;
+  holder.SaveContext();
+  holder.record().ratePopupCount = 9;
+  EXPECT_TRUE(holder.LoadContext());
+  EXPECT_EQ(holder.record().ratePopupCount, 3);
+}
+
+TEST_F(ContextHolderTest, PoolLoadsAndSavesEveryHolder) {
+  Data::Root root;
+  root.options->key = "options";
+  root.tutorialdata->key = "tutorialdata";
+  root.gamedata->key = "gamedata";
+  root.gamedata->record().bombCount = 4;
+  foundation::ContextPoolAdapter::SaveAllContext();
+  EXPECT_TRUE(app.log().Contains("SaveAllContext"));
+  EXPECT_TRUE(engine::Prefs::HasKey("gamedata"));
+  EXPECT_FALSE(engine::Prefs::HasKey("options")) << "records never read are not saved";
+  root.gamedata->record().bombCount = 0;
+  foundation::ContextPoolAdapter::LoadAllContext();
+  EXPECT_EQ(root.gamedata->record().bombCount, 4);
+}
+
+TEST_F(ContextHolderTest, TextNamesThatLeaveTheFolderAreRefused) {
+  for (const char* bad : {"../secret", "a/../../b", "/etc/passwd", "a\\b"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(foundation::ResourceFileSystem::IsSafeName(bad));
+    EXPECT_THROW(foundation::ResourceFileSystem().Read(bad), foundation::FileNotFoundException);
+  }
+  EXPECT_TRUE(foundation::ResourceFileSystem::IsSafeName("levelData"));
+}
+
+}  // namespace

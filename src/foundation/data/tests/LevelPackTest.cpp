@@ -1,0 +1,273 @@
+// The content pipeline: level files to the resource and back, content rules, the
+// shipped level set, and bounded randomised damage to resources and level files.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+
+#include "engine/testing/TestApp.h"
+#include "src/foundation/data/ContextPool.h"
+#include "src/foundation/data/DataBuilder.h"
+#include "src/foundation/data/DataTreeJson.h"
+#include "src/foundation/data/LevelPack.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using foundation::Json;
+
+// A small winnable level: a plain board, one colour mission.
+Json FixtureLevel(int stage, int magicpot, int cobra) {
+  Json level = Json::object();
+  level["stage"] = stage;
+  level["touchLimit"] = 20 + stage;
+  level["starCondition"] = {1000, 2000, 3000};
+  Json layers = Json::array(), blocks = Json::array(), dirs = Json::array();
+  for (int i = 0; i < 81; ++i) {
+    layers.push_back({{"layerType", i == 0 ? 3 : 0}});
+    blocks.push_back({{"blockType", i == 0 ? 0 : 1}, {"blockColor", 0}, {"detailType", 0}, {"blockLife", i == 40 ? -2 : 0}});
+    dirs.push_back({{"directionType", i < 9 * stage ? 1 : 0}});
+  }
+  level["layerInfo"] = layers;
+  level["blockInfo"] = blocks;
+  level["directionInfo"] = dirs;
+  level["missionInfo"] = Json::array({{{"missionType", 1}, {"type", 1}, {"blockColor", 2}, {"missionCount", 10}}});
+  level["spawnInfo"] = Json::array({{{"blockType", 5}, {"max", 2}, {"min", 0}, {"spawnCount", 1}, {"interval", 3},
+                                     {"cols", {0, 8}}}});
+  level["rate"] = {10, 10, 10, 10, 0, 0};
+  level["magicpotType"] = magicpot;
+  level["cobraType"] = cobra;
+  level["author"] = "fixture";
+  return level;
+}
+
+class LevelPackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("nf_f2_levels_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+  std::string Build(std::vector<std::string>* errorsOut = nullptr, const std::string& source = "") {
+    std::string bytes;
+    std::vector<std::string> errors;
+    const bool ok = Data::LevelPack::Build(source.empty() ? dir.string() : source, bytes, errors);
+    if (errorsOut) *errorsOut = errors;
+    else EXPECT_TRUE(ok) << (errors.empty() ? "" : errors[0]);
+    return ok ? bytes : std::string();
+  }
+  engine::test::TestApp app;
+  fs::path dir;
+};
+
+TEST_F(LevelPackTest, ThreeLevelsSurviveBuildDumpBuildByteForByte) {
+  // EASY (0) difficulties are the case a skip-zero writer loses.
+  Write("b.json", FixtureLevel(1, 0, 2).dump(1, '\t'));
+  Write("a.json", FixtureLevel(0, 2, 0).dump());
+  Write("c.json", FixtureLevel(2, 0, 0).dump());
+  const std::string first = Build();
+  ASSERT_FALSE(first.empty());
+
+  std::string json, error;
+  ASSERT_TRUE(Data::LevelPack::Dump(first, json, error)) << error;
+  const fs::path dumped = dir / "dump" / "tree.txt";
+  fs::create_directories(dumped.parent_path());
+  std::ofstream(dumped) << json;
+  const std::string second = Build(nullptr, dumped.string());
+  EXPECT_EQ(first, second);
+
+  auto root = Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(second.data()), second.size());
+  ASSERT_TRUE(root);
+  ASSERT_EQ(root->levelData->size(), 3u);
+  EXPECT_EQ((*root->levelData)[0]->cobraType, 0);
+  EXPECT_EQ((*root->levelData)[1]->magicpotType, 0);
+  EXPECT_EQ((*root->levelData)[2]->key, "levelData.2");
+  EXPECT_EQ((*(*root->levelData)[0]->blockInfo)[40].blockLife, -2);
+  EXPECT_EQ(root->gamedata->key, "gamedata");
+}
+
+TEST_F(LevelPackTest, BadLevelFilesNameFileLevelAndMember) {
+  struct Case {
+    const char* name;
+    std::function<Json()> make;
+    std::string raw;  // used instead of make when set
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"not JSON", nullptr, "{\"stage\": 0,\n \"touchLimit\": }", {"bad.json", "line 2"}},
+      {"member of the wrong type",
+       [] {
+         auto l = FixtureLevel(0, 1, 1);
+         l["blockInfo"][7]["blockColor"] = "red";
+         return l;
+       },
+       "",
+       {"bad.json", "level 0", "blockInfo[7].blockColor"}},
+      {"integer out of range",
+       [] {
+         auto l = FixtureLevel(0, 1, 1);
+         l["touchLimit"] = 5000000000LL;
+         return l;
+       },
+       "",
+       {"bad.json", "touchLimit"}},
+      {"short cell array",
+       [] {
+         auto l = FixtureLevel(0, 1, 1);
+         l["layerInfo"].erase(3);
+         return l;
+       },
+       "",
+       {"bad.json", "level 0", "layerInfo has 80 entries"}},
+      {"unknown difficulty",
+       [] {
+         auto l = FixtureLevel(0, 1, 1);
+         l["cobraType"] = 3;
+         return l;
+       },
+       "",
+       {"cobraType is 3"}},
+      {"stars out of order",
+       [] {
+         auto l = FixtureLevel(0, 1, 1);
+         l["starCondition"] = {3000, 2000, 1000};
+         return l;
+       },
+       "",
+       {"starCondition"}},
+      {"gap in the stages", [] { return FixtureLevel(3, 1, 1); }, "", {"0 is missing"}},
+      {"no missions",
+       [] {
+         auto l = FixtureLevel(0, 1, 1);
+         l["missionInfo"] = Json::array();
+         return l;
+       },
+       "",
+       {"missionInfo"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Write("bad.json", c.make ? c.make().dump() : c.raw);
+    std::vector<std::string> errors;
+    EXPECT_TRUE(Build(&errors).empty());
+    ASSERT_FALSE(errors.empty());
+    for (const auto& part : c.expected) EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+  }
+}
+
+TEST_F(LevelPackTest, DuplicateStagesAreRefused) {
+  Write("a.json", FixtureLevel(0, 1, 1).dump());
+  Write("b.json", FixtureLevel(0, 1, 1).dump());
+  std::vector<std::string> errors;
+  Build(&errors);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("already used by"), std::string::npos);
+}
+
+// The shipped levels build and, together, use every kind the board knows.
+TEST_F(LevelPackTest, ShippedLevelsCoverEveryKind) {
+  const std::string bytes = Build(nullptr, std::string(NINEFOLD_SOURCE_DIR) + "/assets/levels");
+  auto root = Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  ASSERT_TRUE(root);
+  ASSERT_GE(root->levelData->size(), 12u);
+  std::set<int> blockTypes, blockers, sinkers, items, layers, directions, missions, spawns, pots, cobras;
+  for (const auto& l : *root->levelData) {
+    for (const auto& b : *l->blockInfo) {
+      blockTypes.insert(b.blockType);
+      if (b.blockType == 4) blockers.insert(b.detailType);
+      if (b.blockType == 3) sinkers.insert(b.detailType);
+      if (b.blockType == 2) items.insert(b.detailType);
+    }
+    for (const auto& x : *l->layerInfo) layers.insert(x.layerType);
+    for (const auto& d : *l->directionInfo) directions.insert(d.directionType);
+    for (const auto& m : *l->missionInfo) missions.insert(m.missionType);
+    if (l->spawnInfo)
+      for (const auto& s : *l->spawnInfo) {
+        spawns.insert(s.blockType);
+        if (s.blockType == 3) sinkers.insert(s.detailType);
+      }
+    pots.insert(l->magicpotType);
+    cobras.insert(l->cobraType);
+    // Every sinker, chest or water spawn rule has a mission to feed.
+    if (l->spawnInfo)
+      for (const auto& s : *l->spawnInfo)
+        if (s.blockType == 3) {
+          bool paired = false;
+          for (const auto& m : *l->missionInfo) paired |= m.type == 3 && m.detailType == s.detailType;
+          EXPECT_TRUE(paired) << "level " << l->stage << " drops a sinker no mission collects";
+        }
+  }
+  auto range = [](int lo, int hi) {
+    std::set<int> s;
+    for (int i = lo; i <= hi; ++i) s.insert(i);
+    return s;
+  };
+  EXPECT_EQ(blockTypes, range(0, 7));
+  EXPECT_EQ(blockers, range(0, 18));
+  EXPECT_EQ(sinkers, range(0, 7));
+  EXPECT_EQ(items, range(1, 10));
+  EXPECT_EQ(layers, range(0, 7));
+  EXPECT_EQ(directions, range(0, 1));
+  EXPECT_EQ(missions, range(1, 2));
+  EXPECT_TRUE(spawns.count(2) && spawns.count(3) && spawns.count(4) && spawns.count(5) && spawns.count(6));
+  EXPECT_EQ(pots, range(0, 2));
+  EXPECT_EQ(cobras, range(0, 2));
+}
+
+// Seeded damage: truncations, flipped and inserted bytes. Never a crash; either a tree
+// or an error, and a failed decode leaves nothing in the record pool.
+TEST_F(LevelPackTest, DamagedResourcesAndLevelFilesNeverCrash) {
+  Write("a.json", FixtureLevel(0, 0, 1).dump());
+  Write("b.json", FixtureLevel(1, 1, 2).dump());
+  const std::string good = Build();
+  const std::string goodLevel = FixtureLevel(0, 1, 1).dump();
+  std::mt19937 rng(20261226);
+  const auto start = std::chrono::steady_clock::now();
+  int failures = 0;
+  for (int round = 0; round < 4000; ++round) {
+    std::string bytes = round % 2 ? good : goodLevel;
+    const int kind = static_cast<int>(rng() % 4);
+    if (kind == 0) bytes.resize(rng() % (bytes.size() + 1));
+    const int edits = 1 + static_cast<int>(rng() % 6);
+    for (int e = 0; kind != 0 && e < edits && !bytes.empty(); ++e) {
+      const size_t at = rng() % bytes.size();
+      if (kind == 1) bytes[at] = static_cast<char>(rng());
+      else if (kind == 2) bytes.insert(at, 1, static_cast<char>(rng()));
+      else bytes[at] = static_cast<char>(bytes[at] ^ (1 << (rng() % 8)));
+    }
+    foundation::ContextPool::Reset();
+    std::string error;
+    if (round % 2) {
+      auto root = Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &error);
+      if (!root) {
+        ++failures;
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(foundation::ContextPool::list().empty());
+      }
+    } else {
+      std::vector<std::string> errors;
+      auto level = Data::LevelPack::ReadLevelText(bytes, "damaged.json", errors);
+      if (level) Data::LevelPack::Validate(*level, "damaged.json", errors);
+      for (const auto& e : errors) EXPECT_EQ(e.rfind("damaged.json", 0), 0u) << e;
+      failures += !errors.empty();
+    }
+  }
+  EXPECT_GT(failures, 100);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  // Random bytes of every size up to a few kilobytes.
+  for (int round = 0; round < 500; ++round) {
+    std::string junk(rng() % 4096, '\0');
+    for (auto& c : junk) c = static_cast<char>(rng());
+    std::string error;
+    Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(junk.data()), junk.size(), &error);
+  }
+}
+
+}  // namespace
