@@ -18,6 +18,11 @@ class SkeletonAnimation : public Renderer {
   Vec2 size{0, 0};                     // world units; zero: the sprite's own size
   float timeScale = 1;
 
+  void SetSprite(const std::string& collectionName, const std::string& name) {
+    collection = collectionName;
+    spriteName = name;
+  }
+
   void DefineAnimation(const std::string& name, float duration);
   bool HasAnimation(const std::string& name) const { return durations_.count(name) != 0; }
   float AnimationDuration(const std::string& name) const;  // -1 when unknown
