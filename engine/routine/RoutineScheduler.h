@@ -6,6 +6,9 @@
 // waiting; predicate waits are polled. A routine's coroutine frames are freed when it
 // ends, never while one of them is running: a routine stopped from inside itself runs on
 // to its next co_await and is freed as soon as it suspends there.
+//
+// Made on first use; the App's start-up should make it (app.Service<RoutineScheduler>())
+// so that it hears of every component going away from the first frame on.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -9,6 +9,9 @@
 //      completed by steps 1-4 or by earlier continuations of this drain.
 // A task completed later in the frame (in a routine, LateUpdate, a destroy) resumes its
 // awaiters in the next frame's drain.
+//
+// Made on first use; the App's start-up should make it (app.Service<TaskService>()), since
+// nothing else drains what other threads post before some task is used.
 #include <coroutine>
 #include <deque>
 #include <functional>
