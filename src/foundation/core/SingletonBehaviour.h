@@ -63,7 +63,8 @@ class SingletonBehaviour : public engine::Component {
   }
   void Idle() {}
 
-  // One-time set-up of the instance.
+  // One-time set-up of the instance. Derived components put their set-up here; one
+  // that overrides Awake or OnApplicationQuit must call this base's version.
   virtual void Init() {}
 
   void Awake() override {

@@ -43,7 +43,7 @@ class IEnumerator {
   virtual ~IEnumerator() = default;
   virtual bool MoveNext() = 0;
   virtual const YieldValue& Current() const = 0;
-  virtual void Reset() { throw std::logic_error("Specified method is not supported."); }
+  virtual void Reset() { throw std::logic_error("Restarting a routine is not supported."); }
   virtual std::string ToString() const { return foundation::FullTypeName(typeid(*this)); }
 };
 

@@ -3,7 +3,7 @@
 
 namespace Tasks {
 
-// A one-shot piece of work that says when it is done.
+// A one-shot unit of work that says when it is done.
 class ITask {
  public:
   virtual ~ITask() = default;
