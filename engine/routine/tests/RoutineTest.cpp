@@ -98,6 +98,46 @@ TEST_F(RoutineTest, WaitSecondsResumesOnTheFirstFrameThatReachesTheWait) {
   }
 }
 
+// Where in its frame a wait begins does not change the frame it ends on.
+TEST_F(RoutineTest, WaitSecondsCountsFromTheFrameItBeganInWhateverThePhase) {
+  enum Where { InUpdate, InRoutine, InLateUpdate, AtEndOfFrame };
+  struct Starter : Component {
+    Where where;
+    int atFrame = 5;
+    std::function<void()> start;
+    void Update() override {
+      if (where == InUpdate && Time::frameCount() == atFrame) start();
+    }
+    void LateUpdate() override {
+      if (where == InLateUpdate && Time::frameCount() == atFrame) start();
+    }
+  };
+  for (Where where : {InUpdate, InRoutine, InLateUpdate, AtEndOfFrame}) {
+    SCOPED_TRACE(static_cast<int>(where));
+    test::TestApp app;
+    Object* o = Object::Create("o");
+    Host* h = o->AddComponent<Host>();
+    auto* starter = o->AddComponent<Starter>();
+    starter->where = where;
+    int began = -1, resumed = -1;
+    auto waiter = [&]() -> Routine {
+      began = Time::frameCount();
+      co_await WaitSeconds(0.5);
+      resumed = Time::frameCount();
+    };
+    starter->start = [&] { StartRoutine(h, waiter()); };
+    auto launcher = [&]() -> Routine {
+      while (Time::frameCount() < 5) co_await NextFrame();
+      if (where == AtEndOfFrame) co_await EndOfFrame();
+      starter->start();
+    };
+    if (where == InRoutine || where == AtEndOfFrame) StartRoutine(h, launcher());
+    app.RunFrames(40);
+    EXPECT_EQ(began, 5);
+    EXPECT_EQ(resumed, 35);
+  }
+}
+
 TEST_F(RoutineTest, ScaledWaitStandsStillAtTimeScaleZeroButRealtimeDoesNot) {
   int scaledAt = -1, realAt = -1;
   auto scaled = [&]() -> Routine {
