@@ -114,7 +114,9 @@ void Debugger::Assert(bool condition, const std::string& message) {
   for (auto& c : msg) {
     if (c == ' ') c = '_';
   }
-  std::string trace = DropFirstLine(DropFirstLine(engine::Console::CurrentStackTrace()));
+  // The engine's trace begins with this function; without that line it begins at the
+  // frame that called the facade.
+  std::string trace = DropFirstLine(engine::Console::CurrentStackTrace());
   std::string text = std::string(AssertPrefix) + msg + "\n" + trace;
   if (S().level.load() <= LogLevel::Assert) S().writer.Log(LogLevel::Assert, text);
   Forward(LogLevel::Assert, text);

@@ -183,15 +183,23 @@ TEST_F(DebuggerTest, FailedAssertLogsOnceAndIsForwardedAsErrorThenAssert) {
   EXPECT_EQ(got[1].text, lines[0].text);
 }
 
-TEST_F(DebuggerTest, AssertTraceDropsTheTwoInnermostFrames) {
-  std::string full = engine::Console::CurrentStackTrace();
+TEST_F(DebuggerTest, AssertTraceStartsAtTheCaller) {
+  auto split = [](const std::string& s) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t pos; (pos = s.find('\n', start)) != std::string::npos; start = pos + 1) out.push_back(s.substr(start, pos - start));
+    return out;
+  };
+  auto here = split(engine::Console::CurrentStackTrace());
   Debugger::Assert(false, "");
   auto lines = t.log().lines();
   ASSERT_EQ(lines.size(), 1u);
-  std::string trace = lines[0].text.substr(std::string("[ASSERT]_\n").size());
-  // Two fewer frames than a trace taken here, one of which is this frame's own call.
-  auto count = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
-  EXPECT_LT(count(trace), count(full));
+  auto trace = split(lines[0].text.substr(std::string("[ASSERT]_\n").size()));
+  // Both traces begin in this test body (at different call sites) and share every
+  // outer frame; the facade's own frame is gone.
+  ASSERT_EQ(trace.size(), here.size());
+  ASSERT_GT(trace.size(), 1u);
+  EXPECT_TRUE(std::equal(trace.begin() + 1, trace.end(), here.begin() + 1));
 }
 
 TEST_F(DebuggerTest, AtSilentOnlySilentLinesAreWrittenAndAssertIsForwardedOnce) {
