@@ -118,8 +118,8 @@ int TLTool::ConnectedComponentLabeling(const ByteGrid& data, ByteGrid& labels, i
     }
   }
   if (overflow) engine::Console::LogError("TLTool.ConnectedComponentLabeling needs more than 255 labels; some cells stay unlabelled");
-  // Sweep the equivalences in creation order until nothing changes, so a chain of
-  // equivalences that one sweep leaves apart still ends under one label.
+  // Sweep the equivalences in creation order; repeating until nothing changes costs
+  // little and guarantees one label per connected group.
   for (bool changed = true; changed;) {
     changed = false;
     for (auto& [label, set] : equivalent) {
