@@ -47,6 +47,13 @@ TaskService::~TaskService() {
   auto delays = std::move(delays_);
   auto continuations = std::move(continuations_);
   predicates.clear();
+  // A waiting coroutine holds its wait's task, which holds the coroutine: break the loop.
+  for (auto* waits : {&frameWaits, &delays})
+    for (auto& w : *waits) {
+      auto waiting = std::move(w.state->continuations);
+      w.state->continuations.clear();
+      waiting.clear();
+    }
   frameWaits.clear();
   delays.clear();
   continuations.clear();

@@ -429,5 +429,35 @@ TEST(TaskShutdownTest, CompletingATaskWhileTheAppShutsDownIsSafe) {
   EXPECT_TRUE(source.task().IsCompletedSuccessfully());
 }
 
+TEST(TaskShutdownTest, WaitingTasksAreFreedWithTheirApp) {
+  struct Guard {
+    int* live;
+    explicit Guard(int* l) : live(l) { ++*live; }
+    ~Guard() { --*live; }
+  };
+  int live = 0;
+  auto delayed = [&]() -> Task<void> {
+    Guard g(&live);
+    co_await Delay(100);
+  };
+  auto yielding = [&]() -> Task<void> {
+    Guard g(&live);
+    for (;;) co_await Yield();
+  };
+  auto polling = [&]() -> Task<void> {
+    Guard g(&live);
+    co_await WaitUntil([] { return false; });
+  };
+  {
+    test::TestApp app;
+    delayed();
+    yielding();
+    polling();
+    app.RunFrames(2);
+    EXPECT_EQ(live, 3);
+  }
+  EXPECT_EQ(live, 0);
+}
+
 }  // namespace
 }  // namespace engine
