@@ -9,9 +9,11 @@
 //
 // A family makes one sprite per combination of its array-valued variables (and per row
 // of an optional "each" list of variable objects); "{var}" in any string of the recipe
-// or the name is replaced by the variable's value. A recipe has "size": [w, h] in
-// pixels, optional "border": [left, bottom, right, top] pixels for sliced drawing, and
-// "layers" for the rasteriser.
+// or the name is replaced by the variable's value (a string that is only "{var}" takes
+// the value's type, so numbers stay numbers). A recipe has "size": [w, h] in pixels,
+// optional "border": [left, bottom, right, top] pixels for sliced drawing, "layers" for
+// the rasteriser, and optionally "base": the name of another sprite of the collection
+// whose recipe it starts from, its own layers drawn on top.
 #include <map>
 #include <optional>
 #include <string>

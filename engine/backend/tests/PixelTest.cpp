@@ -171,6 +171,31 @@ TEST_F(PixelTest, JapaneseAndKoreanTextFindTheirGlyphs) {
   EXPECT_FALSE(t.log().Contains("no font has the glyph"));
 }
 
+TEST_F(PixelTest, AGlyphNoFontHasIsReportedOnceAndTheRestStillDraws) {
+  Object* o = Object::Create("Label");
+  auto* text = o->AddComponent<TextMesh>();
+  text->size = 1;
+  text->text = "A\U0010FFFD";  // a private-use code point no installed font draws
+  Image img = Shot();
+  Shot();
+  int lit = 0;
+  for (auto p : img.pixels) lit += (p & 0xFFFFFF) != 0;
+  EXPECT_GT(lit, 20);
+  EXPECT_EQ(t.log().Count("no font has the glyph U+10FFFD"), 1);
+}
+
+TEST_F(PixelTest, MalformedUtf8IsDrawnAsReplacementsNotPassedOn) {
+  Object* o = Object::Create("Label");
+  auto* text = o->AddComponent<TextMesh>();
+  text->size = 1;
+  text->text = std::string("ok\xff\xfe\xc3", 5);
+  Image img = Shot();
+  int lit = 0;
+  for (auto p : img.pixels) lit += (p & 0xFFFFFF) != 0;
+  EXPECT_GT(lit, 20);
+  EXPECT_EQ(DecodeUtf8(text->text), (std::u32string{U'o', U'k', 0xFFFD, 0xFFFD, 0xFFFD}));
+}
+
 TEST_F(PixelTest, UnrotatedSpritesTakeTheDirectPath) {
   for (int i = 0; i < 9; ++i) Sprite("red", {-2.0f + 0.5f * i, 0, 0}, {0.5f, 0.5f});
   renderer.Render();
