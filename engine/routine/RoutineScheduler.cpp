@@ -287,7 +287,9 @@ bool RoutineScheduler::Poll(const PredicateEntry& p) {
   // The predicate belongs to the routine: while it runs, the routine counts as running,
   // so a predicate that stops its own routine does not free the frame under itself.
   RoutineNode* root = p.entry.node->root;
-  auto keep = root->shared_from_this();
+  // The entry keeps its own frame's node alive; a child's root needs holding too.
+  std::shared_ptr<RoutineNode> keep;
+  if (root != p.entry.node.get()) keep = root->shared_from_this();
   root->busy = true;
   bool over = p.wait->Poll();
   root->busy = false;
