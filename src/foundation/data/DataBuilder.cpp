@@ -3,6 +3,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include <google/protobuf/arena.h>
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/unknown_field_set.h>
 #include <google/protobuf/wire_format_lite.h>
@@ -49,7 +50,11 @@ void CheckUnknown(const Message& m, const std::string& where) {
   }
 }
 
-bool HasUnknown(const Message& m) { return m.GetReflection()->GetUnknownFields(m).field_count() > 0; }
+// Generated messages answer this without reflection; it runs for every element.
+template <class M>
+bool HasUnknown(const M& m) {
+  return m.unknown_fields().field_count() > 0;
+}
 
 // Where a stream the runtime refused goes wrong: walks it field by field.
 bool Locate(CodedInputStream& in, const Descriptor* type, std::string path, int depth, std::string& where,
@@ -333,7 +338,9 @@ std::shared_ptr<Root> DataBuilder::DeserializeRoot(const uint8_t* data, size_t s
   if (size > MaxResourceBytes)
     return fail("resource is " + std::to_string(size) + " bytes, more than the " + std::to_string(MaxResourceBytes) +
                 " allowed");
-  pb::Root message;
+  // One arena for the whole message tree: a resource holds hundreds of thousands of them.
+  google::protobuf::Arena arena;
+  pb::Root& message = *google::protobuf::Arena::CreateMessage<pb::Root>(&arena);
   if (!message.ParseFromArray(data, static_cast<int>(size))) return fail(Describe(data, size));
   try {
     if (HasUnknown(message)) CheckUnknown(message, "");

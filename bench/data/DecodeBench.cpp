@@ -1,0 +1,51 @@
+// Decoding the game data resource: a resource of 1,000 levels (the shipped levels
+// repeated) should decode in at most 30 ms.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "src/foundation/data/ContextPool.h"
+#include "src/foundation/data/DataBuilder.h"
+#include "src/foundation/data/DataTreeJson.h"
+#include "src/foundation/data/LevelPack.h"
+
+namespace {
+
+std::string ThousandLevels() {
+  std::vector<std::string> errors;
+  auto shipped = Data::LevelPack::ReadSource(std::string(NINEFOLD_ASSETS_DIR) + "/levels", errors);
+  if (!shipped) return {};
+  Data::Root root;
+  auto& levels = root.levelData.emplace();
+  for (int i = 0; i < 1000; ++i) {
+    auto level = std::make_shared<Data::LevelData>(*(*shipped->levelData)[i % shipped->levelData->size()]);
+    level->stage = i;
+    levels.push_back(level);
+  }
+  Data::DataTreeJson::AssignKeys(root);
+  std::string bytes;
+  Data::DataBuilder::Serialize(root, bytes);
+  return bytes;
+}
+
+void BM_DecodeThousandLevels(benchmark::State& state) {
+  const std::string bytes = ThousandLevels();
+  if (bytes.empty()) {
+    state.SkipWithError("the shipped levels did not build");
+    return;
+  }
+  for (auto _ : state) {
+    foundation::ContextPool::Reset();
+    auto root = Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    benchmark::DoNotOptimize(root);
+    state.PauseTiming();
+    root.reset();  // tearing the tree down is not part of the decode
+    state.ResumeTiming();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_DecodeThousandLevels)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
