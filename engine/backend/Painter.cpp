@@ -108,6 +108,12 @@ Painter::Texture* Painter::SpriteTexture(const std::string& collection, const st
   }
   def = found.sprite;
   ppu = found.collection->pixelsPerUnit();
+  if (uint64_t gen = SpriteLibrary::Current().generation(); gen != spriteGeneration_) {
+    for (auto& [k, t] : sprites_)
+      if (t.texture) SDL_DestroyTexture(t.texture);
+    sprites_.clear();
+    spriteGeneration_ = gen;
+  }
   Texture& slot = sprites_[found.collection->name() + "/" + name];
   if (!slot.texture || slot.source != found.sprite) {
     if (!Upload(slot, SpriteRasterizer::Rasterize(*found.sprite, *found.collection))) return nullptr;

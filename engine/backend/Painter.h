@@ -81,6 +81,7 @@ class Painter {
   Texture placeholder_, dot_;
   SpriteDef placeholderDef_;
   uint64_t frame_ = 0;
+  uint64_t spriteGeneration_ = 0;
   Stats stats_;
 };
 

@@ -18,7 +18,7 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
   bool clearColor = true;      // fill the viewport with backgroundColor before drawing
 
-  void Awake() override;
+  void Awake() override;  // registers the camera; an override calls Camera::Awake()
 
   // Enabled cameras active in the hierarchy, ascending depth (ties: creation order).
   static std::vector<Camera*> AllCameras();

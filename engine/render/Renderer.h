@@ -13,6 +13,7 @@ class Renderer : public Component {
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
 
+  // Registers the renderer with the App; a subclass that overrides Awake calls this too.
   void Awake() override;
 
  protected:

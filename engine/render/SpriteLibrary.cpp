@@ -14,6 +14,7 @@ const SpriteCollection* SpriteLibrary::AddCollection(const std::string& name, co
     return nullptr;
   }
   failed_.erase(name);
+  ++generation_;
   auto& slot = loaded_[name];
   slot = std::make_unique<SpriteCollection>(std::move(*parsed));
   return slot.get();

@@ -1,6 +1,7 @@
 #pragma once
 // The sprite collections of an App, loaded on first use from sprites/<name>.json. An
 // empty collection name searches the collections listed in sprites/collections.json.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,6 +30,8 @@ class SpriteLibrary : public AppService {
   const SpriteCollection* Collection(const std::string& name);
   // Adds or replaces a collection from JSON text (tests, tools).
   const SpriteCollection* AddCollection(const std::string& name, const std::string& jsonText);
+  // Goes up whenever a collection is added or replaced: drawn textures made before are stale.
+  uint64_t generation() const { return generation_; }
   // Names searched when a sprite names no collection.
   const std::vector<std::string>& DefaultCollections();
 
@@ -38,6 +41,7 @@ class SpriteLibrary : public AppService {
   std::set<std::string> reportedMissing_;
   std::vector<std::string> defaults_;
   bool defaultsLoaded_ = false;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -196,6 +196,28 @@ TEST_F(PixelTest, MalformedUtf8IsDrawnAsReplacementsNotPassedOn) {
   EXPECT_EQ(DecodeUtf8(text->text), (std::u32string{U'o', U'k', 0xFFFD, 0xFFFD, 0xFFFD}));
 }
 
+TEST_F(PixelTest, ReplacedCollectionIsRedrawnFromItsNewRecipe) {
+  Sprite("red", {0, 0, 0});
+  EXPECT_EQ(At(Shot(), camera, {0, 0, 0}), kRed);
+  SpriteLibrary::Current().AddCollection(
+      "test", R"({"sprites": {"red": {"size": [10, 10], "layers": [{"shape": "rect", "fill": "#00ff00"}]}}})");
+  EXPECT_EQ(At(Shot(), camera, {0, 0, 0}), kGreen);
+}
+
+TEST_F(PixelTest, UnknownFontFallsBackToSansAndSaysSoOnce) {
+  Object* o = Object::Create("Label");
+  auto* text = o->AddComponent<TextMesh>();
+  text->size = 1;
+  text->text = "Hi";
+  text->font = "Comic Nonexistent";
+  Image img = Shot();
+  Shot();
+  int lit = 0;
+  for (auto p : img.pixels) lit += (p & 0xFFFFFF) != 0;
+  EXPECT_GT(lit, 20);
+  EXPECT_EQ(t.log().Count("no font named \"Comic Nonexistent\""), 1);
+}
+
 TEST_F(PixelTest, UnrotatedSpritesTakeTheDirectPath) {
   for (int i = 0; i < 9; ++i) Sprite("red", {-2.0f + 0.5f * i, 0, 0}, {0.5f, 0.5f});
   renderer.Render();
