@@ -32,6 +32,9 @@ SDL_Color ToSdl(Color c) {
 
 bool Integral(float v) { return std::fabs(v - std::round(v)) < 0.01f; }
 
+// A broken transform (NaN, or absurdly far) must not reach the rasteriser's integer maths.
+bool Sane(float v) { return std::isfinite(v) && std::fabs(v) < 1e6f; }
+
 struct MeshVertex {
   float x, y, u, v;
   Color c;
@@ -158,6 +161,7 @@ void Painter::DrawQuads(Texture* tex, const std::vector<SpriteQuad>& quads, cons
       if (Integral(sx) && Integral(sy) && Integral(sw) && Integral(sh)) {
         Vec3 lo = m.Apply(Vec3(q.min.x, q.min.y, 0)), hi = m.Apply(Vec3(q.max.x, q.max.y, 0));
         SDL_FRect dst{view.ToX(lo.x), view.ToY(hi.y), view.ToX(hi.x) - view.ToX(lo.x), view.ToY(lo.y) - view.ToY(hi.y)};
+        if (!Sane(dst.x) || !Sane(dst.y) || !Sane(dst.w) || !Sane(dst.h)) continue;
         SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
                      static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
         if (src.w <= 0 || src.h <= 0) continue;
@@ -172,9 +176,16 @@ void Painter::DrawQuads(Texture* tex, const std::vector<SpriteQuad>& quads, cons
     float us[4] = {q.uv.x, q.uv.x + q.uv.width, q.uv.x + q.uv.width, q.uv.x};
     float vs[4] = {q.uv.y, q.uv.y, q.uv.y + q.uv.height, q.uv.y + q.uv.height};
     int base = static_cast<int>(verts.size());
+    bool sane = true;
     for (int k = 0; k < 4; ++k) {
       Vec3 w = m.Apply(Vec3(corners[k].x, corners[k].y, 0));
-      verts.push_back({{view.ToX(w.x), view.ToY(w.y)}, c, {us[k], vs[k]}});
+      SDL_Vertex v{{view.ToX(w.x), view.ToY(w.y)}, c, {us[k], vs[k]}};
+      sane = sane && Sane(v.position.x) && Sane(v.position.y);
+      verts.push_back(v);
+    }
+    if (!sane) {
+      verts.resize(base);
+      continue;
     }
     for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
   }
@@ -263,7 +274,9 @@ void Painter::DrawMesh(const MeshRenderer& mesh, const View& view) {
       // Mesh texture space has v upwards; SDL's runs downwards.
       float u = uv.x * mesh.textureScale.x + mesh.textureOffset.x;
       float v = 1 - (uv.y * mesh.textureScale.y + mesh.textureOffset.y);
-      tri.push_back({view.ToX(w.x), view.ToY(w.y), u, v, c * tint});
+      MeshVertex mv{view.ToX(w.x), view.ToY(w.y), u, v, c * tint};
+      if (!Sane(mv.x) || !Sane(mv.y) || !Sane(u) || !Sane(v)) { tri.clear(); break; }
+      tri.push_back(mv);
     }
     if (tri.size() != 3) continue;
     if (!tex) {
@@ -324,6 +337,7 @@ void Painter::DrawParticles(const ParticleEmitter& e, const View& view) {
     float half = p.size * 0.5f;
     float x0 = view.ToX(p.position.x - half), x1 = view.ToX(p.position.x + half);
     float y0 = view.ToY(p.position.y + half), y1 = view.ToY(p.position.y - half);
+    if (!Sane(x0) || !Sane(x1) || !Sane(y0) || !Sane(y1)) continue;
     int base = static_cast<int>(verts.size());
     verts.push_back({{x0, y0}, sc, {0, 0}});
     verts.push_back({{x1, y0}, sc, {1, 0}});

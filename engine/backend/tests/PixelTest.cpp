@@ -1,6 +1,8 @@
 // What reaches the screen: positions, order, cameras, slicing, clipping, flipping.
 #include <unistd.h>
 
+#include <cmath>
+
 #include "engine/backend/tests/RenderFixture.h"
 #include "engine/render/TextMesh.h"
 
@@ -216,6 +218,21 @@ TEST_F(PixelTest, UnknownFontFallsBackToSansAndSaysSoOnce) {
   for (auto p : img.pixels) lit += (p & 0xFFFFFF) != 0;
   EXPECT_GT(lit, 20);
   EXPECT_EQ(t.log().Count("no font named \"Comic Nonexistent\""), 1);
+}
+
+TEST_F(PixelTest, BrokenTransformsAreSkippedNotDrawnAcrossTheScreen) {
+  const float nan = std::nanf("");
+  struct Case { Vec3 position; Vec3 scale; float angle; };
+  for (Case c : {Case{{nan, 0, 0}, {1, 1, 1}, 0}, Case{{0, 0, 0}, {1e30f, 1, 1}, 0}, Case{{0, 0, 0}, {1, 1, 1}, nan},
+                 Case{{1e20f, 0, 0}, {1, 1, 1}, 30}}) {
+    auto* s = Sprite("red", c.position);
+    s->transform().SetLocalScale(c.scale);
+    s->transform().SetLocalEulerAngles({0, 0, c.angle});
+  }
+  Sprite("blue", {2, 2, 0});
+  Image img = Shot();
+  EXPECT_EQ(At(img, camera, {2, 2, 0}), kBlue);
+  EXPECT_EQ(At(img, camera, {-1, -3, 0}), kBlack);
 }
 
 TEST_F(PixelTest, UnrotatedSpritesTakeTheDirectPath) {
