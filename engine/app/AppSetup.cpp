@@ -10,12 +10,18 @@
 #include "engine/input/InputService.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/task/TaskService.h"
 
 namespace engine {
 
 void SetUpApp(App& app) {
   app.Service<InputService>();
   app.Service<ApplicationState>();
+  // Made up front so they see every component that goes away and drain posts from the
+  // first frame, even before anything starts a routine or a task.
+  app.Service<RoutineScheduler>();
+  app.Service<TaskService>();
   const std::string& data = app.config().dataPath;
   if (data.empty()) return;
   std::error_code ec;

@@ -24,7 +24,8 @@ App::App(AppConfig config)
 }
 
 App::~App() {
-  g_current = this;  // OnDestroy handlers may still ask for the App
+  g_current = this;  // OnDestroy handlers may still ask for the App and its world
+  world_->DestroyAll();
   world_.reset();
   while (!serviceOrder_.empty()) {
     auto s = std::move(serviceOrder_.back());

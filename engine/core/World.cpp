@@ -6,9 +6,14 @@
 
 namespace engine {
 
-World::~World() {
-  // Children go with their roots; copy because destroying edits the list.
+World::~World() { DestroyAll(); }
+
+void World::DestroyAll() {
+  // OnDestroy may make new objects; keep going until the world is empty.
   while (!roots_.empty()) DestroyNow(roots_.back());
+  pendingObjects_.clear();
+  pendingComponents_.clear();
+  delayed_.clear();
 }
 
 Object* World::CreateObject(const std::string& name, Object* parent) {

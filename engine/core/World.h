@@ -22,6 +22,8 @@ class World {
   void DestroyImmediate(Object* object);
   // Destroys at once every root object not kept by DontDestroyOnLoad.
   void DestroySceneObjects();
+  // Destroys every object, persistent ones too, until none is left (App shutdown).
+  void DestroyAll();
 
   const std::vector<Object*>& roots() const { return roots_; }
   Object* Find(const std::string& nameOrPath) const;

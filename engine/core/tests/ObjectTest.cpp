@@ -158,3 +158,22 @@ TEST(TimeTest, ScaledAndFixedSteps) {
 }
 
 }  // namespace
+
+namespace {
+// Shutdown destroys everything; a component that makes an object while it dies must still
+// find the world.
+TEST(AppShutdown, OnDestroyMayCreateAndDestroyObjects) {
+  struct Spawner : engine::Component {
+    void OnDestroy() override {
+      engine::Object* o = engine::Object::Create("late");
+      engine::Object::Destroy(o);
+    }
+  };
+  {
+    engine::test::TestApp t;
+    engine::Object::Create("a")->AddComponent<Spawner>();
+    engine::Object::DontDestroyOnLoad(engine::Object::Create("kept"));
+  }
+  SUCCEED();
+}
+}  // namespace
