@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
@@ -78,14 +79,31 @@ Image LoadPng(const std::string& path) {
   return img;
 }
 
+namespace {
+// Live renderers, newest last: the newest of an App takes its screenshots, and when it
+// goes the one before it takes over again (a short-lived capture must not leave the
+// App without its screenshot handler).
+std::vector<HeadlessRenderer*>& Live() {
+  static std::vector<HeadlessRenderer*> live;
+  return live;
+}
+}  // namespace
+
 HeadlessRenderer::HeadlessRenderer(App& app) : app_(app), fonts_(std::make_unique<FontLibrary>()) {
   if (auto map = Resources::TryLoadText("fonts/fonts.json")) fonts_->LoadMap(*map);
   EnsureTarget();
   app_.SetScreenshotHandler([this](const std::string& path) { return Screenshot(path); });
+  Live().push_back(this);
 }
 
 HeadlessRenderer::~HeadlessRenderer() {
-  app_.SetScreenshotHandler(nullptr);
+  auto& live = Live();
+  std::erase(live, this);
+  HeadlessRenderer* previous = nullptr;
+  for (HeadlessRenderer* r : live)
+    if (&r->app_ == &app_) previous = r;
+  if (previous) app_.SetScreenshotHandler([previous](const std::string& path) { return previous->Screenshot(path); });
+  else app_.SetScreenshotHandler(nullptr);
   painter_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);

@@ -1,7 +1,8 @@
 #pragma once
 // Offscreen drawing with SDL's software renderer into a surface: needs no display.
 // While alive it is the App's screenshot handler, so App::Screenshot(path) renders the
-// current frame and writes it as a PNG.
+// current frame and writes it as a PNG; when it goes, an older one of the same App
+// takes the job back. Main thread only.
 #include <memory>
 #include <string>
 

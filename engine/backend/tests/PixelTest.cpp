@@ -242,6 +242,15 @@ TEST_F(PixelTest, UnrotatedSpritesTakeTheDirectPath) {
   EXPECT_EQ(renderer.painter()->stats().geometryCalls, 0);
 }
 
+TEST_F(PixelTest, AShortLivedCaptureHandsScreenshotsBack) {
+  Sprite("red", {0, 0, 0});
+  {
+    HeadlessRenderer capture(t.app());
+    EXPECT_EQ(At(capture.Capture(), camera, {0, 0, 0}), kRed);
+  }
+  EXPECT_EQ(At(Shot(), camera, {0, 0, 0}), kRed);  // still handled by the fixture's renderer
+}
+
 TEST_F(PixelTest, ScreenshotToABadPathFailsAndSaysSo) {
   EXPECT_FALSE(t.app().Screenshot((dir / "no-such-dir" / "x.png").string()));
   EXPECT_TRUE(t.log().Contains("cannot write"));
