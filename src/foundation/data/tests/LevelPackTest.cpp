@@ -271,3 +271,32 @@ TEST_F(LevelPackTest, DamagedResourcesAndLevelFilesNeverCrash) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program itself: exit codes and where its messages go.
+TEST_F(LevelPackTest, DataToolBuildsAndDumps) {
+  const std::string tool = std::string(NINEFOLD_BINARY_DIR) + "/tools/data/ninefold-data";
+  ASSERT_TRUE(fs::exists(tool));
+  Write("a.json", FixtureLevel(0, 0, 1).dump());
+  const std::string out = (dir / "out" / "Data.Root.MASTER.bin").string();
+  const std::string json = (dir / "dump.txt").string();
+  const std::string err = (dir / "err.txt").string();
+  EXPECT_EQ(std::system((tool + " build " + dir.string() + " -o " + out + " 2>" + err).c_str()), 0);
+  EXPECT_TRUE(fs::exists(out));
+  EXPECT_EQ(std::system((tool + " dump " + out + " >" + json).c_str()), 0);
+  std::ifstream dumped(json);
+  const auto tree = Json::parse(dumped, nullptr, false);
+  ASSERT_TRUE(tree.is_object());
+  EXPECT_EQ(tree["levelData"][0]["magicpotType"], 0);
+
+  Write("b.json", "{\"stage\": 1, \"rate\": \"lots\"}");
+  EXPECT_NE(std::system((tool + " build " + dir.string() + " -o " + out + " 2>" + err).c_str()), 0);
+  std::ifstream errors(err);
+  const std::string message((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("b.json: level 1: rate"), std::string::npos) << message;
+  EXPECT_NE(std::system((tool + " dump " + (dir / "a.json").string() + " >/dev/null 2>" + err).c_str()), 0);
+  EXPECT_NE(std::system((tool + " frobnicate 2>/dev/null").c_str()), 0);
+}
+
+}  // namespace
