@@ -1,8 +1,10 @@
 #pragma once
 // A multicast event that any thread may subscribe to, unsubscribe from and raise.
-// The subscriber list is an immutable snapshot swapped atomically, so a raise uses the
-// list as it was when it began and never holds a lock while calling out.
+// The subscriber list is an immutable snapshot replaced as a whole under a short lock,
+// so a raise uses the list as it was when it began and never holds the lock while
+// calling out.
 #include <atomic>
+#include <mutex>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -23,8 +25,7 @@ class AtomicEvent {
   int Subscribe(Handler handler) {
     if (!handler) return 0;
     int id = nextId_.fetch_add(1) + 1;
-    // Copied, not moved: a lost race runs the edit again on a fresh list.
-    Update([&](List& l) { l.emplace_back(id, handler); });
+    Update([&](List& l) { l.emplace_back(id, std::move(handler)); });
     return id;
   }
 
@@ -37,32 +38,38 @@ class AtomicEvent {
     });
   }
 
-  void Clear() { list_.store(std::make_shared<const List>()); }
-  bool HasSubscribers() const { return !list_.load()->empty(); }
-  size_t Count() const { return list_.load()->size(); }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    list_ = std::make_shared<const List>();
+  }
+  bool HasSubscribers() const { return !Snapshot()->empty(); }
+  size_t Count() const { return Snapshot()->size(); }
 
   // Calls every subscriber in subscription order on the calling thread. What a
   // subscriber throws reaches the caller; later subscribers of this raise are skipped.
   void Raise(Args... args) const {
-    auto snapshot = list_.load();
+    auto snapshot = Snapshot();
     for (auto& entry : *snapshot) entry.second(args...);
   }
 
  private:
   using List = std::vector<std::pair<int, Handler>>;
 
-  template <class F>
-  void Update(F&& edit) {
-    auto current = list_.load();
-    for (;;) {
-      auto next = std::make_shared<List>(*current);
-      edit(*next);
-      std::shared_ptr<const List> nextConst = std::move(next);
-      if (list_.compare_exchange_weak(current, nextConst)) return;
-    }
+  std::shared_ptr<const List> Snapshot() const {
+    std::lock_guard lock(mutex_);
+    return list_;
   }
 
-  std::atomic<std::shared_ptr<const List>> list_;
+  template <class F>
+  void Update(F&& edit) {
+    std::lock_guard lock(mutex_);
+    auto next = std::make_shared<List>(*list_);
+    edit(*next);
+    list_ = std::move(next);
+  }
+
+  mutable std::mutex mutex_;
+  std::shared_ptr<const List> list_;
   std::atomic<int> nextId_{0};
 };
 

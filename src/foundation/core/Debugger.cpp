@@ -15,7 +15,8 @@ namespace {
 
 struct State {
   std::atomic<bool> enableLocalLog{false};
-  std::atomic<std::shared_ptr<IDebuggerInitializer>> initializer;
+  std::mutex initializerMutex;  // held only to copy or replace the pointer
+  std::shared_ptr<IDebuggerInitializer> initializer;
   ConsoleDebuggerWriter writer;
   Debugger::AllowedLogEvent onSendAllowedLog;
   std::atomic<int32_t> mainThreadId{0};
@@ -42,7 +43,10 @@ std::string DropFirstLine(const std::string& text) {
 }  // namespace
 
 void Debugger::SetDebuggerInitializer(std::shared_ptr<IDebuggerInitializer> initializer) {
-  S().initializer.store(std::move(initializer));
+  {
+    std::lock_guard lock(S().initializerMutex);
+    S().initializer = std::move(initializer);
+  }
   Initialize();
 }
 
@@ -139,7 +143,11 @@ void Debugger::SetStackTraceLogType(LogLevel level, engine::StackTraceLogType ki
 Debugger::AllowedLogEvent& Debugger::OnSendAllowedLog() { return S().onSendAllowedLog; }
 
 void Debugger::Forward(LogLevel level, const std::string& text) {
-  auto initializer = S().initializer.load();
+  std::shared_ptr<IDebuggerInitializer> initializer;
+  {
+    std::lock_guard lock(S().initializerMutex);
+    initializer = S().initializer;
+  }
   if (!initializer || initializer->IsDebuggerBlocked()) return;
   S().onSendAllowedLog.Raise(level, text);
 }
@@ -152,7 +160,10 @@ void Debugger::ResetForTesting() {
     S().allowedCategories.reset();
   }
   for (int id : hooks) engine::Console::RemoveThreadedHook(id);
-  S().initializer.store(nullptr);
+  {
+    std::lock_guard lock(S().initializerMutex);
+    S().initializer.reset();
+  }
   S().onSendAllowedLog.Clear();
   S().enableLocalLog.store(false);
   S().level.store(LogLevel::Verbose);

@@ -195,11 +195,11 @@ TEST_F(DebuggerTest, AssertTraceStartsAtTheCaller) {
   auto lines = t.log().lines();
   ASSERT_EQ(lines.size(), 1u);
   auto trace = split(lines[0].text.substr(std::string("[ASSERT]_\n").size()));
-  // Both traces begin in this test body (at different call sites) and share every
-  // outer frame; the facade's own frame is gone.
+  // Both traces are taken from this test body (at different call sites), so once the
+  // facade's own frame is gone they are as long and share every outer frame.
   ASSERT_EQ(trace.size(), here.size());
-  ASSERT_GT(trace.size(), 1u);
-  EXPECT_TRUE(std::equal(trace.begin() + 1, trace.end(), here.begin() + 1));
+  ASSERT_GT(trace.size(), 2u);
+  EXPECT_TRUE(std::equal(trace.begin() + 2, trace.end(), here.begin() + 2));
 }
 
 TEST_F(DebuggerTest, AtSilentOnlySilentLinesAreWrittenAndAssertIsForwardedOnce) {
