@@ -1,6 +1,7 @@
 #include "src/foundation/data/ContextHolder.h"
 
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/data/ResourceFileSystem.h"
 
 namespace foundation {
 
@@ -31,6 +32,20 @@ void ContextHolderBase::LogUnreadable(const std::string& key, const char* typeNa
                   " cannot be read (" + reason + "); starting from defaults, stored text kept");
 }
 
-void ContextHolderBase::Store(const std::string& key, const std::string& text) { JsonFileSystem::SaveContext(key, text); }
+// Records live in the stored settings unless someone installed another file system;
+// a holder used before any data load gets the default rather than an error.
+void ContextHolderBase::EnsureFileSystem() {
+  if (!JsonFileSystem::HasVaileFileSystem()) JsonFileSystem::SetFileSystem(std::make_shared<ResourceFileSystem>());
+}
+
+std::string ContextHolderBase::Fetch(const std::string& key) {
+  EnsureFileSystem();
+  return JsonFileSystem::LoadContext(key);
+}
+
+void ContextHolderBase::Store(const std::string& key, const std::string& text) {
+  EnsureFileSystem();
+  JsonFileSystem::SaveContext(key, text);
+}
 
 }  // namespace foundation

@@ -34,7 +34,9 @@ class ContextHolderBase {
                                                            const char* typeName);
   static void LogUnreadable(const std::string& key, const char* typeName, const std::string& reason);
   static bool KeyUsable(const std::optional<std::string>& key, const char* typeName);
+  static std::string Fetch(const std::string& key);
   static void Store(const std::string& key, const std::string& text);
+  static void EnsureFileSystem();
 };
 
 // T needs to_json/from_json over nlohmann::ordered_json and a static TypeName.
@@ -55,7 +57,7 @@ class ContextHolder : public ContextHolderBase {
       _cntx = T();
       return false;
     }
-    const std::string text = JsonFileSystem::LoadContext(*key);
+    const std::string text = Fetch(*key);
     if (text.empty()) {
       _cntx = T();
       return false;

@@ -185,3 +185,17 @@ TEST_F(ContextHolderTest, TextNamesThatLeaveTheFolderAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ContextHolderWithoutLoadTest, RecordsWorkBeforeAnyDataLoad) {
+  engine::test::TestApp app;
+  foundation::JsonFileSystem::SetFileSystem(nullptr);
+  Data::LevelData level;
+  level.key = "levelData.9";
+  level.record().failCount = 2;
+  level.SaveContext();
+  EXPECT_NE(engine::Prefs::GetString("levelData.9").find("\"failCount\":2"), std::string::npos);
+}
+
+}  // namespace
