@@ -10,6 +10,7 @@ std::unordered_set<std::string>& Cache() {
   static std::unordered_set<std::string> cache;
   return cache;
 }
+using SvcPlatform::Diagnostics::Debugger;
 }  // namespace
 
 const std::unordered_set<std::string>& Widget::resourceCache() { return Cache(); }
@@ -25,12 +26,24 @@ std::string Widget::TemplateName(const std::string& fullTypeName) {
 
 engine::Object* Widget::CreateObject(const std::string& name, const std::string& fullTypeName) {
   const std::string resource = "widgets/" + name;
-  (void)fullTypeName;
-  return engine::Templates::Instantiate(resource);
+  if (!Cache().count(name)) {
+    // Nothing is kept for a missing template, so a later call looks again.
+    if (!engine::Templates::Exists(resource)) {
+      Debugger::LogError("Widget.Create : template " + resource + " not found");
+      return nullptr;
+    }
+    Cache().insert(name);
+  }
+  engine::Object* go = engine::Templates::Instantiate(resource);
+  if (!go) {
+    ReportFailure(fullTypeName);
+    return nullptr;
+  }
+  go->transform().SetPosition({0, 0, 0});
+  go->transform().SetEulerAngles({0, 0, 0});
+  return go;
 }
 
-void Widget::ReportFailure(const std::string& fullTypeName) {
-  SvcPlatform::Diagnostics::Debugger::LogError("Widget.Create Fail : " + fullTypeName);
-}
+void Widget::ReportFailure(const std::string& fullTypeName) { Debugger::LogError("Widget.Create Fail : " + fullTypeName); }
 
 }  // namespace scene

@@ -1,44 +1,387 @@
 #include "src/board/view/BlockHandler.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/UIItem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "src/board/core/BlockSpriteName.h"
+#include "src/board/view/BroochHandler.h"
+#include "src/board/view/ChameleonHandler.h"
+#include "src/board/view/ChildWidget.h"
+#include "src/board/view/MirrorPoolHandler.h"
+#include "src/board/view/PotionHandler.h"
+#include "src/board/view/PouchPoolHandler.h"
+#include "src/board/view/SilvercupHandler.h"
+#include "src/board/view/SpecialGlowHandler.h"
+#include "src/board/view/TimebombTextHandler.h"
+#include "src/foundation/core/Debugger.h"
+#include "src/foundation/pool/TLPool.h"
+#include "src/foundation/sound/TLSoundHelper.h"
+
 namespace board {
 
-void BlockHandler::Awake() {}
-void BlockHandler::Update() {}
-void BlockHandler::SetData(engine::Object* p, Point pt, const Data::BlockInfo& i, const std::vector<int32_t>& r,
-                           bool edit) {
-  parent = p;
-  point = pt;
-  movePoint = pt;
-  info = i;
-  rate = r;
+namespace tw = engine::tween;
+using SvcModule::TLSound::TLSoundHelper;
+
+namespace {
+
+bool IsBlocker(const Data::BlockInfo& info, BlockBlocker kind) {
+  return static_cast<BlockType>(info.blockType) == BlockType::BLOCKER &&
+         static_cast<BlockBlocker>(info.detailType) == kind;
+}
+
+bool TakesRandomColor(const Data::BlockInfo& info) {
+  switch (static_cast<BlockType>(info.blockType)) {
+    case BlockType::NORMAL:
+    case BlockType::WATER:
+      return true;
+    case BlockType::BLOCKER:
+      switch (static_cast<BlockBlocker>(info.detailType)) {
+        case BlockBlocker::TIMEBOMB: case BlockBlocker::MAGICPOT: case BlockBlocker::CHAMELEON:
+        case BlockBlocker::COLORSTONESLAB: case BlockBlocker::BUTTERFLY:
+          return true;
+        default:
+          return false;
+      }
+    default:
+      return false;
+  }
+}
+
+// Fall speed grows by `g` each 1/60 s, as the motion was first tuned at 60 frames a second;
+// computed from elapsed time so that every frame rate lands at the same moment.
+float FallDrop(float g, float t) { return g * (60.0f * t * t + t) * 0.5f; }
+
+}  // namespace
+
+void BlockHandler::Awake() {
+  if (!sprite) sprite = GetComponent<engine::SpriteRenderer>();
+  if (!blockRenderer) blockRenderer = sprite.get();
+  if (!touchCollider) touchCollider = GetComponent<engine::BoxCollider>();
+}
+
+void BlockHandler::SetData(engine::Object* receiver, Point cell, const Data::BlockInfo& record,
+                           const std::vector<int32_t>& weights, bool edit) {
+  parent = receiver;
+  point = cell;
+  info = record;
+  rate = weights;
   isEdit = edit;
+  movePoint = point;
   DoDataExchange();
 }
-void BlockHandler::DoDataExchange() { statusChange = BlockStatusChange::NONE; }
-void BlockHandler::InitState() { statusChange = BlockStatusChange::NONE; }
-void BlockHandler::SetState(BlockItem) { statusChange = BlockStatusChange::CHANGE; }
-void BlockHandler::SetRandomColor(bool) {}
-void BlockHandler::StartShakeAnimation(int32_t) {}
-void BlockHandler::StopShakeAnimation() {}
-bool BlockHandler::SetBroochColor(BlockColor) { return false; }
-bool BlockHandler::IsDestroyBrooch() { return false; }
-void BlockHandler::StartHintAnimation() {}
-void BlockHandler::StopHintAnimation() {}
-void BlockHandler::SetDownColor() {}
-void BlockHandler::SetUpColor() {}
-void BlockHandler::TouchDownBlock(engine::UIItem*) {}
-void BlockHandler::TouchUpBlock(engine::UIItem*) {}
-void BlockHandler::TouchBlock(engine::UIItem*) {}
-void BlockHandler::BoosterAnimation() {}
-void BlockHandler::Destroy() {}
-engine::Routine BlockHandler::CoStartMove(MoveDirectionType, std::function<void()> onComplete) {
-  if (onComplete) onComplete();
-  co_return;
+
+void BlockHandler::DoDataExchange() {
+  if (isEdit && touchCollider) touchCollider->SetEnabled(false);
+  const float d = isEdit ? 0.5f : 0.1f;
+  const engine::Vec3 place{0, 0, -d};
+
+  statusChange = BlockStatusChange::NONE;
+
+  if (!isEdit && static_cast<BlockColor>(info.blockColor) == BlockColor::RANDOM && TakesRandomColor(info))
+    SetRandomColor(false);
+
+  if (IsBlocker(info, BlockBlocker::TIMEBOMB)) {
+    if (!timebombText) timebombText = AttachWidget<TimebombTextHandler>(*this, place);
+    if (timebombText) timebombText->SetData(info.blockLife);
+    StartShakeAnimation(info.blockLife);
+  } else {
+    DestroyWidget(timebombText);
+    StopShakeAnimation();
+  }
+
+  if (IsBlocker(info, BlockBlocker::BROOCH)) {
+    if (!brooch) brooch = AttachWidget<BroochHandler>(*this, place);
+    if (brooch) brooch->SetData(info.blockLife);
+  } else {
+    DestroyWidget(brooch);
+  }
+
+  if (IsBlocker(info, BlockBlocker::CHAMELEON)) {
+    if (!chameleon) chameleon = AttachWidget<ChameleonHandler>(*this, place);
+    else if (!isEdit) SetRandomColor(true);
+  } else {
+    DestroyWidget(chameleon);
+  }
+
+  if (static_cast<BlockType>(info.blockType) == BlockType::WATER) {
+    if (!potion) potion = AttachWidget<PotionHandler>(*this, place);
+  } else {
+    DestroyWidget(potion);
+  }
+
+  if (IsBlocker(info, BlockBlocker::CRYSTAL)) {
+    if (!silvercup) silvercup = AttachWidget<SilvercupHandler>(*this, place);
+    if (silvercup) silvercup->SetData(info.blockLife);
+  } else {
+    DestroyWidget(silvercup);
+  }
+
+  auto placePooled = [this](engine::Component* pooled) {
+    engine::Transform& t = pooled->transform();
+    t.SetParent(&transform(), false);
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalScale({blockSize, blockSize, blockSize});
+  };
+
+  if (IsBlocker(info, BlockBlocker::POUCH)) {
+    if (!pouchSkeleton) {
+      pouchSkeleton = TLPool::GetItem<PouchPoolHandler>("PouchPool");
+      if (pouchSkeleton) placePooled(pouchSkeleton.get());
+    }
+    if (pouchSkeleton) pouchSkeleton->SetData();
+    if (blockRenderer) blockRenderer->SetEnabled(false);
+  } else {
+    GiveBackPouch();
+  }
+
+  const bool isMirror = IsBlocker(info, BlockBlocker::MIRRORON) || IsBlocker(info, BlockBlocker::MIRROROFF);
+  if (isMirror) {
+    if (!mirrorSkeleton) {
+      mirrorSkeleton = TLPool::GetItem<MirrorPoolHandler>("MirrorPool");
+      if (mirrorSkeleton) placePooled(mirrorSkeleton.get());
+    }
+    if (mirrorSkeleton) mirrorSkeleton->SetData(static_cast<BlockBlocker>(info.detailType));
+    if (blockRenderer) blockRenderer->SetEnabled(false);
+  } else {
+    GiveBackMirror();
+  }
+
+  if (IsBlocker(info, BlockBlocker::CRYSTALNEIGHBOR)) {
+    gameObject()->SetActive(false);
+    if (blockRenderer) blockRenderer->SetEnabled(true);
+  } else if (IsBlocker(info, BlockBlocker::POUCH) || isMirror) {
+    gameObject()->SetActive(true);
+  } else {
+    gameObject()->SetActive(true);
+    if (sprite) sprite->SetSprite(BlockSpriteName::GetBlockName(info));
+    if (blockRenderer) blockRenderer->SetEnabled(true);
+  }
 }
-void BlockHandler::BlockBounce(float, float, const std::string*) {}
-std::string BlockHandler::TweenId() const { return {}; }
-void BlockHandler::SendTap(const char*) {}
-void BlockHandler::Land(engine::Vec3, float) {}
-float BlockHandler::Depth() const { return 0; }
+
+void BlockHandler::InitState() { statusChange = BlockStatusChange::NONE; }
+
+void BlockHandler::SetState(BlockItem state) {
+  const auto type = static_cast<BlockType>(info.blockType);
+  if (type == BlockType::NORMAL || IsBlocker(info, BlockBlocker::CHAMELEON)) {
+    if (sprite) sprite->SetSprite(BlockSpriteName::GetStateName(state, info));
+    DestroyWidget(specialGlow);
+  } else if (type == BlockType::ITEM && state == BlockItem::COLROW) {
+    if (!specialGlow) specialGlow = AttachWidget<SpecialGlowHandler>(*this, {0, 0, 1});
+  } else {
+    DestroyWidget(specialGlow);
+  }
+  statusChange = BlockStatusChange::CHANGE;
+}
+
+void BlockHandler::SetRandomColor(bool isExclude) {
+  std::vector<int64_t> weights(rate.begin(), rate.end());
+  // A colour that is still RANDOM has no entry to leave out.
+  const int32_t current = info.blockColor - 1;
+  if (isExclude && current >= 0 && static_cast<size_t>(current) < weights.size()) weights[current] = 0;
+  int64_t sum = 0;
+  for (int64_t w : weights) sum += w;
+  if (sum < 1) return;
+  if (sum >= std::numeric_limits<int>::max()) sum = std::numeric_limits<int>::max() - 1;
+  const int64_t r = engine::Random::Range(1, static_cast<int>(sum) + 1);
+  int64_t total = 0;
+  for (size_t i = 0; i < weights.size(); ++i) {
+    total += weights[i];
+    if (total >= r) {
+      info.blockColor = static_cast<int32_t>(i) + 1;
+      return;
+    }
+  }
+}
+
+void BlockHandler::StartShakeAnimation(int32_t life) {
+  tw::CompleteTarget(gameObject());
+  tw::KillTarget(gameObject());
+  transform().SetLocalEulerAngles({0, 0, 0});
+  if (life > 5 || isEdit) {
+    StopShakeAnimation();
+    return;
+  }
+  tw::DOLocalRotate(gameObject(), {0, 0, 15}, 1.0)
+      .SetEase(tw::Ease::OutElastic, 0.1, 0.15)
+      .SetLoops(-1, tw::LoopType::Restart)
+      .From();
+}
+
+void BlockHandler::StopShakeAnimation() {
+  tw::CompleteTarget(gameObject());
+  tw::KillTarget(gameObject());
+}
+
+bool BlockHandler::SetBroochColor(BlockColor color) {
+  if (!IsBlocker(info, BlockBlocker::BROOCH) || !brooch) return false;
+  return brooch->SetColor(color);
+}
+
+bool BlockHandler::IsDestroyBrooch() {
+  if (!IsBlocker(info, BlockBlocker::BROOCH) || !brooch) return false;
+  return brooch->IsFullColor();
+}
+
+std::string BlockHandler::TweenId() const {
+  const engine::SpriteRenderer* s = sprite.get();
+  return s ? std::to_string(s->gameObject()->GetInstanceID()) : std::string();
+}
+
+void BlockHandler::StartHintAnimation() {
+  engine::SpriteRenderer* s = sprite.get();
+  if (!s) return;
+  const std::string id = TweenId();
+  tw::CompleteById(id);
+  s->SetColor(engine::Color::white());
+  tw::Sequence seq = tw::DOSequence();
+  seq.SetId(id);
+  seq.Append(tw::DOColor(s, {0.5f, 0.5f, 0.5f, 1}, 0.3));
+  seq.Append(tw::DOColor(s, engine::Color::white(), 0.3));
+  seq.SetLoops(3, tw::LoopType::Yoyo);
+}
+
+void BlockHandler::StopHintAnimation() {
+  engine::SpriteRenderer* s = sprite.get();
+  if (!s) return;
+  tw::CompleteById(TweenId());
+  s->SetColor(engine::Color::white());
+}
+
+void BlockHandler::SetDownColor() {
+  engine::SpriteRenderer* s = sprite.get();
+  if (!s) return;
+  s->SetColor(engine::Color::white());
+  tw::Sequence seq = tw::DOSequence();
+  seq.SetId(TweenId());
+  seq.Append(tw::DOColor(s, {0.65f, 0.65f, 0.65f, 1}, 0.3));
+}
+
+void BlockHandler::SetUpColor() {
+  engine::SpriteRenderer* s = sprite.get();
+  if (!s) return;
+  tw::CompleteById(TweenId());
+  s->SetColor(engine::Color::white());
+}
+
+void BlockHandler::SendTap(const char* message) {
+  if (status == BlockStatus::DESTROY) return;
+  engine::Object* receiver = parent.get();
+  if (!receiver) {
+    SvcPlatform::Diagnostics::Debugger::LogError(std::string("BlockHandler.") + message +
+                                                 " : no receiver for the tap");
+    return;
+  }
+  receiver->SendMessage(message, this, engine::SendMessageOptions::RequireReceiver);
+}
+
+void BlockHandler::TouchDownBlock(engine::UIItem*) { SendTap("TouchDownBlock"); }
+void BlockHandler::TouchUpBlock(engine::UIItem*) { SendTap("TouchUpBlock"); }
+void BlockHandler::TouchBlock(engine::UIItem*) { SendTap("TouchBlock"); }
+
+void BlockHandler::BoosterAnimation() {
+  TLSoundHelper::Play("specialshow", false, 1.0f);
+  const engine::Vec3 s = transform().localScale();
+  transform().SetLocalScale({2, 2, 2});
+  tw::DOScale(gameObject(), s, 0.3);
+  if (engine::SpriteRenderer* spr = sprite.get()) {
+    spr->SetColor({1, 1, 1, 0.5f});
+    tw::DOColor(spr, engine::Color::white(), 0.3);
+  }
+}
+
+void BlockHandler::GiveBackPouch() {
+  PouchPoolHandler* pooled = pouchSkeleton.get();
+  pouchSkeleton.reset();
+  if (!pooled) return;
+  pooled->transform().SetParent(nullptr, true);
+  TLPool::Abandon(pooled->gameObject());
+}
+
+void BlockHandler::GiveBackMirror() {
+  MirrorPoolHandler* pooled = mirrorSkeleton.get();
+  mirrorSkeleton.reset();
+  if (!pooled) return;
+  pooled->transform().SetParent(nullptr, true);
+  TLPool::Abandon(pooled->gameObject());
+}
+
+void BlockHandler::Destroy() {
+  GiveBackMirror();
+  GiveBackPouch();
+}
+
+float BlockHandler::Depth() const {
+  const float e = static_cast<BlockType>(info.blockType) == BlockType::ITEM ? -3.0f : 0.0f;
+  return e - 0.5f - 0.01f * static_cast<float>(movePoint.y);
+}
+
+engine::Routine BlockHandler::CoStartMove(MoveDirectionType type, std::function<void()> onComplete) {
+  return CoMove(engine::Ref<BlockHandler>(this), type, std::move(onComplete));
+}
+
+engine::Routine BlockHandler::CoMove(engine::Ref<BlockHandler> self, MoveDirectionType type,
+                                     std::function<void()> onComplete) {
+  if (!self) co_return;
+  self->BeginMove(type);
+  while (self && self->moveType != MoveDirectionType::NONE) co_await engine::NextFrame();
+  // A view destroyed in mid-move never lands; there is nothing left to report on.
+  if (!self) co_return;
+  if (onComplete) onComplete();
+}
+
+void BlockHandler::BeginMove(MoveDirectionType type) {
+  tw::CompleteTarget(gameObject());
+  if (type == MoveDirectionType::DOWN) g = -1.5f;
+  else if (type == MoveDirectionType::UP) g = 1.0f;
+  time = 0;
+  const float y = transform().localPosition().y;
+  const float targetY = Coordinate::PuzzleToWorld(movePoint).y;
+  bounceOffset = 0.03f * std::fabs(y - targetY);
+  moveStartY_ = y;
+  moveType = type;
+  // A move heading away from its target would never reach it and would hold the turn up
+  // for good: it lands on the spot instead.
+  if ((type == MoveDirectionType::DOWN && targetY > y) || (type == MoveDirectionType::UP && targetY < y)) Land();
+}
+
+void BlockHandler::Update() {
+  if (moveType == MoveDirectionType::NONE) return;
+  time += engine::Time::deltaTime();
+  const engine::Vec3 at = transform().localPosition();
+  const float y = moveStartY_ + FallDrop(g, time);
+  const float targetY = Coordinate::PuzzleToWorld(movePoint).y;
+  const bool landed = (moveType == MoveDirectionType::DOWN && targetY > y) ||
+                      (moveType == MoveDirectionType::UP && targetY < y);
+  if (landed) {
+    Land();
+    return;
+  }
+  transform().SetLocalPosition({at.x, y, Depth()});
+}
+
+void BlockHandler::Land() {
+  const engine::Vec3 target = Coordinate::PuzzleToWorld(movePoint);
+  const MoveDirectionType landedType = moveType;
+  transform().SetLocalPosition({target.x, target.y, Depth()});
+  moveType = MoveDirectionType::NONE;
+  BlockBounce(bounceOffset, landedType == MoveDirectionType::UP ? 0.6f : 0.4f);
+  TLSoundHelper::Play("stack", false, 1.0f);
+}
+
+void BlockHandler::BlockBounce(float offsetY, float period, const std::optional<std::string>& tweenId) {
+  tw::CompleteTarget(gameObject());
+  const engine::Vec3 p = transform().position();
+  const engine::Vec3 up{0, offsetY, 0};
+  tw::Tween bounce = tw::DOPath(gameObject(), {p, p + up, p, p + up / 3.0f, p}, period, tw::PathType::Linear, 10);
+  if (tweenId) bounce.SetId(*tweenId);
+}
 
 }  // namespace board

@@ -4,6 +4,7 @@
 // It owns no game rule: taps go to `parent` by message name and the board decides.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,16 +89,22 @@ class BlockHandler : public engine::Component, public scene::IWidget {
   void Destroy();
   // Falls or rises toward `movePoint`; ends (after `onComplete`) in the frame it lands.
   engine::Routine CoStartMove(MoveDirectionType moveType, std::function<void()> onComplete);
-  void BlockBounce(float offsetY, float period, const std::string* tweenId);
+  void BlockBounce(float offsetY, float period, const std::optional<std::string>& tweenId = std::nullopt);
 
-  // The id shared by the hint blink and the press darkening.
+  // The id shared by the hint blink and the press darkening: the sprite object's
+  // instance number; empty when there is no sprite.
   std::string TweenId() const;
 
  private:
+  static engine::Routine CoMove(engine::Ref<BlockHandler> self, MoveDirectionType moveType,
+                                std::function<void()> onComplete);
+  void BeginMove(MoveDirectionType type);
+  void Land();
   void SendTap(const char* message);
-  void Land(engine::Vec3 target, float depth);
   float Depth() const;
-  float moveStartY_ = 0.0f;
+  void GiveBackPouch();
+  void GiveBackMirror();
+  float moveStartY_ = 0.0f;  // local y when the current move began
 };
 
 }  // namespace board

@@ -1,0 +1,25 @@
+#pragma once
+// The mirror's pooled animation: its idle pose, open or shut, while a block view shows a
+// mirror.
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "src/board/core/BoardTypes.h"
+#include "src/foundation/pool/Recycler.h"
+#include "src/scene/IWidget.h"
+
+namespace board {
+
+class MirrorPoolHandler : public TLRecycler, public scene::IWidget {
+ public:
+  engine::Ref<engine::SkeletonAnimation> mouse;
+  engine::Ref<engine::Object> mirror;
+  bool isShowMouse = false;
+
+  void SetData(BlockBlocker detailType);
+  // Clears the animation tracks (the pool's own Reset only activates the object).
+  void ResetAnimation();
+  void DoDataExchange() override {}
+};
+
+}  // namespace board

@@ -1,0 +1,22 @@
+#pragma once
+// The pouch's pooled animation: its idle pose while a block view shows a pouch.
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "src/foundation/pool/Recycler.h"
+#include "src/scene/IWidget.h"
+
+namespace board {
+
+class PouchPoolHandler : public TLRecycler, public scene::IWidget {
+ public:
+  engine::Ref<engine::SkeletonAnimation> animator;
+  engine::Ref<engine::Object> pouch;
+
+  void SetData();
+  // Clears the animation tracks (the pool's own Reset only activates the object).
+  void ResetAnimation();
+  void DoDataExchange() override {}
+};
+
+}  // namespace board
