@@ -64,7 +64,12 @@ class FuncEnumerator final : public IEnumerator {
   bool MoveNext() override {
     current_ = std::monostate{};
     if (done_ || !step_) return false;
-    if (!step_(current_)) done_ = true;
+    if (!step_(current_)) {
+      // An ended routine yields nothing, and keeps nothing alive (not even itself).
+      done_ = true;
+      current_ = std::monostate{};
+      step_ = nullptr;
+    }
     return !done_;
   }
   const YieldValue& Current() const override { return current_; }
