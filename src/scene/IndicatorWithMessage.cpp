@@ -34,6 +34,7 @@ engine::Object* BuildPlainIndicator(engine::Object* parent) {
   messageObject->transform().SetLocalPosition({0, -1.2f, -0.1f});
   auto* message = messageObject->AddComponent<engine::TextMesh>();
   auto* spinner = engine::Object::Create("indicator", root);
+  spinner->AddComponent<engine::SpriteRenderer>()->SetSprite("ui", "sparkle");
   spinner->transform().SetLocalPosition({0, 0, -0.1f});
   auto* blocker = engine::Object::Create("blocker", root);
   blocker->AddComponent<engine::BoxCollider>()->size = {1000, 1000, 1};

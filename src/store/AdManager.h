@@ -1,0 +1,45 @@
+#pragma once
+// The advertising manager as the screens see it: whether an interstitial may show for a
+// zone (a scene or popup name) and direction, and the show itself. This is the least
+// form the director needs; the manager proper (zones, intervals, mediation) replaces its
+// insides and keeps these calls. The test hooks stand where the zone rules will be.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace store {
+
+enum class InterstitialResult { CLICKED = 0, CLOSED = 1, SHOW_FAILED = 2, NOT_POSSIBLE_TO_SHOW = 3, NOT_LOADED = 4 };
+
+class AdManager {
+ public:
+  using Gate = std::function<bool(const std::string& zone, bool isEnter)>;
+  using CloseCallback = std::function<void(InterstitialResult)>;
+
+  // The manager of the current App once it exists; nullptr before.
+  static AdManager* Instance();
+  // Makes the current App's manager (or returns the one it has).
+  static AdManager& CreateInstance();
+
+  // False unless the gate allows the zone and direction. A one-shot skip, when set, is
+  // cleared by this call and the answer is false.
+  bool IsPossibleToShowInterstitial(const std::string& zone, bool isEnter);
+  // When not possible: onClose(NOT_POSSIBLE_TO_SHOW) on the next frame. Otherwise the
+  // interstitial "shows" and onClose(closeResult) follows after closeAfterFrames frames.
+  // onClose is always called (an empty one is allowed).
+  void ShowInterstitial(const std::string& zone, bool isEnter, CloseCallback onClose);
+
+  // ---- stand-in settings and records ----
+  Gate interstitialGate;  // empty: never
+  bool skipOnce = false;
+  int closeAfterFrames = 1;
+  InterstitialResult closeResult = InterstitialResult::CLOSED;
+  struct Shown {
+    std::string zone;
+    bool isEnter;
+  };
+  std::vector<Shown> shown;  // every interstitial actually shown, in order
+  std::vector<Shown> asked;  // every IsPossibleToShowInterstitial question, in order
+};
+
+}  // namespace store
