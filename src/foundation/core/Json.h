@@ -4,6 +4,7 @@
 // enumerations by name, dates as ISO texts, and a tolerant member reader.
 #include <charconv>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,19 @@ inline Json JsonValueOf(float value) {
 template <class T>
 Json JsonValueOf(const T& value) {
   return Json(value);
+}
+// Lists and maps carry the same rule down to their float items.
+template <class T>
+Json JsonValueOf(const std::vector<T>& values) {
+  Json out = Json::array();
+  for (const auto& v : values) out.push_back(JsonValueOf(v));
+  return out;
+}
+template <class T>
+Json JsonValueOf(const std::map<std::string, T>& values) {
+  Json out = Json::object();
+  for (const auto& [k, v] : values) out[k] = JsonValueOf(v);
+  return out;
 }
 
 // Calendar parts of a date-time text "yyyy-MM-ddTHH:mm:ss", with "Z" for universal time.

@@ -80,6 +80,8 @@ TEST(TabbedJsonSerializerTest, WritesTheFacadeConventionsByteForByte) {
       {"whole double keeps a decimal place", Json(5.0), "5.0"},
       {"shortest double", Json(0.1), "0.1"},
       {"float by its shortest text", foundation::JsonValueOf(0.1f), "0.1"},
+      {"floats in a list", foundation::JsonValueOf(std::vector<float>{0.3f, 2.f}), "[\n\t0.3,\n\t2.0\n]"},
+      {"floats in a map", foundation::JsonValueOf(std::map<std::string, float>{{"r", 0.7f}}), "{\n\t\"r\":0.7\n}"},
       {"large double in exponent form", Json(1e21), "1E+21"},
       {"1e15 in exponent form", Json(1e15), "1E+15"},
       {"just below 1e15 plain", Json(123456789012345.0), "123456789012345.0"},
