@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/testing/TestApp.h"
 #include "engine/tween/Tween.h"
+#include "src/foundation/core/TaskRunner.h"
 
 namespace scene {
 namespace {
@@ -17,6 +18,8 @@ using engine::Vec3;
 // A popup whose body rests at (1, 2, 0), seen by a camera 10 high and 5.625 wide.
 struct PopupFixture {
   engine::test::TestApp t;
+  // The shared task runner of an earlier test's App must not be taken for this one's.
+  bool freshRunner = (foundation::TaskRunner::Destroy(), true);
   Object* popup = Object::Create("popup");
   Object* body = Object::Create("body", popup);
   Object* backdrop = Object::Create("bg", popup);
