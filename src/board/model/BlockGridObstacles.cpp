@@ -114,10 +114,12 @@ BlockList BlockGrid::ChangeMirror() {
       if (IsBlocker(b->info, BlockBlocker::MIRRORON)) next = BlockBlocker::MIRROROFF;
       else if (IsBlocker(b->info, BlockBlocker::MIRROROFF)) next = BlockBlocker::MIRRORON;
       else continue;
-      // Hidden until the controller's switch effect shows it again.
+      // Hidden until the controller's switch effect shows it again; the refresh makes the
+      // view active, so it is hidden once more afterwards.
       b->gameObject()->SetActive(false);
       b->info.detailType = static_cast<int32_t>(next);
       Refresh(b);
+      b->gameObject()->SetActive(false);
       out.push_back(b);
     }
   return out;

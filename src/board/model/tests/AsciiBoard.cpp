@@ -6,6 +6,13 @@
 
 #include "src/board/view/ViewTemplates.h"
 
+namespace Data {
+void PrintTo(const BlockInfo& info, std::ostream* os) {
+  *os << "{type " << info.blockType << ", colour " << info.blockColor << ", detail " << info.detailType << ", life "
+      << info.blockLife << "}";
+}
+}  // namespace Data
+
 namespace board::test {
 
 namespace {

@@ -12,11 +12,17 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "src/board/model/BlockGrid.h"
+
+namespace Data {
+// Readable records in failed expectations.
+void PrintTo(const BlockInfo& info, std::ostream* os);
+}  // namespace Data
 
 namespace board::test {
 
