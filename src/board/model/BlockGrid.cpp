@@ -38,7 +38,17 @@ void BlockGrid::Init() {
 }
 
 void BlockGrid::CreateDirection(Point point, const std::optional<Data::DirectionInfo>& info) {
-  directions[point] = info ? static_cast<DirectionType>(info->directionType) : DirectionType::DOWN;
+  DirectionType d = DirectionType::DOWN;
+  if (info) {
+    d = static_cast<DirectionType>(info->directionType);
+    if (d != DirectionType::DOWN && d != DirectionType::UP) {
+      // A cell that falls neither way would never settle its blocks.
+      Debugger::LogError("BlockGrid.CreateDirection: unknown direction " + std::to_string(info->directionType) +
+                         " at " + point.ToString() + "; using DOWN");
+      d = DirectionType::DOWN;
+    }
+  }
+  directions[point] = d;
 }
 
 void BlockGrid::CreateLayer(Point point, const Data::LayerInfo& info, BlockSinkerDirection sinkerDirection) {

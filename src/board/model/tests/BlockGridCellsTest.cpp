@@ -108,6 +108,12 @@ TEST_F(BlockGridCellsTest, DirectionWithoutARecordFallsDown) {
   EXPECT_EQ(board.grid().directions(2, 2), DirectionType::UP);
   board.grid().CreateDirection({2, 2}, std::nullopt);
   EXPECT_EQ(board.grid().directions(2, 2), DirectionType::DOWN);
+  Data::DirectionInfo sideways;
+  sideways.directionType = 7;
+  board.grid().CreateDirection({2, 3}, up);
+  board.grid().CreateDirection({2, 3}, sideways);
+  EXPECT_EQ(board.grid().directions(2, 3), DirectionType::DOWN);
+  EXPECT_TRUE(app.log().Contains("unknown direction 7"));
 }
 
 TEST_F(BlockGridCellsTest, ActionsComeBackForStandingBlocksOnly) {
@@ -152,6 +158,24 @@ TEST_F(BlockGridCellsTest, QueriesBeforeTheFirstInitFindNothing) {
   EXPECT_TRUE(grid->GetFinalSinker().empty());
   grid->Init();
   engine::Object::DestroyImmediate(root);
+}
+
+}  // namespace
+}  // namespace board::test
+
+namespace board::test {
+namespace {
+
+TEST_F(BlockGridCellsTest, BoardsTooLargeForTheQueriesFallBackToNineByNine) {
+  Coordinate::width = 12;
+  Coordinate::height = 12;
+  AsciiBoard board({"r r"});
+  Coordinate::width = 9;
+  Coordinate::height = 9;
+  EXPECT_EQ(board.grid().rows, 9);
+  EXPECT_EQ(board.grid().cols, 9);
+  EXPECT_TRUE(app.log().Contains("not supported"));
+  EXPECT_EQ(board.grid().NormalMatch(board.at(0, 0)).size(), 2u);
 }
 
 }  // namespace
