@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kColours = "?brpygo";
 
-std::optional<CellSpec> FromDefault(char c) {
+std::optional<TestCell> FromDefault(char c) {
   if (c == '.') return Plain();
   if (c == '#') return Hole();
   for (int i = 1; i <= 6; ++i) {
@@ -42,20 +42,20 @@ Data::BlockInfo Info(BlockType type, int32_t detail, int32_t life, BlockColor co
 
 }  // namespace
 
-CellSpec Plain(LayerType layer) { return CellSpec{layer, {}}; }
-CellSpec Hole() { return CellSpec{std::nullopt, {}}; }
-CellSpec Jewel(BlockColor color, LayerType layer) { return {layer, Info(BlockType::NORMAL, 0, 0, color)}; }
-CellSpec Water(BlockColor color, LayerType layer) { return {layer, Info(BlockType::WATER, 0, 0, color)}; }
-CellSpec Item(BlockItem kind, BlockColor color, LayerType layer) {
+TestCell Plain(LayerType layer) { return TestCell{layer, {}}; }
+TestCell Hole() { return TestCell{std::nullopt, {}}; }
+TestCell Jewel(BlockColor color, LayerType layer) { return {layer, Info(BlockType::NORMAL, 0, 0, color)}; }
+TestCell Water(BlockColor color, LayerType layer) { return {layer, Info(BlockType::WATER, 0, 0, color)}; }
+TestCell Item(BlockItem kind, BlockColor color, LayerType layer) {
   return {layer, Info(BlockType::ITEM, static_cast<int32_t>(kind), 0, color)};
 }
-CellSpec Blocker(BlockBlocker kind, int32_t life, BlockColor color, LayerType layer) {
+TestCell Blocker(BlockBlocker kind, int32_t life, BlockColor color, LayerType layer) {
   return {layer, Info(BlockType::BLOCKER, static_cast<int32_t>(kind), life, color)};
 }
-CellSpec Sinker(BlockSinker kind, LayerType layer) {
+TestCell Sinker(BlockSinker kind, LayerType layer) {
   return {layer, Info(BlockType::SINKER, static_cast<int32_t>(kind), 0, BlockColor::RANDOM)};
 }
-CellSpec Chest(int32_t life, LayerType layer) {
+TestCell Chest(int32_t life, LayerType layer) {
   return {layer, Info(BlockType::COMBINATION, static_cast<int32_t>(BlockCombination::TREASURECHEST), life,
                       BlockColor::RANDOM)};
 }
@@ -73,10 +73,10 @@ AsciiBoard::AsciiBoard(const std::vector<std::string>& drawing, const Legend& le
     const int32_t y = height - 1 - line;
     for (int32_t x = 0; x < static_cast<int32_t>(cells.size()); ++x) {
       const char c = cells[static_cast<size_t>(x)];
-      std::optional<CellSpec> spec;
-      if (auto it = legend.find(c); it != legend.end()) spec = it->second;
-      else spec = FromDefault(c);
-      if (!spec) {
+      std::optional<TestCell> cell;
+      if (auto it = legend.find(c); it != legend.end()) cell = it->second;
+      else cell = FromDefault(c);
+      if (!cell) {
         ADD_FAILURE() << "no legend entry for '" << c << "'";
         continue;
       }
@@ -84,10 +84,10 @@ AsciiBoard::AsciiBoard(const std::vector<std::string>& drawing, const Legend& le
         ADD_FAILURE() << "drawing larger than the board";
         continue;
       }
-      if (!spec->layer) continue;
+      if (!cell->layer) continue;
       grid_->CreateDirection({x, y}, std::nullopt);
-      grid_->CreateLayer({x, y}, Data::LayerInfo(static_cast<int32_t>(*spec->layer)), BlockSinkerDirection::NONE);
-      grid_->CreateBlock(controller_, {x, y}, spec->block, rate, false);
+      grid_->CreateLayer({x, y}, Data::LayerInfo(static_cast<int32_t>(*cell->layer)), BlockSinkerDirection::NONE);
+      grid_->CreateBlock(controller_, {x, y}, cell->block, rate, false);
     }
   }
   const int32_t fallHeight = static_cast<int32_t>(fall.size());

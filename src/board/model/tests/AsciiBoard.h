@@ -26,22 +26,22 @@ void PrintTo(const BlockInfo& info, std::ostream* os);
 
 namespace board::test {
 
-struct CellSpec {
+struct TestCell {
   std::optional<LayerType> layer = LayerType::NONE;  // nullopt: the cell is not on the board
   Data::BlockInfo block;                              // blockType NONE: no block
 };
 
-CellSpec Plain(LayerType layer = LayerType::NONE);
-CellSpec Hole();
-CellSpec Jewel(BlockColor color, LayerType layer = LayerType::NONE);
-CellSpec Water(BlockColor color, LayerType layer = LayerType::NONE);
-CellSpec Item(BlockItem kind, BlockColor color = BlockColor::BLUE, LayerType layer = LayerType::NONE);
-CellSpec Blocker(BlockBlocker kind, int32_t life = 0, BlockColor color = BlockColor::BLUE,
+TestCell Plain(LayerType layer = LayerType::NONE);
+TestCell Hole();
+TestCell Jewel(BlockColor color, LayerType layer = LayerType::NONE);
+TestCell Water(BlockColor color, LayerType layer = LayerType::NONE);
+TestCell Item(BlockItem kind, BlockColor color = BlockColor::BLUE, LayerType layer = LayerType::NONE);
+TestCell Blocker(BlockBlocker kind, int32_t life = 0, BlockColor color = BlockColor::BLUE,
                  LayerType layer = LayerType::NONE);
-CellSpec Sinker(BlockSinker kind, LayerType layer = LayerType::NONE);
-CellSpec Chest(int32_t life, LayerType layer = LayerType::NONE);
+TestCell Sinker(BlockSinker kind, LayerType layer = LayerType::NONE);
+TestCell Chest(int32_t life, LayerType layer = LayerType::NONE);
 
-using Legend = std::map<char, CellSpec>;
+using Legend = std::map<char, TestCell>;
 
 class AsciiBoard {
  public:

@@ -90,7 +90,7 @@ TEST_F(BlockGridBlastsTest, RocketSkipsWhatItemsCannotHit) {
 
 struct CrushCase {
   const char* name;
-  CellSpec cell;
+  TestCell cell;
   bool hittable;
 };
 

@@ -164,7 +164,7 @@ TEST_F(BlockGridGroupsTest, SideHitTableWithTheCageShield) {
   for (const SideKindCase& c : cases) {
     for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE(std::string(c.name) + " case " + std::to_string(i));
-      CellSpec piece{layers[i], c.block};
+      TestCell piece{layers[i], c.block};
       piece.block.blockColor = static_cast<int32_t>(colours[i]);
       AsciiBoard board({"r r X"}, {{'X', piece}});
       BlockGrid& grid = board.grid();
@@ -193,7 +193,7 @@ TEST_F(BlockGridGroupsTest, CageShieldsBlockersButLampIceChameleonCrystalsPouchA
 }
 
 TEST_F(BlockGridGroupsTest, QuartzOfNoColourTakesAFreeSideHit) {
-  CellSpec quartz = Blocker(BlockBlocker::QUARTZ, 1, BlockColor::RANDOM);
+  TestCell quartz = Blocker(BlockBlocker::QUARTZ, 1, BlockColor::RANDOM);
   AsciiBoard board({"r r X"}, {{'X', quartz}});
   // The view gives a quartz no colour of its own.
   ASSERT_EQ(board.at(2, 0)->info.blockColor, static_cast<int32_t>(BlockColor::RANDOM));
