@@ -14,7 +14,7 @@
 #include "src/foundation/data/DataTreeJson.h"
 #include "src/foundation/data/JsonFileSystem.h"
 #include "src/foundation/data/ResourceFileSystem.h"
-#include "src/platform/Profile.h"
+#include "src/foundation/core/PlatformServices.h"
 
 namespace foundation {
 
@@ -95,7 +95,7 @@ void DataContainer<T>::SetPostfix(const std::string& pf) {
   Debugger::Info("DataContainer.SetPostfix : " + pf);
   S<T>().postfix = pf;
   ResourceFileSystem::subPath = pf;
-  platform::Profile::SetPrefix("." + pf);
+  PlatformServices::SetPrefix("." + pf);
 }
 
 template <class T>

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "src/foundation/core/Debugger.h"
-#include "src/platform/Profile.h"
+#include "src/foundation/core/PlatformServices.h"
 
 namespace SvcModule::Utility {
 
@@ -40,7 +40,7 @@ int32_t FromDigest(const std::array<uint8_t, 16>& digest, int32_t max) {
 }  // namespace
 
 int32_t UserUniqueIndex::GetUniqueIndex(int32_t max) {
-  if (!HashedVid()) HashedVid() = Md5(platform::Profile::VID());
+  if (!HashedVid()) HashedVid() = Md5(foundation::PlatformServices::VID());
   return FromDigest(*HashedVid(), max);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/sound/SoundFades.h"
-#include "src/platform/NativeInterface.h"
+#include "src/foundation/core/PlatformServices.h"
 
 namespace SvcModule::TLSound {
 namespace {
@@ -123,7 +123,7 @@ bool TLSound::IsPlaying(const std::string& clipName) {
 }
 
 void TLSound::PlayBGM(const std::string& clipName, float volume, int channel, bool loop, bool useFade) {
-  if (platform::NativeInterface::IsMusicPlaying()) return;
+  if (foundation::PlatformServices::IsMusicPlaying()) return;
   if (channel < 0) {
     Debugger::LogError("TLSound.PlayBGM fail : channel " + std::to_string(channel) + " is negative");
     return;

@@ -7,7 +7,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
 #include "src/foundation/core/Debugger.h"
-#include "src/platform/Profile.h"
+#include "src/foundation/core/PlatformServices.h"
 
 namespace TLCommon {
 namespace {
@@ -62,7 +62,7 @@ void TLTool::ExecuteForEachRandomIndex(int32_t beginIndex, int32_t endIndex, con
 
 int32_t TLTool::GetUniqueIndex(int32_t max) {
   int64_t sum = 0;
-  for (unsigned char c : platform::Profile::VID()) sum += c < 128 ? c : '?';  // ASCII encoding
+  for (unsigned char c : foundation::PlatformServices::VID()) sum += c < 128 ? c : '?';  // ASCII encoding
   if (max == 0) return static_cast<int32_t>(sum);
   if (max == -1) return 0;
   return static_cast<int32_t>(sum % max);

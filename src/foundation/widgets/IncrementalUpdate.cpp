@@ -5,7 +5,7 @@
 #include "src/foundation/datetime/DateTime.h"
 #include "src/foundation/datetime/DateTimeExtension.h"
 #include "src/foundation/ext/InvariantDateText.h"
-#include "src/platform/Profile.h"
+#include "src/foundation/core/PlatformServices.h"
 
 namespace foundation {
 
@@ -19,7 +19,7 @@ int32_t IncrementalUpdate::SeedIdxOf(const std::string& vid, int32_t index) {
   return sum % index;
 }
 
-int32_t IncrementalUpdate::GetSeedIdx(int32_t index) { return SeedIdxOf(platform::Profile::VID(), index); }
+int32_t IncrementalUpdate::GetSeedIdx(int32_t index) { return SeedIdxOf(foundation::PlatformServices::VID(), index); }
 
 bool IncrementalUpdate::IsActive(const std::string& id, int32_t days) {
   std::optional<DateTime> activation;

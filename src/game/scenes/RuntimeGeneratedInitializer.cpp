@@ -6,6 +6,7 @@
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
 #include "src/platform/DebuggerInitializer.h"
+#include "src/platform/FoundationBinding.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
 }
 
 void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
+  platform::BindFoundationServices();
   SvcPlatform::Diagnostics::Debugger::SetDebuggerInitializer(std::make_shared<platform::DebuggerInitializer>());
 }
 

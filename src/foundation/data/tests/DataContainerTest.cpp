@@ -11,7 +11,7 @@
 #include "src/foundation/data/DataContainer.h"
 #include "src/foundation/data/JsonFileSystem.h"
 #include "src/foundation/data/ResourceFileSystem.h"
-#include "src/platform/Profile.h"
+#include "src/foundation/core/PlatformServices.h"
 
 namespace {
 
@@ -66,9 +66,12 @@ TEST_F(DataContainerTest, ResourceNamesAndPostfix) {
   EXPECT_EQ(Container::ResourceName(), "Data.Root.MASTER.bin");
   EXPECT_EQ(Container::GetPostfix(), "MASTER");
   EXPECT_TRUE(app.log().Contains("DataContainer.SetPostfix : MASTER"));
+  std::string prefix;
+  foundation::PlatformServices::setPrefix = [&](const std::string& p) { prefix = p; };
   Container::SetPostfix("A");
+  foundation::PlatformServices::Unbind();
   EXPECT_EQ(foundation::ResourceFileSystem::subPath, "A");
-  EXPECT_EQ(platform::Profile::Prefix(), ".A");
+  EXPECT_EQ(prefix, ".A") << "the profile hears the data prefix";
   EXPECT_EQ(Container::BinaryOutputPath(), Options().dataPath + "/Data/Resources/Data.Root.A.bin.bytes");
 }
 

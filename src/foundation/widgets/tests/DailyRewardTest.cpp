@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "src/foundation/core/PlatformServices.h"
+
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestApp.h"
 #include "src/foundation/datetime/DateTime.h"
@@ -138,6 +140,8 @@ TEST(IncrementalUpdateTest, RolloutByInstallDate) {
 
   // Installed earlier: waits the device's seed days, then stays on.
   engine::Prefs::SetString("installed", "2027-05-01 08:00:00");
+  foundation::PlatformServices::vendorId = [] { return std::string("empty"); };
+  struct Unbind { ~Unbind() { foundation::PlatformServices::Unbind(); } } unbind;
   int wait = foundation::IncrementalUpdate::GetSeedIdx(7);
   ASSERT_GT(wait, 0) << "the vendor id of this build must give a wait to test";
   for (int day = 0; day < wait; ++day) {

@@ -10,7 +10,9 @@
 #include "engine/testing/TestApp.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
+#include "src/foundation/core/PlatformServices.h"
 #include "src/foundation/core/TabbedJsonSerializer.h"
+#include "src/platform/Profile.h"
 
 namespace {
 
@@ -28,6 +30,12 @@ TEST(RuntimeGeneratedInitializerTest, StartUpInstallsTheLoggingInitializerAndThe
   EXPECT_EQ(Debugger::mainThreadId(), Debugger::CurrentManagedThreadId());
   EXPECT_EQ(Debugger::CurrentLogLevel(), LogLevel::Info);
   EXPECT_NE(dynamic_cast<foundation::TabbedJsonSerializer*>(foundation::SimpleJsonConverter::Serializer().get()), nullptr);
+  // The foundation's calls into the platform are bound.
+  EXPECT_EQ(foundation::PlatformServices::VID(), platform::Profile::VID());
+  foundation::PlatformServices::SetPrefix(".MASTER");
+  EXPECT_EQ(platform::Profile::Prefix(), ".MASTER");
+  foundation::PlatformServices::Unbind();
+  platform::Profile::ResetForTesting();
 
   // Outside the consent region nothing blocks forwarding.
   std::vector<std::string> got;
