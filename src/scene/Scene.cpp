@@ -22,6 +22,7 @@
 #include "src/scene/ObjectExtension.h"
 #include "src/scene/PopupEvent.h"
 #include "src/scene/SceneState.h"
+#include "src/scene/TransitionFactory.h"
 #include "src/store/AdManager.h"
 #include "src/store/Cofferton.h"
 
@@ -35,8 +36,8 @@ namespace {
 constexpr const char* kTransitionNames[] = {"Fade",   "Delay",  "Spotlight",   "StarSpotlight",
                                             "HexagonSpotlight", "Custom", "Interstitial"};
 
-// Stands in for a named transition until the transitions module installs its maker: each
-// half simply lasts its duration.
+// Stands in for a table name that the maker has no transition for: each half simply
+// lasts its duration.
 class HoldTransition final : public Transition {
  public:
   explicit HoldTransition(std::string name) : name_(std::move(name)) {}
@@ -53,7 +54,7 @@ class HoldTransition final : public Transition {
 
 std::shared_ptr<Transition> MakeTransition(SceneState& st, const std::string& name) {
   std::shared_ptr<Transition> made;
-  if (st.transitionMaker) made = st.transitionMaker(name);
+  made = st.transitionMaker ? st.transitionMaker(name) : TransitionFactory::Make(name);
   if (!made && name != "Interstitial") made = std::make_shared<HoldTransition>(name);
   if (made) made->needLock = true;
   return made;
@@ -438,6 +439,17 @@ void Scene::SetTransitionName(const std::string& name) {
   if (it == st.transitionDic.end()) return;
   st.transition = it->second;
   Debugger::Verbose("New transition name - " + name);
+}
+
+// ---- event forwarding ----
+
+int Scene::onSceneEntered(std::function<void()> fn) { return GameSceneEvent::SubscribeOnWillEnter(std::move(fn)); }
+int Scene::onSceneLeaved(std::function<void()> fn) { return GameSceneEvent::SubscribeOnDidLeave(std::move(fn)); }
+int Scene::onPopupOpened(std::function<void()> fn) {
+  return SvcModule::SceneBase::PopupEvent::SubscribeOnWillEnter(std::move(fn));
+}
+int Scene::onPopupClosed(std::function<void()> fn) {
+  return SvcModule::SceneBase::PopupEvent::SubscribeOnWillLeave(std::move(fn));
 }
 
 // ---- look-ups ----

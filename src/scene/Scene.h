@@ -113,7 +113,8 @@ class Scene {
 
   // ---- transitions ----
   using TransitionMaker = std::function<std::shared_ptr<Transition>(const std::string& name)>;
-  // Installs where the table's transitions come from; the table is rebuilt from it.
+  // Installs where the table's transitions come from (empty: the transitions module's
+  // own TransitionFactory); the table is rebuilt from it.
   static void SetTransitionMaker(TransitionMaker maker);
   // The transition for a change to `sceneName`: the configured one, or the interstitial
   // one for a player who has not paid when an interstitial is due (see the .cpp).
@@ -183,7 +184,8 @@ class Scene {
   // One back press: "OnEscape" to the current popup, else the current scene.
   static void Escape();
 
-  // ---- events ----
+  // ---- events: subscriptions forwarded to GameSceneEvent and PopupEvent; each gives
+  // the token to unsubscribe there ----
   static int onSceneEntered(std::function<void()> fn);  // will-enter of a scene
   static int onSceneLeaved(std::function<void()> fn);   // did-leave of a scene
   static int onPopupOpened(std::function<void()> fn);   // will-enter of a popup

@@ -4,8 +4,8 @@
 // the framing routines TranslateOut and TranslateIn wrap that part in the director's
 // leave and enter steps and, when needLock, hold the screen lock for the half.
 //
-// The concrete transitions reach the director through Scene::SetTransitionMaker: the
-// director asks the maker once for each table name ("Fade", "Delay", "Spotlight",
+// The director builds its table from TransitionFactory, or from the maker given to
+// Scene::SetTransitionMaker: it asks once for each table name ("Fade", "Delay", "Spotlight",
 // "StarSpotlight", "HexagonSpotlight", "Custom", "Interstitial") and once more for its
 // own configured "Fade".
 #include <any>

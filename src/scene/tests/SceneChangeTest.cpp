@@ -235,7 +235,7 @@ TEST_F(SceneChangeTest, ANonLockingTransitionRunsTheChangeWithoutTheLock) {
                                     "Interstitial in end", "B:OnDidEnterScene", "scene:DidEnter"));
 }
 
-TEST_F(SceneChangeTest, WithoutAnInstalledMakerTheDirectorStillChanges) {
+TEST_F(SceneChangeTest, WithoutAnInstalledMakerTheDirectorUsesItsOwnFade) {
   Scene::SetTransitionMaker(nullptr);
   Scene::ChangeTo("A");
   EXPECT_EQ(Scene::TransitionName(), "Fade");
