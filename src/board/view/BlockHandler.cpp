@@ -161,7 +161,11 @@ void BlockHandler::DoDataExchange() {
     gameObject()->SetActive(true);
   } else {
     gameObject()->SetActive(true);
-    if (sprite) sprite->SetSprite(BlockSpriteName::GetBlockName(info));
+    if (sprite) {
+      sprite->SetSprite(BlockSpriteName::GetBlockName(info));
+      // A crystal's tray covers its cell and the three neighbour cells above and to the right.
+      sprite->anchor = IsBlocker(info, BlockBlocker::CRYSTAL) ? engine::Vec2{0.25f, 0.25f} : engine::Vec2{0.5f, 0.5f};
+    }
     if (blockRenderer) blockRenderer->SetEnabled(true);
   }
 }

@@ -130,11 +130,12 @@ Object* BuildBrooch(Object* parent) {
 Object* BuildSilvercup(Object* parent) {
   Object* root = Object::Create("Silvercup", parent);
   auto* cups = root->AddComponent<SilvercupHandler>();
-  // Ten cups on the tray, five to a row, the first one in the middle of the lower row.
+  // Ten cups on the tray, which spans the crystal's cell and the three beside and above it:
+  // five to a row, filled from the lower left.
   for (int i = 0; i < 10; ++i) {
-    const float x = static_cast<float>((i % 5) - 2) * 0.17f;
-    const float y = i < 5 ? -0.12f : 0.12f;
-    cups->cups.emplace_back(SpriteChild(root, "cup" + std::to_string(i), "silvercup", {x, y, 0}, 0.2f));
+    const float x = 0.5f + static_cast<float>((i % 5) - 2) * 0.28f;
+    const float y = i < 5 ? 0.28f : 0.72f;
+    cups->cups.emplace_back(SpriteChild(root, "cup" + std::to_string(i), "silvercup", {x, y, 0}, 0.3f));
   }
   return root;
 }
