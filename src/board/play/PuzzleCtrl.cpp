@@ -1,0 +1,432 @@
+#include "src/board/play/PuzzleCtrl.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "src/board/core/Coordinate.h"
+#include "src/foundation/core/Debugger.h"
+#include "src/foundation/data/DataContainer.h"
+#include "src/foundation/data/GameData.h"
+#include "src/foundation/data/Root.h"
+#include "src/foundation/sound/TLSoundHelper.h"
+#include "src/scene/ObjectExt2.h"
+
+namespace board {
+
+using SvcModule::TLSound::TLSoundHelper;
+using SvcPlatform::Diagnostics::Debugger;
+
+namespace {
+
+constexpr int32_t kCells = 81;
+
+void SetShown(engine::Object* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+// A level array that is missing or short is read as far as it goes; the cells past its
+// end read as `fallback`. Reported once per level load.
+template <class T>
+T CellOf(const std::optional<std::vector<T>>& array, int32_t index, const T& fallback) {
+  if (!array || index < 0 || static_cast<size_t>(index) >= array->size()) return fallback;
+  return (*array)[static_cast<size_t>(index)];
+}
+
+template <class T>
+bool FullArray(const std::optional<std::vector<T>>& array) {
+  return array && array->size() >= static_cast<size_t>(kCells);
+}
+
+}  // namespace
+
+void PuzzleCtrl::Awake() {
+  Handle("TouchDownBlock", &PuzzleCtrl::TouchDownBlock);
+  Handle("TouchUpBlock", &PuzzleCtrl::TouchUpBlock);
+  Handle("TouchBlock", &PuzzleCtrl::TouchBlock);
+}
+
+std::shared_ptr<Data::GameData> PuzzleCtrl::GameRecord() {
+  auto root = foundation::DataContainer<Data::Root>::Data();
+  return root ? root->gamedata : nullptr;
+}
+
+void PuzzleCtrl::SaveGameRecord() {
+  if (auto record = GameRecord()) record->SaveContext();
+}
+
+const std::vector<Data::MissionInfo>& PuzzleCtrl::LevelMissions() const {
+  static const std::vector<Data::MissionInfo> none;
+  if (!currentLevel || !currentLevel->missionInfo) return none;
+  return *currentLevel->missionInfo;
+}
+
+int32_t PuzzleCtrl::MissionCount() const {
+  return std::min<int32_t>(static_cast<int32_t>(LevelMissions().size()), kMissionSlots);
+}
+
+LayerType PuzzleCtrl::LayerTypeAt(Point p) const {
+  const BlockGrid* g = grid.get();
+  if (!g || !g->layers.Contains(p)) return LayerType::EMPTY;
+  const LayerHandler* layer = g->layers[p].get();
+  return layer ? static_cast<LayerType>(layer->info.layerType) : LayerType::EMPTY;
+}
+
+// ---- level start ----
+
+void PuzzleCtrl::LoadLevel(std::shared_ptr<Data::LevelData> level, int32_t crown, std::array<bool, 3> boosters) {
+  Debugger::Assert(level != nullptr, "PuzzleCtrl _level != null");
+  if (!level) return;
+  if (!grid) {
+    Debugger::LogError("PuzzleCtrl.LoadLevel : the controller has no board");
+    return;
+  }
+  currentLevel = std::move(level);
+  crownLevel = crown;
+  useBoosters = boosters;
+  InitInfo();
+}
+
+void PuzzleCtrl::InitInfo() {
+  // A level loaded again over one still in a turn must not have the old turn go on.
+  engine::StopAllRoutines(this);
+
+  isReadyRibbonPopupClose = false;
+  SetShown(jewelBlast.get(), false);
+  if (comboMessage) SetShown(comboMessage->gameObject(), false);
+  SetShown(shuffling.get(), false);
+  if (joyAnimator) joyAnimator->SetAnimation(0, "ani_joy_default", true);
+
+  const bool easier = currentLevel->record().failCount > 4;
+  const auto& chosen = easier && currentLevel->easyRate ? currentLevel->easyRate : currentLevel->rate;
+  if (chosen && !chosen->empty()) {
+    currentRate = *chosen;
+  } else {
+    Debugger::LogError("PuzzleCtrl.InitInfo : level " + std::to_string(currentLevel->stage) +
+                       " has no colour weights; every colour is equally likely");
+    currentRate.assign(6, 1);
+  }
+
+  totalTouchCount = 0;
+  iceCount = 1;
+  hintTime = 0;
+  touchBlocker = true;
+  isTouchPress = false;
+  isWaitContinue = false;
+  inTurn_ = false;
+
+  grid->Init();
+  BuildBoard();
+  grid->SetBlockState();
+
+  hintBlocksList.clear();
+  hintBlocksList = grid->GetHintLists();
+
+  SetWater(true);
+
+  const auto& levelMissions = LevelMissions();
+  if (levelMissions.size() > static_cast<size_t>(kMissionSlots))
+    Debugger::LogError("PuzzleCtrl.InitInfo : level " + std::to_string(currentLevel->stage) + " has " +
+                       std::to_string(levelMissions.size()) + " missions; only the first 4 are played");
+  for (int32_t i = 0; i < kMissionSlots; ++i) {
+    PuzzleMission* slot = missions[static_cast<size_t>(i)].get();
+    if (!slot) continue;
+    if (i < MissionCount()) {
+      slot->gameObject()->SetActive(true);
+      slot->Init(levelMissions[static_cast<size_t>(i)], false);
+    } else {
+      slot->gameObject()->SetActive(false);
+    }
+  }
+
+  scoreInfo = ScoreInfo();
+  spawnIntervals.clear();
+  if (currentLevel->spawnInfo)
+    for (const Data::SpawnInfo& rule : *currentLevel->spawnInfo) spawnIntervals.push_back(rule.interval);
+  loggedSinkerRules_.assign(spawnIntervals.size(), false);
+
+  if (scoreProgress) scoreProgress->Init(currentLevel->starCondition.value_or(std::vector<int32_t>{}));
+
+  useItem = UseItem::NONE;
+  touchLimit = currentLevel->touchLimit;
+
+  engine::StartRoutine(this, CoStart());
+  onTouchCount.Raise(totalTouchCount);
+}
+
+void PuzzleCtrl::BuildBoard() {
+  const Data::LevelData& level = *currentLevel;
+  if (!FullArray(level.layerInfo) || !FullArray(level.blockInfo))
+    Debugger::LogError("PuzzleCtrl.InitInfo : level " + std::to_string(level.stage) +
+                       " lacks some of its 81 layer or block cells; those cells are left off the board");
+  const Data::LayerInfo offBoard(static_cast<int32_t>(LayerType::EMPTY));
+  const Data::BlockInfo noBlock;
+  const Data::DirectionInfo down;
+
+  for (int32_t x = 0; x < 9; ++x)
+    for (int32_t y = 0; y < 9; ++y)
+      grid->CreateDirection(Point(x, y), CellOf(level.directionInfo, Coordinate::LevelIndex(x, y), down));
+
+  const BlockSinkerDirection dir = GetSinkerArrow();
+  for (int32_t x = 0; x < 9; ++x) {
+    // The exit arrow goes on the column's last board cell on the exit side.
+    int32_t exitRow = -1;
+    if (dir == BlockSinkerDirection::UP) {
+      for (int32_t y = 8; y >= 0 && exitRow < 0; --y)
+        if (CellOf(level.layerInfo, Coordinate::LevelIndex(x, y), offBoard).layerType !=
+            static_cast<int32_t>(LayerType::EMPTY))
+          exitRow = y;
+    } else {
+      for (int32_t y = 0; y < 9 && exitRow < 0; ++y)
+        if (CellOf(level.layerInfo, Coordinate::LevelIndex(x, y), offBoard).layerType !=
+            static_cast<int32_t>(LayerType::EMPTY))
+          exitRow = y;
+    }
+    for (int32_t y = 0; y < 9; ++y)
+      grid->CreateLayer(Point(x, y), CellOf(level.layerInfo, Coordinate::LevelIndex(x, y), offBoard),
+                        y == exitRow ? dir : BlockSinkerDirection::NONE);
+  }
+
+  if (DashBound* outline = boundboard.get()) {
+    std::vector<Point> cells;
+    for (int32_t x = 0; x < 9; ++x)
+      for (int32_t y = 0; y < 9; ++y)
+        if (CellOf(level.layerInfo, Coordinate::LevelIndex(x, y), offBoard).layerType !=
+            static_cast<int32_t>(LayerType::EMPTY))
+          cells.emplace_back(x, y);
+    outline->RemoveMeshMasks();
+    outline->transform().SetParent(&transform(), false);
+    outline->blockScale = {Coordinate::sizeX, Coordinate::sizeY};
+    outline->transform().SetLocalPosition(Coordinate::PuzzleToWorld(Point(0, 0)));
+    outline->SetBlockPositions(cells, true);
+  }
+
+  for (int32_t x = 0; x < 9; ++x)
+    for (int32_t y = 0; y < 9; ++y)
+      grid->CreateBlock(gameObject(), Point(x, y), CellOf(level.blockInfo, Coordinate::LevelIndex(x, y), noBlock),
+                        currentRate, false);
+}
+
+engine::Routine PuzzleCtrl::CoStart() {
+  while (!isReadyRibbonPopupClose) co_await engine::EndOfFrame();
+  auto record = GameRecord();
+  if (record && record->record().isLastLevelPlay && crownLevel > 0) co_await CoChangeCrownBlock();
+  if (std::any_of(useBoosters.begin(), useBoosters.end(), [](bool b) { return b; })) co_await CoChangeBoostersBlock();
+  co_await CoChangeBlock(true);
+  grid->SetBlockState();
+  hintBlocksList = grid->GetHintLists();
+  touchBlocker = false;
+}
+
+// ---- hint ----
+
+void PuzzleCtrl::Update() {
+  if (curtain && curtain->activeInHierarchy()) return;
+  if (hintTime > 5.0f) {
+    ShowHint();
+    hintTime = 0;
+  } else {
+    hintTime += engine::Time::deltaTime();
+  }
+}
+
+void PuzzleCtrl::ShowHint() {
+  if (hintBlocksList.empty() || isTouchPress || touchBlocker || !grid) return;
+  const BlockList& group =
+      hintBlocksList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(hintBlocksList.size())))];
+  grid->StartHintAnimation(group);
+  for (BlockHandler* b : group)
+    if (b) b->StartHintAnimation();
+}
+
+// ---- taps ----
+
+namespace {
+bool PressShowsGroup(const BlockGrid& grid, const BlockHandler* b, LayerType layer, UseItem armed) {
+  return armed == UseItem::NONE && grid.IsVaildNormalTouchBlock(b->info) &&
+         (layer == LayerType::NONE || layer == LayerType::BUBBLE);
+}
+
+// A tap is only taken from a live view that stands where the board has it.
+bool OnBoard(const BlockGrid* grid, const BlockHandler* b) {
+  return grid && b && grid->blocks.Contains(b->point) && grid->blocks[b->point].get() == b;
+}
+}  // namespace
+
+void PuzzleCtrl::TouchDownBlock(BlockHandler* b) {
+  if (touchBlocker || !OnBoard(grid.get(), b)) return;
+  isTouchPress = true;
+  grid->StopHintAnimation();
+  if (PressShowsGroup(*grid, b, LayerTypeAt(b->point), useItem)) grid->SetDownColor(grid->GetNormalMatchBlock(b));
+}
+
+void PuzzleCtrl::TouchUpBlock(BlockHandler* b) {
+  if (touchBlocker || !OnBoard(grid.get(), b)) return;
+  isTouchPress = false;
+  if (PressShowsGroup(*grid, b, LayerTypeAt(b->point), useItem)) grid->SetUpColor(grid->GetNormalMatchBlock(b));
+}
+
+void PuzzleCtrl::TouchBlock(BlockHandler* b) {
+  if (touchBlocker || isWaitContinue) return;
+  if (!OnBoard(grid.get(), b)) {
+    Debugger::LogWarning("PuzzleCtrl.TouchBlock : the tapped block is not on the board");
+    return;
+  }
+  engine::StartRoutine(this, CoTouch(b));
+}
+
+void PuzzleCtrl::TutorialTouch(Point touchPoint) {
+  if (touchBlocker || isWaitContinue || !grid) return;
+  if (!grid->blocks.Contains(touchPoint)) {
+    Debugger::LogError("PuzzleCtrl.TutorialTouch : " + touchPoint.ToString() + " is not on the board");
+    return;
+  }
+  BlockHandler* b = grid->blocks[touchPoint].get();
+  if (!b) {
+    Debugger::LogError("PuzzleCtrl.TutorialTouch : no block at " + touchPoint.ToString());
+    return;
+  }
+  engine::StartRoutine(this, CoTouch(b));
+}
+
+// ---- the turn ----
+
+engine::Routine PuzzleCtrl::CoTouch(BlockHandler* tapped) {
+  touchBlocker = true;
+  inTurn_ = true;
+  iceCount = 0;
+  vaildTouch = false;
+  isChangeWater = false;
+  comboCount = 0;
+  const bool isUseItem = useItem != UseItem::NONE;
+
+  engine::Ref<BlockHandler> touchBlock(tapped);
+  const Point cell = tapped->point;
+  const LayerType layer = LayerTypeAt(cell);
+  const auto kind = static_cast<BlockType>(tapped->info.blockType);
+
+  if (!isUseItem && grid->IsVaildNormalTouchBlock(tapped->info) &&
+      (layer == LayerType::NONE || layer == LayerType::BUBBLE || layer == LayerType::UNLOCK)) {
+    co_await CoNormalMatch(tapped);
+  } else if (isUseItem && IsVaildItem(tapped) && layer != LayerType::LOCK && layer != LayerType::DUSTMAN) {
+    onUseItem.Raise(useItem, true);
+    vaildTouch = true;
+    co_await CoNormalItemMatch(tapped);
+  } else if (!isUseItem && kind == BlockType::ITEM && !IsCoveringLayer(layer)) {
+    co_await CoComposesItemMatch(tapped);
+  } else if (!isUseItem && kind == BlockType::COMBINATION && !IsCoveringLayer(layer)) {
+    co_await CoComposesCombination(tapped);
+  }
+
+  if (!vaildTouch) {
+    engine::Object* shaken = nullptr;
+    if (IsCoveringLayer(layer)) {
+      if (LayerHandler* l = grid->layers[cell].get()) shaken = l->gameObject();
+    }
+    if (!shaken && touchBlock) shaken = touchBlock->gameObject();
+    if (shaken) scene::ObjectExt2::ShakeRot(shaken, 0.5f, 30);
+    TLSoundHelper::Play("wrong", false, 1);
+    touchBlocker = false;
+    vaildTouch = false;
+    inTurn_ = false;
+    co_return;
+  }
+
+  grid->SetBlockState();
+  onTouchCount.Raise(totalTouchCount);
+  grid->StopHintAnimation();
+
+  std::vector<bool> isMissionClears(static_cast<size_t>(MissionCount()));
+  for (int32_t i = 0; i < MissionCount(); ++i) {
+    const PuzzleMission* m = missions[static_cast<size_t>(i)].get();
+    isMissionClears[static_cast<size_t>(i)] = m ? m->count < 1 : false;
+  }
+  const bool cleared = std::all_of(isMissionClears.begin(), isMissionClears.end(), [](bool b) { return b; });
+
+  if (cleared) {
+    co_await engine::WaitSeconds(0.5);
+    if (joyAnimator) joyAnimator->SetAnimation(0, "ani_joy_clear", true);
+    grid->InitBlockState();
+    const BlockItem clearItem = BlockItem::COL;
+    onPuzzlePrevClear.Raise();
+    scoreInfo.touchCount = totalTouchCount;
+    scoreInfo.missions.assign(missions.begin(), missions.end());
+    co_await CoCombeMessage(comboCount);
+    co_await CoJewelBlast();
+    co_await CoClearAnimation(clearItem);
+    const auto& stars = currentLevel->starCondition;
+    if (stars && !stars->empty() && scoreInfo.score < stars->front()) {
+      scoreInfo.score = stars->front();
+      if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
+    }
+    inTurn_ = false;
+    onPuzzleClear.Raise(scoreInfo);
+    // Won: the board takes no further taps.
+    co_return;
+  }
+
+  engine::StartRoutine(this, CoCombeMessage(comboCount));
+  if (!isUseItem) {
+    SetIce();
+    SetTimebomb();
+    // The six obstacle routines report their animation time in their first step; the
+    // turn waits for the longest of them, not for their ends.
+    auto returnPopTime = std::make_shared<float>(0.0f);
+    auto report = [returnPopTime](float seconds) { *returnPopTime = std::max(*returnPopTime, seconds); };
+    engine::StartRoutine(this, CoChameleon(report));
+    engine::StartRoutine(this, CoChangeColRow(report));
+    engine::StartRoutine(this, CoChangeTrapLayer(report));
+    engine::StartRoutine(this, CoChangeDustLayer(report));
+    engine::StartRoutine(this, CoChangeMirror(report));
+    engine::StartRoutine(this, CoChangeCobra(report));
+    if (*returnPopTime > 0) co_await engine::WaitSeconds(*returnPopTime);
+  }
+
+  if (grid->IsGameOverMap()) {
+    co_await engine::WaitSeconds(1);
+    RaiseFail(GameOver::NOTOUCHBLOCK, isMissionClears);
+    SetInitAction();
+    // The cleared blocks are gone: the hint must not show them.
+    hintBlocksList = grid->GetHintLists();
+    touchBlocker = false;
+    vaildTouch = false;
+    inTurn_ = false;
+    co_return;
+  }
+  if (touchLimit <= 0) {
+    co_await engine::WaitSeconds(1);
+    isWaitContinue = true;
+    RaiseFail(GameOver::TOUCHLIMIT, isMissionClears);
+  } else if (grid->IsTimebombZero()) {
+    TLSoundHelper::Play("timebomb_explode", false, 1);
+    co_await engine::WaitSeconds(1);
+    isWaitContinue = true;
+    RaiseFail(GameOver::TIMEBOMB, isMissionClears);
+  }
+  co_await CoCloseTurn();
+}
+
+engine::Routine PuzzleCtrl::CoCloseTurn() {
+  co_await CoChangeBlock(false);
+  grid->SetBlockState();
+  hintBlocksList = grid->GetHintLists();
+  SetInitAction();
+  // After a failure that can be continued the board stays locked until the continue.
+  touchBlocker = isWaitContinue;
+  vaildTouch = false;
+  inTurn_ = false;
+}
+
+void PuzzleCtrl::RaiseFail(GameOver kind, std::vector<bool> clears) {
+  onPuzzleFail.Raise(ScoreInfo(kind, std::move(clears)));
+}
+
+void PuzzleCtrl::SpendMove() {
+  --touchLimit;
+  ++totalTouchCount;
+  onRemainCount.Raise(touchLimit);
+}
+
+}  // namespace board

@@ -1,0 +1,177 @@
+#pragma once
+// The controller of one single-player level: builds the board from the level record,
+// runs the level start and one turn per valid tap (clear, score, items, fall and refill,
+// the obstacles' turn, then the clear and failure tests), and reports through six events.
+// `touchBlocker` serialises it all: a turn sets it first and clears it only at its end.
+//
+// The methods are spread over several files by responsibility: PuzzleCtrl.cpp (level
+// start, taps, the turn), PuzzleCtrlMatch.cpp (group clear, hit rules, scoring),
+// PuzzleCtrlFall.cpp (fall, refill, spawns, water), PuzzleCtrlItems.cpp (special items,
+// reshuffles, the end-of-level bonus and continues) and PuzzleCtrlObstacles.cpp (the
+// obstacles' turn).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Routine.h"
+#include "src/board/core/BoardTypes.h"
+#include "src/board/model/BlockGrid.h"
+#include "src/board/outline/DashBound.h"
+#include "src/board/play/PuzzleMission.h"
+#include "src/board/play/PuzzleProgress.h"
+#include "src/board/play/ScoreInfo.h"
+#include "src/foundation/core/AtomicEvent.h"
+#include "src/foundation/data/LevelData.h"
+#include "src/foundation/toolkit/Point.h"
+
+namespace Data {
+class GameData;
+}
+
+namespace board {
+
+class PuzzleCtrl : public engine::Component {
+ public:
+  static constexpr int32_t kMissionSlots = 4;
+  using DurationCallback = std::function<void(float)>;
+
+  foundation::AtomicEvent<> onPuzzlePrevClear;
+  foundation::AtomicEvent<const ScoreInfo&> onPuzzleClear;
+  foundation::AtomicEvent<const ScoreInfo&> onPuzzleFail;
+  foundation::AtomicEvent<int32_t> onRemainCount;
+  foundation::AtomicEvent<UseItem, bool> onUseItem;
+  foundation::AtomicEvent<int32_t> onTouchCount;
+
+  engine::Ref<engine::SkeletonAnimation> joyAnimator;
+  std::array<engine::Ref<PuzzleMission>, kMissionSlots> missions;
+  engine::Ref<PuzzleProgress> scoreProgress;
+  engine::Ref<BlockGrid> grid;
+  engine::Ref<engine::Object> water;
+  engine::Ref<engine::ParticleEmitter> waterParticle;
+  engine::Ref<engine::Object> jewelBlast;
+  engine::Ref<engine::ParticleEmitter> blastParticle;
+  engine::Ref<engine::SpriteRenderer> comboMessage;
+  engine::Ref<engine::Object> shuffling;
+  engine::Ref<DashBound> boundboard;
+  engine::Ref<engine::Object> remainCountObj;
+  engine::Ref<engine::Object> curtain;
+
+  bool touchBlocker = false;
+  int32_t iceCount = 1;
+  int32_t touchLimit = 0;
+  int32_t totalTouchCount = 0;
+  int32_t comboCount = 0;
+  std::vector<int32_t> currentRate;
+  bool isTouchPress = false;
+  bool vaildTouch = false;
+  bool isChangeWater = false;
+  std::array<bool, 3> useBoosters{};
+  int32_t crownLevel = 0;
+  UseItem useItem = UseItem::NONE;
+  ScoreInfo scoreInfo;
+  std::shared_ptr<Data::LevelData> currentLevel;
+  std::vector<int32_t> spawnIntervals;
+  float hintTime = 0;
+  bool isReadyRibbonPopupClose = false;
+  std::vector<BlockList> hintBlocksList;
+  // Set by a failure that the play scene may continue (moves or time-bomb lives): no tap
+  // is taken until it does, so the moves cannot run below zero.
+  bool isWaitContinue = false;
+
+  void Awake() override;
+  void Update() override;
+
+  // ---- level start and taps ----
+  void LoadLevel(std::shared_ptr<Data::LevelData> level, int32_t crownLevel, std::array<bool, 3> useBoosters);
+  void SetCloseReadyRibbon() { isReadyRibbonPopupClose = true; }
+  void TouchDownBlock(BlockHandler* touchBlock);
+  void TouchUpBlock(BlockHandler* touchBlock);
+  void TouchBlock(BlockHandler* touchBlock);
+  void TutorialTouch(Point touchPoint);
+  const std::array<engine::Ref<PuzzleMission>, kMissionSlots>& GetMissions() const { return missions; }
+  // The mission slots in use: one per mission of the level.
+  int32_t MissionCount() const;
+
+  // ---- group clear, hits, scoring ----
+  engine::Routine CoNormalMatch(BlockHandler* touchBlock);
+  void DestoryBlock(BlockHandler* destroyBlock, bool isItemCrash);
+  void DestoryLayer(Point point, const Data::BlockInfo& info);
+  static bool IsBubbleDestroy(const Data::BlockInfo& info);
+  void CrushAnimation(BlockHandler* crushBlock);
+  void CrushItemAnimation(UseItem item, engine::Vec3 position);
+  void CrushAnimation(LayerHandler* crushLayer);
+  void SetInitAction();
+  engine::Routine CoCombeMessage(int32_t combo);
+  static int32_t GroupScore(int32_t n) { return 15 * n * (n + 1) - 30; }
+
+  // ---- fall, refill, spawns, water ----
+  engine::Routine CoMoveBlock();
+  engine::Routine CoMoveRemainBlock();
+  static BlockList GetSpawnValidMoveList(const BlockList& moveList, const Data::SpawnInfo& spawnInfo);
+  bool BreakSinker();
+  BlockSinkerDirection GetSinkerArrow() const;
+  void SetWater(bool isStart);
+  engine::Routine CoSetWater(bool isStart);
+  void SetDirection(DirectionType direction, int32_t count);
+  // The row just above the water: 0 when there is none, 9 when the board is under water.
+  int32_t WaterLine() const;
+
+  // ---- special items, reshuffles, level end, continues ----
+  bool IsVaildItem(BlockHandler* touchBlock);
+  engine::Routine CoNormalItemMatch(BlockHandler* touchBlock);
+  engine::Routine CoComposesItemMatch(BlockHandler* touchBlock);
+  engine::Routine CoComposesCombination(BlockHandler* touchBlock);
+  engine::Routine CoChangeCrownBlock();
+  engine::Routine CoChangeBoostersBlock();
+  engine::Routine CoChangeBlock(bool isStart);
+  engine::Routine CoShufflingMessage();
+  engine::Routine CoJewelBlast();
+  engine::Routine CoClearAnimation(BlockItem item);
+  void AddMove();
+  void AddTimebomb();
+  void SetPlayerMove(int32_t count);
+  void MinusPlayerMove();
+
+  // ---- obstacles' turn ----
+  void SetIce();
+  void SetTimebomb();
+  engine::Routine CoChameleon(DurationCallback report);
+  engine::Routine CoChangeColRow(DurationCallback report);
+  engine::Routine CoChangeTrapLayer(DurationCallback report);
+  engine::Routine CoChangeDustLayer(DurationCallback report);
+  engine::Routine CoChangeMirror(DurationCallback report);
+  engine::Routine CoChangeCobra(DurationCallback report);
+
+ private:
+  void InitInfo();
+  void BuildBoard();
+  void ShowHint();
+  engine::Routine CoStart();
+  engine::Routine CoTouch(BlockHandler* touchBlock);
+  engine::Routine CoCloseTurn();
+  void RaiseFail(GameOver kind, std::vector<bool> clears);
+  void SpendMove();
+  void MissionCountBlock(BlockHandler* block, engine::Vec3 offset);
+  void ReshuffleUntilMove();
+  void RemoveCrystal(Point at);
+  LayerType LayerTypeAt(Point p) const;
+  bool LevelHasWater() const;
+  engine::Vec3 WaterPosition() const;
+  const std::vector<Data::MissionInfo>& LevelMissions() const;
+  static std::shared_ptr<Data::GameData> GameRecord();
+  static void SaveGameRecord();
+
+  std::vector<bool> loggedSinkerRules_;  // per spawn rule: the missing mission was reported
+  bool inTurn_ = false;
+};
+
+}  // namespace board

@@ -1,0 +1,117 @@
+#include "src/board/play/PuzzleCtrlBuilder.h"
+
+#include <string>
+
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "src/board/core/Coordinate.h"
+#include "src/board/view/ViewTemplates.h"
+
+namespace board {
+
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+Object* Child(Object* parent, const std::string& name, Vec3 at) {
+  Object* o = Object::Create(name, parent);
+  o->transform().SetLocalPosition(at);
+  return o;
+}
+
+engine::SpriteRenderer* Sprite(Object* o, const std::string& name) {
+  auto* s = o->AddComponent<engine::SpriteRenderer>();
+  s->SetSprite(ViewTemplates::kCollection, name);
+  return s;
+}
+
+engine::ParticleEmitter* Particle(Object* o) {
+  auto* p = o->AddComponent<engine::ParticleEmitter>();
+  p->loop = false;
+  return p;
+}
+
+PuzzleMission* BuildMission(Object* parent, int index) {
+  Object* root = Child(parent, "mission" + std::to_string(index), {-3.0f + 2.0f * static_cast<float>(index), 6.2f, -1});
+  auto* slot = root->AddComponent<PuzzleMission>();
+  Object* text = Child(root, "count", {0.6f, -0.4f, -1});
+  auto* mesh = text->AddComponent<engine::TextMesh>();
+  mesh->font = "Sans Bold";
+  mesh->size = 0.45f;
+  slot->missionText = mesh;
+  slot->check = Sprite(Child(root, "check", {0.6f, -0.4f, -1}), "icon_check");
+  slot->starParticle = Particle(Child(root, "star", {0, 0, -2}));
+  return slot;
+}
+
+PuzzleProgress* BuildProgress(Object* parent) {
+  Object* root = Child(parent, "scoreProgress", {-3.6f, 7.6f, -1});
+  auto* gauge = root->AddComponent<PuzzleProgress>();
+  Object* mask = Child(root, "progressMask", {0, 0, -0.1f});
+  Sprite(mask, "score_gauge");
+  gauge->progressMask = mask;
+  for (size_t i = 0; i < 3; ++i) {
+    Object* pivot = Child(root, "starRoot" + std::to_string(i), {0, 0, -0.2f});
+    gauge->starRoots[i] = pivot;
+    gauge->stars[i] = Sprite(Child(pivot, "star", {-1.0f, 0, 0}), "score_star");
+    Object* carrier = Child(root, "starEffectRoot" + std::to_string(i), {0, -8, -20});
+    gauge->starEffectRoots[i] = carrier;
+    gauge->starEffects[i] = Sprite(Child(carrier, "starEffect", {0, 0, 0}), "score_star_on");
+    gauge->starEffectParticle[i] = Sprite(Child(carrier, "starBurst", {0, -8, -4}), "score_star_burst");
+    gauge->starParticle[i] = Particle(Child(pivot, "sparkle", {-1.0f, 0, -1}));
+  }
+  return gauge;
+}
+
+}  // namespace
+
+PuzzleCtrl* PuzzleCtrlBuilder::Build(engine::Object* parent) {
+  Object* root = Object::Create("PuzzleCtrl", parent);
+  // The board first, so that the controller finds it when it wakes.
+  Object* board = Child(root, "grid", {0, 0, 0});
+  auto* grid = board->AddComponent<BlockGrid>();
+  auto* ctrl = root->AddComponent<PuzzleCtrl>();
+  ctrl->grid = grid;
+
+  for (int i = 0; i < PuzzleCtrl::kMissionSlots; ++i) ctrl->missions[static_cast<size_t>(i)] = BuildMission(root, i);
+  ctrl->scoreProgress = BuildProgress(root);
+
+  Object* water = Child(root, "water", {0, 0, -20});
+  Sprite(water, "water_surface");
+  ctrl->water = water;
+  ctrl->waterParticle = Particle(Child(water, "splash", {0, 0, -1}));
+
+  Object* blast = Child(root, "jewelBlast", {0, 0, -30});
+  Sprite(blast, "img_jewelblast");
+  ctrl->jewelBlast = blast;
+  ctrl->blastParticle = Particle(Child(blast, "particle", {0, 0, -1}));
+
+  ctrl->comboMessage = Sprite(Child(root, "comboMessage", {0, 0, -30}), "img_nice");
+  Object* shuffling = Child(root, "shuffling", {0, 0, -30});
+  Sprite(shuffling, "img_shuffle");
+  ctrl->shuffling = shuffling;
+
+  Object* joy = Child(root, "joy", {3.6f, 7.4f, -1});
+  auto* skeleton = joy->AddComponent<engine::SkeletonAnimation>();
+  skeleton->DefineAnimation("ani_joy_default", 1.0f);
+  skeleton->DefineAnimation("ani_joy_clear", 1.5f);
+  ctrl->joyAnimator = skeleton;
+
+  Object* outline = Child(root, "boundboard", {0, 0, 0.5f});
+  ctrl->boundboard = outline->AddComponent<DashBound>();
+
+  Object* remain = Child(root, "remainCount", {0, 7.6f, -1});
+  remain->AddComponent<engine::TextMesh>()->size = 0.6f;
+  ctrl->remainCountObj = remain;
+
+  Object* curtain = Child(root, "curtain", {0, 0, -40});
+  Sprite(curtain, "curtain");
+  curtain->SetActive(false);
+  ctrl->curtain = curtain;
+  return ctrl;
+}
+
+}  // namespace board

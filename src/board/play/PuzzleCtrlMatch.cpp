@@ -1,0 +1,446 @@
+// Group taps, the hit rules of blocks and layers, crush effects, scoring and the praise
+// banner.
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenFactories.h"
+#include "src/board/core/Coordinate.h"
+#include "src/board/model/MagicpotLogic.h"
+#include "src/board/play/PuzzleEffects.h"
+#include "src/board/play/IPuzzleAchievement.h"
+#include "src/board/play/PuzzleCtrl.h"
+#include "src/foundation/data/GameData.h"
+#include "src/foundation/sound/TLSoundHelper.h"
+#include "src/scene/LocaleManager.h"
+
+namespace board {
+
+namespace tw = engine::tween;
+using SvcModule::TLSound::TLSoundHelper;
+
+namespace {
+
+BlockType TypeOf(const Data::BlockInfo& info) { return static_cast<BlockType>(info.blockType); }
+BlockBlocker BlockerOf(const Data::BlockInfo& info) { return static_cast<BlockBlocker>(info.detailType); }
+bool IsBlocker(const Data::BlockInfo& info, BlockBlocker kind) {
+  return TypeOf(info) == BlockType::BLOCKER && BlockerOf(info) == kind;
+}
+
+using RefList = std::vector<engine::Ref<BlockHandler>>;
+RefList Refs(const BlockList& list) {
+  RefList out;
+  out.reserve(list.size());
+  for (BlockHandler* b : list) out.emplace_back(b);
+  return out;
+}
+
+void Achieve(void (IPuzzleAchievement::*check)()) {
+  if (IPuzzleAchievement* a = IPuzzleAchievement::Current()) (a->*check)();
+}
+
+}  // namespace
+
+// ---- group tap ----
+
+engine::Routine PuzzleCtrl::CoNormalMatch(BlockHandler* touchBlock) {
+  const BlockList group = grid->GetNormalMatchBlock(touchBlock);
+  if (group.size() < 2) {
+    SaveGameRecord();
+    co_return;
+  }
+  vaildTouch = true;
+  SpendMove();
+
+  const int32_t n = static_cast<int32_t>(group.size());
+  comboCount += n;
+  scoreInfo.score += GroupScore(n);
+  if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
+
+  const Point cell = touchBlock->point;
+  const auto colour = static_cast<BlockColor>(touchBlock->info.blockColor);
+
+  if (n < 5) {
+    BlockList list = group;
+    const BlockList side = grid->GetMatchSide(group);
+    list.insert(list.end(), side.begin(), side.end());
+    const RefList targets = Refs(list);
+    for (const auto& entry : targets) {
+      BlockHandler* b = entry.get();
+      if (!b) continue;
+      if (IsBlocker(b->info, BlockBlocker::BROOCH) && !b->SetBroochColor(colour)) continue;
+      if (IsBlocker(b->info, BlockBlocker::QUARTZ)) b->info.blockColor = static_cast<int32_t>(colour);
+      CrushAnimation(b);
+      DestoryBlock(b, false);
+    }
+    co_await CoMoveBlock();
+    SaveGameRecord();
+    co_return;
+  }
+
+  BlockItem item = BlockItem::POP;
+  auto record = GameRecord();
+  if (n <= 6) {
+    item = engine::Random::Range(0, 2) == 0 ? BlockItem::COL : BlockItem::ROW;
+    if (record) ++record->record().firerocketCount;
+    Achieve(&IPuzzleAchievement::FireRocketCount);
+  } else if (n <= 8) {
+    item = BlockItem::BOMB;
+    if (record) ++record->record().bombCount;
+    Achieve(&IPuzzleAchievement::BombCount);
+  } else {
+    if (record) ++record->record().cubeCount;
+    Achieve(&IPuzzleAchievement::CubeCount);
+  }
+
+  // The group gathers on the tapped block, then becomes one item there.
+  const engine::Vec3 gatherAt = touchBlock->transform().localPosition();
+  tw::Sequence gather = tw::DOSequence();
+  for (BlockHandler* b : group) {
+    b->status = BlockStatus::DESTROY;
+    b->transform().Translate({0, 0, -1});
+    gather.Insert(0, tw::DOLocalMove(b->gameObject(), gatherAt, 0.4).SetEase(tw::Ease::InBack, 2));
+  }
+  BlockList list = group;
+  const BlockList side = grid->GetMatchSide(group);
+  list.insert(list.end(), side.begin(), side.end());
+  const RefList targets = Refs(list);
+  co_await engine::WaitSeconds(0.4);
+
+  Data::BlockInfo made;
+  made.blockType = static_cast<int32_t>(BlockType::ITEM);
+  made.detailType = static_cast<int32_t>(item);
+  made.blockColor = static_cast<int32_t>(colour);
+  for (const auto& entry : targets) {
+    BlockHandler* b = entry.get();
+    if (!b) continue;
+    if (IsBlocker(b->info, BlockBlocker::BROOCH) && !b->SetBroochColor(colour)) continue;
+    if (IsBlocker(b->info, BlockBlocker::QUARTZ)) b->info.blockColor = static_cast<int32_t>(colour);
+    CrushAnimation(b);
+    DestoryBlock(b, false);
+  }
+  TLSoundHelper::Play("rainbowshow", false, 1);
+  grid->CreateBlock(gameObject(), cell, made, currentRate, false);
+  if (BlockHandler* fresh = grid->blocks[cell].get()) fresh->action = BlockAction::NONACTION;
+  co_await CoMoveBlock();
+  SaveGameRecord();
+}
+
+// ---- hits ----
+
+void PuzzleCtrl::MissionCountBlock(BlockHandler* block, engine::Vec3 offset) {
+  for (int32_t i = 0; i < MissionCount(); ++i) {
+    PuzzleMission* m = missions[static_cast<size_t>(i)].get();
+    if (!m || static_cast<MissionType>(m->missionInfo.missionType) != MissionType::BLOCK) continue;
+    if (!block || !grid->blocks.Contains(block->point) || grid->blocks[block->point].get() != block) return;
+    m->UpdateMission(block->info, block->gameObject(), offset);
+  }
+}
+
+void PuzzleCtrl::RemoveCrystal(Point at) {
+  // The crystal fills 2 x 2 cells from its own to the right and up; at the board's edge
+  // there is nothing past it to remove.
+  const Point cells[] = {at, {at.x + 1, at.y}, {at.x + 1, at.y + 1}, {at.x, at.y + 1}};
+  for (const Point& p : cells)
+    if (grid->blocks.Contains(p)) grid->BlockDestroy(p);
+}
+
+void PuzzleCtrl::DestoryBlock(BlockHandler* destroyBlock, bool isItemCrash) {
+  if (!destroyBlock || !grid) return;
+  BlockHandler* b = destroyBlock;
+  const Point cell = b->point;
+  if (!grid->blocks.Contains(cell)) return;
+  const Data::BlockInfo copy = b->info;
+  const auto stillThere = [&] { return grid->blocks[cell].get() == b; };
+  const auto remake = [&] { grid->CreateBlock(gameObject(), cell, b->info, currentRate, false); };
+  const auto remove = [&] { grid->BlockDestroy(cell); };
+  const auto finalHit = [&] {
+    MissionCountBlock(b, {0, 0, 0});
+    if (TypeOf(copy) == BlockType::WATER) {
+      SetDirection(DirectionType::UP, 1);
+      SetWater(false);
+    } else if (TypeOf(copy) == BlockType::EMPTYWATER) {
+      SetDirection(DirectionType::DOWN, 1);
+      SetWater(false);
+    } else if (IsBlocker(copy, BlockBlocker::ICE)) {
+      ++iceCount;
+    }
+    remove();
+  };
+  const auto lifeHit = [&] {
+    if (b->info.blockLife >= 1) {
+      --b->info.blockLife;
+      remake();
+    } else {
+      finalHit();
+    }
+  };
+
+  if (LayerTypeAt(cell) == LayerType::CAGE) {
+    b->status = BlockStatus::NONE;
+    DestoryLayer(cell, copy);
+    return;
+  }
+
+  const BlockType type = TypeOf(copy);
+  if (type == BlockType::COMBINATION && static_cast<BlockCombination>(copy.detailType) == BlockCombination::TREASURECHEST) {
+    CrushAnimation(b);
+    if (b->info.blockLife > 0) {
+      --b->info.blockLife;
+      remake();
+    } else {
+      MissionCountBlock(b, {0, 0, 0});
+      remove();
+    }
+  } else if (type == BlockType::BLOCKER) {
+    switch (BlockerOf(copy)) {
+      case BlockBlocker::BROOCH:
+        if (b->IsDestroyBrooch()) {
+          MissionCountBlock(b, {0, 0, 0});
+          remove();
+        }
+        return;
+      case BlockBlocker::MAGICPOT: {
+        MissionCountBlock(b, {0, 0, 0});
+        b->info = MagicpotLogic::GetMagicpotBlockInfo(static_cast<MagicpotType>(currentLevel->magicpotType));
+        remake();
+        if (stillThere()) b->action = BlockAction::NONACTION;
+        break;
+      }
+      case BlockBlocker::SHELL:
+        if (copy.blockLife == 0) MissionCountBlock(b, {0, 0, 0});
+        --b->info.blockLife;
+        if (copy.blockLife > 0) remake();
+        else remove();
+        break;
+      case BlockBlocker::CRYSTAL:
+        if (copy.blockLife >= 0) MissionCountBlock(b, {0, 0, 0});
+        --b->info.blockLife;
+        if (copy.blockLife > 0) remake();
+        else RemoveCrystal(cell);
+        break;
+      case BlockBlocker::CRYSTALNEIGHBOR: {
+        const Point owners[] = {{cell.x - 1, cell.y}, {cell.x - 1, cell.y - 1}, {cell.x, cell.y - 1}};
+        for (const Point& p : owners) {
+          if (!grid->blocks.Contains(p)) continue;
+          BlockHandler* crystal = grid->blocks[p].get();
+          if (BlockGrid::IsExtantBlock(crystal) && IsBlocker(crystal->info, BlockBlocker::CRYSTAL)) {
+            DestoryBlock(crystal, false);
+            break;
+          }
+        }
+        break;
+      }
+      case BlockBlocker::POUCH:
+        MissionCountBlock(b, {0, Coordinate::sizeY * 0.5f, 0});
+        break;
+      case BlockBlocker::QUARTZ:
+        if (b->info.blockLife <= 0) {
+          MissionCountBlock(b, {0, 0, 0});
+          remove();
+        } else {
+          --b->info.blockLife;
+          remake();
+        }
+        break;
+      case BlockBlocker::COBRA:
+        b->info.blockLife = 2;
+        remake();
+        if (stillThere()) b->action = BlockAction::NONACTION;
+        break;
+      case BlockBlocker::TIMEBOMB:
+        MissionCountBlock(b, {0, 0, 0});
+        remove();
+        break;
+      default:
+        if (BlockerOf(copy) == BlockBlocker::LAMP && b->info.blockLife < 1) TLSoundHelper::Play("silvercups", false, 1);
+        lifeHit();
+        break;
+    }
+  } else {
+    lifeHit();
+  }
+
+  if (stillThere()) b->status = BlockStatus::NONE;
+  const bool chestUnderBlast = type == BlockType::COMBINATION && copy.blockLife >= 0 && isItemCrash;
+  if (!chestUnderBlast) DestoryLayer(cell, copy);
+}
+
+void PuzzleCtrl::DestoryLayer(Point point, const Data::BlockInfo& info) {
+  if (!grid || !grid->layers.Contains(point)) return;
+  LayerHandler* layer = grid->layers[point].get();
+  if (!layer) return;
+  const auto kind = static_cast<LayerType>(layer->info.layerType);
+  if (kind != LayerType::CAGE && !(kind == LayerType::BUBBLE && IsBubbleDestroy(info))) return;
+  for (int32_t i = 0; i < MissionCount(); ++i) {
+    PuzzleMission* m = missions[static_cast<size_t>(i)].get();
+    if (m && static_cast<MissionType>(m->missionInfo.missionType) == MissionType::LAYER)
+      m->UpdateMission(layer->info, layer->gameObject(), {0, 0, 0});
+  }
+  CrushAnimation(layer);
+  layer->info.layerType = static_cast<int32_t>(LayerType::NONE);
+  grid->CreateLayer(point, layer->info, layer->sinkerDirection);
+}
+
+bool PuzzleCtrl::IsBubbleDestroy(const Data::BlockInfo& info) {
+  if (TypeOf(info) == BlockType::EMPTYWATER) return false;
+  if (TypeOf(info) != BlockType::BLOCKER) return true;
+  switch (BlockerOf(info)) {
+    case BlockBlocker::MAGICBALL: case BlockBlocker::STONESLAB: case BlockBlocker::LAMP: case BlockBlocker::ICE:
+    case BlockBlocker::MAGICPOT: case BlockBlocker::SHELL: case BlockBlocker::COLORSTONESLAB:
+    case BlockBlocker::QUARTZ: case BlockBlocker::HARP: case BlockBlocker::BUTTERFLY: case BlockBlocker::MIRRORON:
+    case BlockBlocker::MIRROROFF:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void PuzzleCtrl::SetInitAction() {
+  if (grid) grid->SetInitAction();
+}
+
+// ---- effects ----
+
+void PuzzleCtrl::CrushAnimation(BlockHandler* crushBlock) {
+  if (!crushBlock) return;
+  const Data::BlockInfo& info = crushBlock->info;
+  const engine::Vec3 at = crushBlock->transform().position() + engine::Vec3{0, 0, -5};
+  const auto colour = static_cast<BlockColor>(info.blockColor);
+  const int32_t life = info.blockLife;
+  switch (TypeOf(info)) {
+    case BlockType::NORMAL:
+      TLSoundHelper::Play("jewel", false, 1);
+      PuzzleEffects::NormalCrash(at, colour);
+      return;
+    case BlockType::ITEM:
+      switch (static_cast<BlockItem>(info.detailType)) {
+        case BlockItem::COL: case BlockItem::ROW: case BlockItem::COLROW: case BlockItem::BIGCOLROW:
+          PuzzleEffects::RocketCrash(crushBlock->point, at, static_cast<BlockItem>(info.detailType), false);
+          return;
+        case BlockItem::BOMB: case BlockItem::BIGBOMB:
+          PuzzleEffects::BombCrash(at, static_cast<BlockItem>(info.detailType));
+          return;
+        case BlockItem::POP: case BlockItem::BIGPOP:
+          PuzzleEffects::NormalCrash(at, colour);
+          return;
+        default:
+          return;
+      }
+    case BlockType::WATER: {
+      PuzzleEffects::WaterCrash(at);
+      if (auto record = GameRecord()) ++record->record().potionCount;
+      Achieve(&IPuzzleAchievement::PotionCount);
+      return;
+    }
+    case BlockType::EMPTYWATER:
+      TLSoundHelper::Play("emptypotion", false, 1);
+      PuzzleEffects::WaterCrash(at);
+      return;
+    case BlockType::COMBINATION:
+      if (static_cast<BlockCombination>(info.detailType) == BlockCombination::TREASURECHEST)
+        PuzzleEffects::TreasureChestCrash(at, "treasurechest");
+      return;
+    case BlockType::BLOCKER:
+      break;
+    default:
+      return;
+  }
+  switch (BlockerOf(info)) {
+    case BlockBlocker::MAGICBALL: PuzzleEffects::MagicBallCrash(at); break;
+    case BlockBlocker::STONESLAB: PuzzleEffects::StoneSlabCrash(at, life); break;
+    case BlockBlocker::LAMP: PuzzleEffects::TreasureChestCrash(at, "treasurechest"); break;
+    case BlockBlocker::ICE: PuzzleEffects::IceCrash(at); break;
+    case BlockBlocker::TIMEBOMB: PuzzleEffects::TimeBombCrash(at, colour); break;
+    case BlockBlocker::BROOCH: PuzzleEffects::BroochCrash(at, true); break;
+    case BlockBlocker::MAGICPOT: PuzzleEffects::TreasureChestCrash(at, "magicball"); break;
+    case BlockBlocker::CHAMELEON: PuzzleEffects::NormalCrash(at, colour); break;
+    case BlockBlocker::SHELL: PuzzleEffects::ShellCrash(at, "shell"); break;
+    case BlockBlocker::COLORSTONESLAB: PuzzleEffects::ColorStoneSlabCrash(at, colour); break;
+    case BlockBlocker::POUCH:
+      for (int32_t i = 0; i < MissionCount(); ++i) {
+        const PuzzleMission* m = missions[static_cast<size_t>(i)].get();
+        if (m && static_cast<MissionType>(m->missionInfo.missionType) == MissionType::BLOCK && !m->IsSuccess() &&
+            m->missionInfo.detailType == static_cast<int32_t>(BlockBlocker::POUCH))
+          PuzzleEffects::PouchCrash(at, crushBlock->gameObject());
+      }
+      break;
+    case BlockBlocker::QUARTZ:
+      if (life > 0) TLSoundHelper::Play("quartz", false, 1);
+      else PuzzleEffects::NormalCrash(at, colour);
+      break;
+    case BlockBlocker::HARP:
+      if (life <= 0) TLSoundHelper::Play("harp", false, 1);
+      PuzzleEffects::StoneSlabCrash(at, life);
+      break;
+    case BlockBlocker::BUTTERFLY:
+      if (life <= 0) TLSoundHelper::Play("amber_collect", false, 1);
+      PuzzleEffects::NormalCrash(at, colour);
+      break;
+    default:
+      break;
+  }
+}
+
+void PuzzleCtrl::CrushItemAnimation(UseItem, engine::Vec3 position) {
+  const engine::Vec3 at = position + engine::Vec3{0, 0, -10};
+  switch (useItem) {
+    case UseItem::DRILL:
+      PuzzleEffects::DrillCrash(at);
+      break;
+    case UseItem::COL: case UseItem::ROW: {
+      const engine::Vec3 local = position - transform().position();
+      PuzzleEffects::RocketCrash(Coordinate::WorldToPuzzle(local), at,
+                                  useItem == UseItem::COL ? BlockItem::COL : BlockItem::ROW, true);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void PuzzleCtrl::CrushAnimation(LayerHandler* crushLayer) {
+  if (!crushLayer) return;
+  const engine::Vec3 at = crushLayer->transform().position() + engine::Vec3{0, 0, -5};
+  switch (static_cast<LayerType>(crushLayer->info.layerType)) {
+    case LayerType::BUBBLE: PuzzleEffects::ShellCrash(at, "bubble_sfx2"); break;
+    case LayerType::CAGE: PuzzleEffects::CageCrash(at); break;
+    default: break;
+  }
+}
+
+// ---- praise banner ----
+
+engine::Routine PuzzleCtrl::CoCombeMessage(int32_t combo) {
+  if (combo < 10) co_return;
+  const char* voice = "nice";
+  const char* picture = "img_nice";
+  if (combo >= 50) {
+    voice = "brilliant";
+    picture = "img_brilliant";
+  } else if (combo >= 30) {
+    voice = "awesome";
+    picture = "img_awesome";
+  } else if (combo >= 20) {
+    voice = "great";
+    picture = "img_great";
+  }
+  if (engine::Prefs::GetString("SET_LANGUAGE", "EN") == "EN") TLSoundHelper::Play(voice, false, 1);
+  engine::Ref<engine::SpriteRenderer> banner = comboMessage;
+  engine::Object* o = banner ? banner->gameObject() : nullptr;
+  if (o) {
+    scene::LocaleManager::SetLocaleSprite(banner.get(), picture);
+    o->SetActive(true);
+    o->transform().SetLocalScale({0, 1, 1});
+    tw::DOScale(o, engine::Vec3{1, 1, 1}, 1).SetEase(tw::Ease::OutElastic, 1);
+  }
+  co_await engine::WaitSeconds(1.2);
+  if (banner) tw::DOScale(banner->gameObject(), engine::Vec3{0.4f, 1.3f, 1}, 0.1);
+  co_await engine::WaitSeconds(0.1);
+  if (banner) tw::DOScale(banner->gameObject(), engine::Vec3{1, 0, 1}, 0.2);
+  co_await engine::WaitSeconds(0.2);
+  if (banner) banner->gameObject()->SetActive(false);
+}
+
+}  // namespace board
