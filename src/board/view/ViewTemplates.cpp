@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/app/LoadPhases.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/UIItem.h"
 #include "engine/render/ParticleEmitter.h"
@@ -282,6 +283,10 @@ void ViewTemplates::Register() {
   Templates::Register("pool/PouchPool", BuildPouchPool);
   Templates::Register("pool/MirrorPool", BuildMirrorPool);
   Templates::Register("pool/DustPool", BuildDustPool);
+}
+
+int ViewTemplates::RegisterStartup() {
+  return engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { Register(); });
 }
 
 }  // namespace board
