@@ -1,0 +1,23 @@
+#include "src/board/effects/JamCreateHandler.h"
+
+#include "engine/tween/TweenFactories.h"
+
+namespace board {
+
+namespace tw = engine::tween;
+
+void JamCreateHandler::Play() { engine::StartRoutine(this, StartAnimation()); }
+
+engine::Routine JamCreateHandler::StartAnimation() {
+  engine::Ref<WidgetEffect> self(this);
+  if (sprite) {
+    sprite->SetColor({1, 1, 1, 0});
+    tw::DOColor(sprite.get(), {1, 1, 1, 0.7f}, 0.2);
+  }
+  co_await engine::WaitSeconds(0.2);
+  if (sprite) tw::DOColor(sprite.get(), {1, 1, 1, 0}, 0.3);
+  co_await engine::WaitSeconds(0.3);
+  Finish(self, "JamCreateHandler  == null");
+}
+
+}  // namespace board

@@ -1,0 +1,15 @@
+#pragma once
+// A shell cracking, with the clip its caller names.
+#include <string>
+
+#include "src/board/effects/WidgetEffect.h"
+
+namespace board {
+
+class ShellCrashHandler : public ParticleBurstEffect {
+ public:
+  void Play(std::string soundName);
+  engine::Routine StartAnimation(std::string soundName);
+};
+
+}  // namespace board
