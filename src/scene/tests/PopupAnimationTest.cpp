@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "engine/testing/TestApp.h"
 #include "engine/tween/Tween.h"
 #include "src/foundation/core/TaskRunner.h"
+#include "src/scene/IGameScene.h"
+#include "src/scene/IPopupWnd.h"
+#include "src/scene/Scene.h"
+#include "src/scene/TransitionFactory.h"
 
 namespace scene {
 namespace {
@@ -182,6 +187,74 @@ TEST(PopupAnimationTest, NoBackdropIsSkipped) {
   f.anim->AnimateShow([&] { ++shown; });
   f.t.RunFor(1.0);
   EXPECT_EQ(shown, 1);
+}
+
+class PlainScene : public engine::Component, public IGameScene {
+ public:
+  void Awake() override {
+    Handle("DoDataExchange", &PlainScene::DoDataExchange);
+    Handle("OnEnterScene", &PlainScene::OnEnterScene);
+    Handle("OnLeaveScene", &PlainScene::OnLeaveScene);
+  }
+  void DoDataExchange() override {}
+  void OnEnterScene(const std::any&) override {}
+  void OnLeaveScene() override {}
+};
+
+class PlainPopup : public engine::Component, public IPopupWnd {
+ public:
+  void Awake() override {
+    Handle("DoDataExchange", &PlainPopup::DoDataExchange);
+    Handle("OnEnterPopup", &PlainPopup::OnEnterPopup);
+    Handle("OnLeavePopup", &PlainPopup::OnLeavePopup);
+  }
+  void DoDataExchange() override {}
+  void OnEnterPopup(const std::any&) override {}
+  void OnLeavePopup() override {}
+};
+
+Object* Member(const char* name, Object* root) {
+  Object* m = Object::Create(name, root);
+  Object::Create("cam", m)->AddComponent<engine::Camera>();
+  Object::Create("curtain", m)->AddComponent<engine::BoxCollider>();
+  return m;
+}
+
+TEST(PopupAnimationTest, ThePopupStackWaitsForTheSlideInAndOut) {
+  engine::test::TestApp t;
+  foundation::TaskRunner::Destroy();
+  Member("A", Object::Create(Scene::kGameSceneName))->AddComponent<PlainScene>();
+  Object* popup = Member("P", Object::Create(Scene::kPopupWndName));
+  popup->AddComponent<PlainPopup>();
+  Object* body = Object::Create("body", popup);
+  body->transform().SetLocalPosition({0, 1, 0});
+  auto* anim = popup->AddComponent<PopupAnimation>();
+  anim->SetCam(Scene::GetCamera(popup));
+  anim->SetTarget(body);
+  anim->SetShowDirection(DIRECTION::UP);
+  anim->SetCloseDirection(DIRECTION::DOWN);
+  Object::Create(Scene::kUIOverlayName);
+  TransitionFactory::Install();
+  Scene::ChangeTo("A");
+  t.RunUntil([] { return !Scene::IsSceneChanging(); });
+
+  std::any result;
+  ASSERT_TRUE(Scene::ShowPopup("P", {}, [&](const std::any& r) { result = r; }));
+  t.RunFor(0.3);
+  EXPECT_FALSE(Scene::ClosePopup("P", 7)) << "refused while the body slides in";
+  t.RunFor(0.5);
+  EXPECT_EQ(body->transform().localPosition(), Vec3(0, 1, 0));
+  ASSERT_TRUE(Scene::ClosePopup("P", 7));
+  t.RunFor(0.1);
+  EXPECT_FALSE(result.has_value()) << "the opener hears once the body has left";
+  t.RunFor(0.4);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(std::any_cast<int>(result), 7);
+  EXPECT_EQ(body->transform().localPosition(), Vec3(0, -10, 0));
+
+  ASSERT_TRUE(Scene::ShowPopup("P"));
+  t.RunFor(1.0);
+  EXPECT_EQ(body->transform().localPosition(), Vec3(0, 1, 0));
 }
 
 }  // namespace
