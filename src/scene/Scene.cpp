@@ -70,13 +70,6 @@ void EnsureTransitions(SceneState& st) {
   st.transition = MakeTransition(st, "Fade");
 }
 
-bool IsNull(const std::any& param) {
-  if (!param.has_value()) return true;
-  if (param.type() == typeid(std::nullptr_t)) return true;
-  if (auto* p = std::any_cast<engine::Object*>(&param)) return *p == nullptr;
-  return false;
-}
-
 void CollectNamed(engine::Object* o, const std::string& part, std::vector<engine::Object*>& out) {
   if (!o || o->isDestroying() || !o->activeInHierarchy()) return;
   if (o->name().find(part) != std::string::npos) out.push_back(o);
@@ -366,7 +359,7 @@ void Scene::WillEnterStep(const std::any& param) {
   if (current) {
     current->SetActive(true);
     current->SendMessage("DoDataExchange", {}, engine::SendMessageOptions::RequireReceiver);
-    current->SendMessage("OnEnterScene", IsNull(param) ? std::any(current) : param,
+    current->SendMessage("OnEnterScene", IsNullParam(param) ? std::any(current) : param,
                          engine::SendMessageOptions::RequireReceiver);
   }
   engine::Prefs::Save();

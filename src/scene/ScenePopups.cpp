@@ -19,13 +19,6 @@ using SvcPlatform::Diagnostics::Debugger;
 
 namespace {
 
-bool IsNull(const std::any& param) {
-  if (!param.has_value()) return true;
-  if (param.type() == typeid(std::nullptr_t)) return true;
-  if (auto* p = std::any_cast<engine::Object*>(&param)) return *p == nullptr;
-  return false;
-}
-
 engine::Object* Lookup(const MemberCache& cache, const std::string& name) {
   auto it = cache.find(name);
   return it == cache.end() ? nullptr : it->second.get();
@@ -87,7 +80,7 @@ engine::Routine CoShowPopupInternal(engine::Ref<engine::Object> popupRef, std::a
   if (popup) {
     popup->SetActive(true);
     popup->SendMessage("DoDataExchange", {}, engine::SendMessageOptions::RequireReceiver);
-    popup->SendMessage("OnEnterPopup", IsNull(param) ? std::any(popup) : param,
+    popup->SendMessage("OnEnterPopup", IsNullParam(param) ? std::any(popup) : param,
                        engine::SendMessageOptions::RequireReceiver);
     if (!skipAnim) co_await RunAnimation(popup, true);
   }
@@ -324,7 +317,7 @@ void Scene::ShowOverlay(const std::string& overlayName, std::any param) {
   if (!overlay) return;
   overlay->SetActive(true);
   overlay->SendMessage("DoDataExchange", {}, engine::SendMessageOptions::RequireReceiver);
-  overlay->SendMessage("OnEnterUIOveray", IsNull(param) ? std::any(overlay) : param,
+  overlay->SendMessage("OnEnterUIOveray", IsNullParam(param) ? std::any(overlay) : param,
                        engine::SendMessageOptions::RequireReceiver);
   SetCurtain(overlay, false);
 }

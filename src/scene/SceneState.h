@@ -17,6 +17,13 @@
 
 namespace scene {
 
+// A parameter that stands for "none": the member itself is handed over instead.
+inline bool IsNullParam(const std::any& param) {
+  if (!param.has_value() || param.type() == typeid(std::nullptr_t)) return true;
+  if (auto* p = std::any_cast<engine::Object*>(&param)) return *p == nullptr;
+  return false;
+}
+
 class SceneState final : public engine::AppService {
  public:
   explicit SceneState(engine::App& app);

@@ -183,11 +183,14 @@ TEST_F(SceneChangeTest, AMemberWithoutAHandlerIsReportedAndCachedAllTheSame) {
 
 TEST_F(SceneChangeTest, ASceneEnteredWhileAPopupIsCurrentKeepsItsCurtainOn) {
   EnterFirst("A");
-  EXPECT_FALSE(CurtainOn("A"));
+  EXPECT_FALSE(CurtainOn("A")) << "entered with no popup: uncovered";
   Scene::ShowPopup("P");
   Scene::ChangeTo("B");
+  Scene::ChangeTo("A");
   t.RunFrames(2);
-  EXPECT_TRUE(CurtainOn("B"));
+  EXPECT_TRUE(CurtainOn("A")) << "left with its curtain on, entered under the popup";
+  Scene::ClosePopup("P");
+  EXPECT_FALSE(CurtainOn("A"));
 }
 
 // Which transition a change gets: the interstitial one only for a player who has not
