@@ -149,6 +149,11 @@ TEST_F(SceneChangeTest, QueuedChangesRunInTheOrderAsked) {
   Scene::ChangeTo("C");
   Scene::ChangeTo("A");
   t.RunFor(4);
+  std::vector<std::string> turns;
+  for (const std::string& line : j.Take())
+    if (line.ends_with(":OnDidEnterScene") || line.ends_with(":OnWillLeaveScene")) turns.push_back(line);
+  EXPECT_THAT(turns, ElementsAre("A:OnWillLeaveScene", "B:OnDidEnterScene", "B:OnWillLeaveScene", "C:OnDidEnterScene",
+                                 "C:OnWillLeaveScene", "A:OnDidEnterScene"));
   EXPECT_THAT(Scene::History(), ElementsAre("A", "B", "C"));
   EXPECT_EQ(Scene::CurrentScene(), members.at("A"));
 }
