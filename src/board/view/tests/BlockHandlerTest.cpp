@@ -36,6 +36,8 @@ bool ChildOf(const engine::Ref<W>& widget, BlockHandler* b) {
   return widget && widget->transform().parent() == &b->transform();
 }
 
+const Data::BlockInfo kRedJewel = Block(BlockType::NORMAL, BlockColor::RED);
+
 // ---- rebuild ----
 
 struct LookCase {
@@ -117,6 +119,13 @@ TEST_F(ViewTest, ARebuildOfTheSameKindKeepsItsWidget) {
   b->SetData(ctrl, b->point, less, b->rate, false);
   EXPECT_EQ(b->timebombText.get(), counter);
   EXPECT_EQ(counter->text->text, "8");
+}
+
+TEST_F(ViewTest, ACrystalTrayCoversItsCellAndTheThreeBesideAndAbove) {
+  BlockHandler* b = MakeBlock(Blocker(BlockBlocker::CRYSTAL, 3));
+  EXPECT_EQ(b->sprite->anchor, (engine::Vec2{0.25f, 0.25f}));
+  b->SetData(ctrl, b->point, kRedJewel, b->rate, false);
+  EXPECT_EQ(b->sprite->anchor, (engine::Vec2{0.5f, 0.5f}));
 }
 
 TEST_F(ViewTest, EditorViewsHaveNoTouchAndSitTheirWidgetsFurtherOut) {
