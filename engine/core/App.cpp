@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 App* g_current = nullptr;
+uint64_t g_lastSerial = 0;
 }
 
 App::App(AppConfig config)
@@ -16,7 +17,8 @@ App::App(AppConfig config)
       random_(config_.seed),
       world_(std::make_unique<World>()),
       screenWidth_(config_.screenWidth),
-      screenHeight_(config_.screenHeight) {
+      screenHeight_(config_.screenHeight),
+      serial_(++g_lastSerial) {
   time_.fixedDeltaTime = config_.fixedDeltaTime;
   startMonotonic_ = clock_->Monotonic();
   previous_ = g_current;

@@ -53,6 +53,8 @@ class App {
 
   static App& Current();       // the live App; a programming error when there is none
   static App* TryCurrent();
+  // Unique per App made in this process: tells a new App from an old one at the same address.
+  uint64_t serial() const { return serial_; }
 
   const AppConfig& config() const { return config_; }
   World& world() { return *world_; }
@@ -129,6 +131,7 @@ class App {
   bool paused_ = false;
   bool focused_ = true;
   App* previous_ = nullptr;
+  uint64_t serial_;
 };
 
 }  // namespace engine

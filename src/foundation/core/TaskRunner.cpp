@@ -27,12 +27,14 @@ std::vector<std::function<void()>>& Early() {
 
 TaskRunner& TaskRunner::Instance() {
   engine::App* app = engine::App::TryCurrent();
+  const uint64_t serial = app ? app->serial() : 0;
   std::lock_guard lock(g_slotMutex);
   auto& slot = Slot();
-  if (slot && slot->app_ != app) slot.reset();
+  // Compared by serial: a new App may be built at the address of the one that died.
+  if (slot && slot->appSerial_ != serial) slot.reset();
   if (!slot) {
     slot.reset(new TaskRunner());
-    slot->app_ = app;
+    slot->appSerial_ = serial;
     slot->owner_ = std::this_thread::get_id();
     if (app) {
       engine::Object* object = engine::Object::Find("TaskRunner");
@@ -144,7 +146,8 @@ void TaskRunner::Destroy() {
   }
   if (!runner) return;
   runner->Stop();
-  if (runner->_runner && engine::App::TryCurrent() == runner->app_) {
+  engine::App* app = engine::App::TryCurrent();
+  if (runner->_runner && app && app->serial() == runner->appSerial_) {
     engine::Object::Destroy(runner->_runner->gameObject());
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The shared task runner: one "TaskRunner" object kept across scene changes, carrying
 // the MonoTask pump that runs routines on the main thread.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -56,7 +57,7 @@ class TaskRunner {
   void Activate();
 
   engine::Ref<MonoTask> _runner;
-  engine::App* app_ = nullptr;
+  uint64_t appSerial_ = 0;
   std::thread::id owner_;
 };
 
