@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/LoadPhases.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
@@ -291,6 +292,10 @@ void EffectTemplates::Register() {
   Templates::Register("pool/BombCrashPool", BuildBombCrashPool);
   Templates::Register("pool/CubeCrashPool", BuildCubeCrashPool);
   Templates::Register("pool/TrapPool", BuildTrapPool);
+}
+
+int EffectTemplates::RegisterStartup() {
+  return engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { Register(); });
 }
 
 }  // namespace board

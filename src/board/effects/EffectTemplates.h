@@ -13,6 +13,8 @@ class EffectTemplates {
   static constexpr const char* kCollection = "effects";
 
   static void Register();
+  // Has Register run before the first scene loads; the id is for LoadPhases::Unregister.
+  static int RegisterStartup();
 };
 
 }  // namespace board

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/LoadPhases.h"
 #include "engine/resources/Templates.h"
 #include "src/board/effects/BlockAnimation.h"
 #include "src/board/effects/tests/EffectTestKit.h"
@@ -141,6 +142,16 @@ TEST_F(EffectTest, PoolTemplateWithoutItsPlayerGoesStraightBack) {
   EXPECT_TRUE(t().log().Contains("BombCrashPool has no"));
   t().RunFrames(2);
   EXPECT_EQ(InUse("BombCrashPool"), 0);
+}
+
+TEST_F(EffectTest, StartUpRegistersTheTemplatesBeforeTheFirstScene) {
+  engine::Templates::Unregister("widgets/NormalCrash");
+  engine::Templates::Unregister("pool/CubeCrashPool");
+  const int id = EffectTemplates::RegisterStartup();
+  engine::LoadPhases::Run(engine::LoadPhase::BeforeSceneLoad);
+  engine::LoadPhases::Unregister(id);
+  EXPECT_TRUE(engine::Templates::Exists("widgets/NormalCrash"));
+  EXPECT_TRUE(engine::Templates::Exists("pool/CubeCrashPool"));
 }
 
 // ---- a turn with a big blast ----
