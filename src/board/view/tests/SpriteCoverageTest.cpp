@@ -72,8 +72,6 @@ TEST_F(SpriteCoverageTest, EveryMissionIconHasAPicture) {
       m.blockLife = life;
       for (int type = 0; type <= static_cast<int>(BlockType::EMPTYWATER); ++type)
         for (int detail = 0; detail <= static_cast<int>(BlockBlocker::COBRA); ++detail) {
-          // Item goals are the items a group makes; merged items are never collected as such.
-          if (type == static_cast<int>(BlockType::ITEM) && detail > static_cast<int>(BlockItem::POP)) continue;
           m.type = type;
           m.detailType = detail;
           Expect(BlockSpriteName::GetMissionName(m), "mission " + std::to_string(type) + "/" + std::to_string(detail));
