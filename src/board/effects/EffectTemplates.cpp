@@ -102,8 +102,8 @@ Object* BuildTinted(Object* parent, const char* name, const char* shard) {
   Object* root = nullptr;
   T* player = Root<T>(root, name, parent);
   player->materials = JewelTints();
-  player->particle = AddBurst(root, "particle", {"fx_spark", Color::white(), 8, 1.8f, 0.22f, 0.4f, {0, 0, 0}});
-  player->particleSub = AddBurst(root, "particleSub", {shard, Color::white(), 14, 3.0f, 0.2f, 0.6f, {0, -6, 0}});
+  player->particle = AddBurst(root, "particle", {"fx_spark", Color::white(), 10, 2.0f, 0.3f, 0.55f, {0, 0, 0}});
+  player->particleSub = AddBurst(root, "particleSub", {shard, Color::white(), 16, 3.2f, 0.26f, 0.8f, {0, -6, 0}});
   return root;
 }
 
@@ -139,10 +139,10 @@ Object* BuildRocketCrash(Object* parent) {
     p->duration = 1.0f;
     return p;
   };
-  player->particle_col = trail("particle_col", Hex("#fff2b0d0"));
-  player->particle_row = trail("particle_row", Hex("#fff2b0d0"));
-  player->particle_item_col = trail("particle_item_col", Hex("#7fe3ffb0"));
-  player->particle_item_row = trail("particle_item_row", Hex("#7fe3ffb0"));
+  player->particle_col = trail("particle_col", Hex("#fff6c0ff"));
+  player->particle_row = trail("particle_row", Hex("#fff6c0ff"));
+  player->particle_item_col = trail("particle_item_col", Hex("#9feaffff"));
+  player->particle_item_row = trail("particle_item_row", Hex("#9feaffff"));
   return root;
 }
 
