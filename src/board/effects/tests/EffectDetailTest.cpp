@@ -9,12 +9,15 @@
 #include "src/board/effects/BombCrashPoolHandler.h"
 #include "src/board/effects/CubeBallCrashHandler.h"
 #include "src/board/effects/CubeCrashPoolHandler.h"
+#include "src/board/effects/DrillCrashHandler.h"
 #include "src/board/effects/JamCreateHandler.h"
+#include "src/board/effects/MatchAnimationHandler.h"
 #include "src/board/effects/MevilFingerHandler.h"
 #include "src/board/effects/NormalCrashHandler.h"
 #include "src/board/effects/RocketCrashHandler.h"
 #include "src/board/effects/TrapPoolHandler.h"
 #include "src/board/effects/tests/EffectTestKit.h"
+#include "src/scene/Widget.h"
 
 namespace board::test {
 namespace {
@@ -204,6 +207,63 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"BigColRow", BlockItem::BIGCOLROW, false, true, true, false, false, 4},
                       SweepCase{"Bomb", BlockItem::BOMB, false, false, false, false, false, 0}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// ---- which part of an effect plays ----
+
+struct PartCase {
+  const char* label;
+  std::function<void()> spawn;
+  const char* objectName;
+  std::vector<std::string> playing;  // names of the emitters that play, all others stay still
+};
+
+class EffectPartTest : public EffectTest, public ::testing::WithParamInterface<PartCase> {};
+
+TEST_P(EffectPartTest, OnlyTheChosenEmittersPlay) {
+  const PartCase& c = GetParam();
+  c.spawn();
+  engine::Object* o = engine::Object::Find(c.objectName);
+  ASSERT_NE(o, nullptr);
+  std::vector<std::string> playing;
+  for (auto* e : o->GetComponentsInChildren<engine::ParticleEmitter>(true))
+    if (e->isPlaying()) playing.push_back(e->gameObject()->name());
+  EXPECT_EQ(playing, c.playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, EffectPartTest,
+    ::testing::Values(
+        PartCase{"TimeBombByColour", [] { BlockAnimation::TimeBombCrash({0, 0, -3}, BlockColor::YELLOW); },
+                 "timeBombCrush", {"particle4"}},
+        PartCase{"StoneSlabByLife", [] { BlockAnimation::StoneSlabCrash({0, 0, -3}, 2); }, "stoneSlabCrash",
+                 {"life2"}},
+        PartCase{"StoneSlabLastLife", [] { BlockAnimation::StoneSlabCrash({0, 0, -3}, 0); }, "stoneSlabCrash",
+                 {"life0"}},
+        PartCase{"WoodSplinters", [] { BlockAnimation::WoodCrush({0, 0, -3}); }, "woodCrush", {"death"}},
+        PartCase{"JewelBurstAndShards", [] { BlockAnimation::NormalCrash({0, 0, -3}, BlockColor::PINK); },
+                 "normalCrush", {"particle", "particleSub"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(EffectTest, MatchFlashShowsItsAnimationAndGoesWithoutACheck) {
+  auto* match = scene::Widget::Create<MatchAnimationHandler>();
+  ASSERT_NE(match, nullptr);
+  match->StartAnimation();
+  EXPECT_TRUE(match->matchAnimator->gameObject()->activeSelf());
+  EXPECT_EQ(match->matchAnimator->CurrentAnimation(0), MatchAnimationHandler::kFlash);
+  EXPECT_TRUE(match->matchParticle->isPlaying());
+  t().RunFor(0.25 - 2 * kFrame);
+  EXPECT_EQ(WidgetEffectsLeft(), 1);
+  t().RunFor(3 * kFrame);
+  EXPECT_EQ(WidgetEffectsLeft(), 0);
+}
+
+TEST_F(EffectTest, DrillHammerSwingsOnceItsObjectIsShown) {
+  BlockAnimation::DrillCrash({1, 0, -3});
+  auto* drill = Named<DrillCrashHandler>("drillCrash");
+  ASSERT_NE(drill, nullptr);
+  EXPECT_TRUE(drill->animator->gameObject()->activeSelf());
+  EXPECT_EQ(drill->animator->CurrentAnimation(0), DrillCrashHandler::kSwing);
+}
 
 // ---- nothing to show ----
 
