@@ -71,6 +71,8 @@ std::shared_ptr<Data::LevelData> MakeLevel(const LevelPicture& picture) {
           blocks[i] = Jewel(ColourOf(ch), ch >= 'a' && ch <= 'z' ? BlockType::WATER : BlockType::NORMAL);
       }
     }
+  for (const auto& b : picture.blocks) blocks[static_cast<size_t>(b.y + 9 * b.x)] = b.info;
+  for (const auto& l : picture.layers) layers[static_cast<size_t>(l.y + 9 * l.x)].layerType = static_cast<int32_t>(l.type);
   level->layerInfo = layers;
   level->blockInfo = blocks;
   level->directionInfo = directions;

@@ -28,6 +28,16 @@ struct LevelPicture {
   std::vector<Data::SpawnInfo> spawns;
   std::vector<int32_t> rate = {0, 0, 0, 0, 1, 0};  // refills are green unless told
   int32_t waterRows = 0;                           // rows from the bottom that rise
+  struct CellBlock {
+    int32_t x, y;
+    Data::BlockInfo info;
+  };
+  struct CellLayer {
+    int32_t x, y;
+    LayerType type;
+  };
+  std::vector<CellBlock> blocks;  // placed over the picture
+  std::vector<CellLayer> layers;
 };
 
 std::shared_ptr<Data::LevelData> MakeLevel(const LevelPicture& picture);
