@@ -225,6 +225,9 @@ TEST(TransitionTest, TheHalvesOfEachTransitionLastTheirDuration) {
       const double start = engine::Time::time();
       engine::RoutineHandle h =
           engine::StartRoutine(host, out ? transition->CoTransitionOut(c.duration) : transition->CoTransitionIn(c.duration));
+      if ((out ? c.outSeconds : c.inSeconds) == 0) {
+        EXPECT_FALSE(h.IsRunning()) << "a half of no length ends at once";
+      }
       t.RunUntil([&] { return !h.IsRunning(); }, 5);
       // Each wait may overrun by up to a frame; the spotlight's way in has two.
       EXPECT_NEAR(engine::Time::time() - start, out ? c.outSeconds : c.inSeconds, 2.0 / 60 + 1e-6);
