@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/backend/HeadlessRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -172,6 +173,33 @@ TEST(GUISceneFaderTest, CoversTheWholeScreenAboveEverythingWhileNotClear) {
   EXPECT_FALSE(fader->OnGUI().has_value());
   app.t.Step();
   for (engine::Camera* cam : engine::Camera::AllCameras()) EXPECT_LT(cam->depth, 1000);
+}
+
+TEST(GUISceneFaderTest, TheCoverIsDrawnOverTheScenesCameras) {
+  engine::test::TestAppOptions small;
+  small.screenWidth = 72;
+  small.screenHeight = 128;
+  engine::test::TestApp t(small);
+  foundation::TaskRunner::Destroy();
+  auto* cam = Object::Create("sceneCam")->AddComponent<engine::Camera>();
+  cam->backgroundColor = Color(1, 0, 0, 1);
+  engine::HeadlessRenderer renderer(t.app());
+  ASSERT_TRUE(renderer.ok());
+  GUISceneFader* fader = GUISceneFader::Instance();
+  struct Case {
+    float alpha;
+    uint32_t pixel;
+  };
+  for (Case c : {Case{1, 0xFF000000u}, Case{0, 0xFFFF0000u}, Case{1, 0xFF000000u}}) {
+    SCOPED_TRACE(c.alpha);
+    fader->fadeColor = Color(0, 0, 0, c.alpha);
+    t.Step();
+    engine::Image shot = renderer.Capture();
+    ASSERT_FALSE(shot.empty());
+    EXPECT_EQ(shot.At(36, 64), c.pixel);
+    EXPECT_EQ(shot.At(0, 0), c.pixel);
+    EXPECT_EQ(shot.At(71, 127), c.pixel);
+  }
 }
 
 struct SpotlightFixture : FreshApp {
