@@ -129,6 +129,25 @@ TEST(PopupAnimationTest, RandomOffsetsUseTheHeightUpAndDownAndTheWidthSideways) 
   EXPECT_TRUE(sawSideways);
 }
 
+TEST(PopupAnimationTest, ARandomSlideAlsoEndsExactlyAtRestAndLeavesOffScreen) {
+  PopupFixture f;
+  f.anim->SetShowDirection(DIRECTION::RANDOM);
+  f.anim->SetCloseDirection(DIRECTION::RANDOM);
+  for (int i = 0; i < 6; ++i) {
+    f.anim->AnimateShow({});
+    Vec3 start = f.pos();
+    EXPECT_TRUE(std::fabs(start.x) == 5.625f || std::fabs(start.y) == 10.0f) << start;
+    f.t.RunFor(1.0);
+    EXPECT_EQ(f.pos(), Vec3(1, 2, 0));
+    f.anim->AnimateClose({});
+    f.t.RunFor(0.5);
+    Vec3 end = f.pos();
+    EXPECT_TRUE(end == Vec3(0, 10, 0) || end == Vec3(0, -10, 0) || end == Vec3(5.625f, 0, 0) ||
+                end == Vec3(-5.625f, 0, 0))
+        << end;
+  }
+}
+
 TEST(PopupAnimationTest, AStartedShowKillsTheRunningOneWithoutItsCompletion) {
   PopupFixture f;
   f.anim->SetShowDirection(DIRECTION::UP);
