@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/LoadPhases.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Templates.h"
 #include "src/board/outline/BoardMeshHandler.h"
@@ -43,6 +44,10 @@ void OutlineTemplates::Register() {
     return BuildPiece(parent, JewelToolMesh::kMaskItem, engine::Color::black());
   });
   engine::Templates::Register(kFrameTemplate, BuildFrame);
+}
+
+int OutlineTemplates::RegisterStartup() {
+  return engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { Register(); });
 }
 
 }  // namespace board

@@ -10,6 +10,8 @@ class OutlineTemplates {
   static constexpr const char* kFrameTemplate = "board/DashBound";
 
   static void Register();
+  // Has Register run before the first scene loads; the id is for LoadPhases::Unregister.
+  static int RegisterStartup();
 };
 
 }  // namespace board

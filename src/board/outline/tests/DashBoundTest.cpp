@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/app/LoadPhases.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Templates.h"
@@ -31,6 +32,15 @@ TEST_F(DashBoundTest, TheFrameTemplateDrawsWithTheDashedLineTexture) {
   EXPECT_EQ(r, frame->gameObject()->GetComponent<engine::MeshRenderer>());
   EXPECT_TRUE(engine::SpriteLibrary::Current().Find(r->collection, r->texture));
   EXPECT_FALSE(frame->mesh);
+}
+
+TEST_F(DashBoundTest, StartUpRegistersTheTemplatesBeforeTheFirstScene) {
+  const char* names[] = {OutlineTemplates::kFrameTemplate, "pool/BoardMesh", "pool/BoardMeshMask"};
+  for (const char* name : names) engine::Templates::Unregister(name);
+  const int id = OutlineTemplates::RegisterStartup();
+  engine::LoadPhases::Run(engine::LoadPhase::BeforeSceneLoad);
+  engine::LoadPhases::Unregister(id);
+  for (const char* name : names) EXPECT_TRUE(engine::Templates::Exists(name)) << name;
 }
 
 TEST_F(DashBoundTest, SizesComeFromTheBoardsCellSize) {
