@@ -76,7 +76,13 @@ engine::Routine PuzzleCtrl::CoMoveBlock() {
 
     co_await CoMoveRemainBlock();
     if (!BreakSinker()) co_return;
-    co_await engine::WaitUntil([tally] { return tally->Settled(); });
+    {
+      // Named, not a temporary inside the co_await: the awaiter owns the predicate for
+      // the whole wait. The tally itself lives in this frame.
+      const MoveTally* t = tally.get();
+      engine::WaitUntil settled([t] { return t->Settled(); });
+      co_await settled;
+    }
 
     bool collected = false;
     auto record = GameRecord();
@@ -203,7 +209,9 @@ engine::Routine PuzzleCtrl::CoMoveRemainBlock() {
     }
   }
 
-  co_await engine::WaitUntil([tally] { return tally->Settled(); });
+  const MoveTally* t = tally.get();
+  engine::WaitUntil settled([t] { return t->Settled(); });
+  co_await settled;
 }
 
 BlockList PuzzleCtrl::GetSpawnValidMoveList(const BlockList& moveList, const Data::SpawnInfo& spawnInfo) {
