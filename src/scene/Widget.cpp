@@ -14,6 +14,7 @@ using SvcPlatform::Diagnostics::Debugger;
 }  // namespace
 
 const std::unordered_set<std::string>& Widget::resourceCache() { return Cache(); }
+void Widget::ResetCacheForTesting() { Cache().clear(); }
 
 std::string Widget::TemplateName(const std::string& fullTypeName) {
   std::string name = fullTypeName;

@@ -31,6 +31,8 @@ class Widget {
 
   // Names of the templates found so far; kept for the whole run.
   static const std::unordered_set<std::string>& resourceCache();
+  // Test isolation: the cache otherwise outlives every App of the process.
+  static void ResetCacheForTesting();
 
  private:
   static engine::Object* CreateObject(const std::string& name, const std::string& fullTypeName);

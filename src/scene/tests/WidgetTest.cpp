@@ -66,6 +66,9 @@ TEST_F(WidgetTest, MakesARootObjectAtTheOriginFromTheTemplate) {
 }
 
 TEST_F(WidgetTest, AMissingTemplateIsNamedAndTriedAgainLater) {
+  // The registry and the cache live for the process: start from neither having it.
+  engine::Templates::Unregister("widgets/Late");
+  Widget::ResetCacheForTesting();
   EXPECT_EQ(Widget::Create<LateHandler>(), nullptr);
   EXPECT_TRUE(t.log().Contains("widgets/Late"));
   EXPECT_FALSE(Widget::resourceCache().count("Late"));
@@ -75,6 +78,8 @@ TEST_F(WidgetTest, AMissingTemplateIsNamedAndTriedAgainLater) {
     return o;
   });
   EXPECT_NE(Widget::Create<LateHandler>(), nullptr);
+  engine::Templates::Unregister("widgets/Late");
+  Widget::ResetCacheForTesting();
 }
 
 TEST_F(WidgetTest, ATemplateThatMakesNoViewFailsByTheTypesFullName) {
