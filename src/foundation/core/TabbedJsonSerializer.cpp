@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
 
 namespace foundation {
@@ -14,33 +15,6 @@ void AppendU(std::string& out, uint32_t unit) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "\\u%04X", unit & 0xFFFF);
   out += buf;
-}
-
-// Decodes one UTF-8 sequence at `i`; an invalid one gives U+FFFD and skips one byte.
-uint32_t DecodeUtf8(const std::string& s, size_t& i) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = byte(i);
-  int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-  for (int k = 1; k < len; ++k) {
-    unsigned char cc = byte(i + k);
-    if ((cc >> 6) != 0x2) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (cc & 0x3F);
-  }
-  static const uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += len;
-  return cp;
 }
 
 bool ExactInDouble(int64_t v) {
@@ -154,7 +128,7 @@ std::string TabbedJsonSerializer::QuoteString(const std::string& text) {
   std::string out = "\"";
   size_t i = 0;
   while (i < text.size()) {
-    uint32_t cp = DecodeUtf8(text, i);
+    uint32_t cp = engine::utf8::DecodeOne(text, i);
     switch (cp) {
       case '"': out += "\\\""; continue;
       case '\\': out += "\\\\"; continue;
