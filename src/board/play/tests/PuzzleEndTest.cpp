@@ -98,5 +98,34 @@ TEST_F(PuzzleEndTest, ABoardLeftWithoutAnyMoveFailsWithoutReshuffleAndUnlocks) {
   EXPECT_FALSE(ctrl->touchBlocker);
 }
 
+TEST_F(PuzzleEndTest, ATimeBombAtZeroFailsUnlessTheMovesRanOutFirst) {
+  struct Case {
+    int touchLimit;
+    GameOver expected;
+  };
+  const Case cases[] = {{1, GameOver::TOUCHLIMIT}, {5, GameOver::TIMEBOMB}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.touchLimit);
+    TearDown();
+    SetUp();
+    LevelPicture p = RedRow(3, c.touchLimit, {BlockMission(BlockType::NORMAL, 0, BlockColor::PINK, 5)});
+    p.blocks = {{6, 6, Data::BlockInfo(static_cast<int32_t>(BlockType::BLOCKER),
+                                       static_cast<int32_t>(BlockBlocker::TIMEBOMB), 0,
+                                       static_cast<int32_t>(BlockColor::RED))}};
+    Play(p);
+    ASSERT_TRUE(Tap(0, 0));
+    ASSERT_TRUE(app->RunUntil([this] { return !fails.empty(); }, 10));
+    app->RunFor(3);
+    EXPECT_EQ(fails[0].gameOver, c.expected);
+    EXPECT_TRUE(ctrl->touchBlocker) << "locked until the play scene continues";
+  }
+  // The continue after a time bomb gives every bomb five more lives and opens the board.
+  ctrl->AddTimebomb();
+  EXPECT_FALSE(ctrl->touchBlocker);
+  ASSERT_NE(At(6, 6), nullptr);
+  EXPECT_EQ(At(6, 6)->info.blockLife, 5);
+  EXPECT_EQ(ctrl->touchLimit, 4) << "the moves left do not change";
+}
+
 }  // namespace
 }  // namespace board::test

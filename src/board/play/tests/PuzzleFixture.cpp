@@ -80,6 +80,9 @@ std::shared_ptr<Data::LevelData> MakeLevel(const LevelPicture& picture) {
 }
 
 void PuzzleFixture::SetUp() {
+  events.clear();
+  clears.clear();
+  fails.clear();
   app = std::make_unique<engine::test::TestApp>();
   ViewTemplates::Register();
   OutlineTemplates::Register();
