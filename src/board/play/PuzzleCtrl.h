@@ -50,6 +50,9 @@ class PuzzleCtrl : public engine::Component {
   foundation::AtomicEvent<int32_t> onRemainCount;
   foundation::AtomicEvent<UseItem, bool> onUseItem;
   foundation::AtomicEvent<int32_t> onTouchCount;
+  // The chosen boosters (BOOSTER_COLROW, BOOSTER_BOMB, BOOSTER_POP) that found no jewel to
+  // turn at level start, so the play scene can give them back; raised only when any.
+  foundation::AtomicEvent<const std::vector<UseItem>&> onBoostersNotPlaced;
 
   engine::Ref<engine::SkeletonAnimation> joyAnimator;
   std::array<engine::Ref<PuzzleMission>, kMissionSlots> missions;
@@ -130,6 +133,7 @@ class PuzzleCtrl : public engine::Component {
   engine::Routine CoNormalItemMatch(BlockHandler* touchBlock);
   engine::Routine CoComposesItemMatch(BlockHandler* touchBlock);
   engine::Routine CoComposesCombination(BlockHandler* touchBlock);
+  BlockList GetVaildChangeBlock();
   engine::Routine CoChangeCrownBlock();
   engine::Routine CoChangeBoostersBlock();
   engine::Routine CoChangeBlock(bool isStart);
@@ -148,8 +152,10 @@ class PuzzleCtrl : public engine::Component {
   engine::Routine CoChangeColRow(DurationCallback report);
   engine::Routine CoChangeTrapLayer(DurationCallback report);
   engine::Routine CoChangeDustLayer(DurationCallback report);
+  engine::Routine CoChangeDustAnimation(LayerHandler* dust, LayerHandler* normalLayer);
   engine::Routine CoChangeMirror(DurationCallback report);
   engine::Routine CoChangeCobra(DurationCallback report);
+  engine::Routine CoChangeCobraAnimation(BlockHandler* cobra, BlockHandler* normalBlock);
 
  private:
   void InitInfo();

@@ -95,10 +95,6 @@ engine::Routine PuzzleCtrl::CoComposesCombination(BlockHandler* touchBlock) {
   co_await CoMoveBlock();
 }
 
-engine::Routine PuzzleCtrl::CoChangeCrownBlock() { co_return; }
-
-engine::Routine PuzzleCtrl::CoChangeBoostersBlock() { co_return; }
-
 void PuzzleCtrl::ReshuffleUntilMove() {
   for (int i = 0; !grid->CheckVaild(); ++i) {
     if (i >= kMaxReshuffles || !grid->CanResetBlockMakeMove()) {

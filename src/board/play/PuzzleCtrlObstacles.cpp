@@ -22,3 +22,11 @@ engine::Routine PuzzleCtrl::CoChangeMirror(DurationCallback) { co_return; }
 engine::Routine PuzzleCtrl::CoChangeCobra(DurationCallback) { co_return; }
 
 }  // namespace board
+
+namespace board {
+
+engine::Routine PuzzleCtrl::CoChangeDustAnimation(LayerHandler*, LayerHandler*) { co_return; }
+
+engine::Routine PuzzleCtrl::CoChangeCobraAnimation(BlockHandler*, BlockHandler*) { co_return; }
+
+}  // namespace board
