@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/InputScript.h"
 #include "src/board/play/tests/PuzzleFixture.h"
 
 namespace board::test {
@@ -144,6 +147,17 @@ TEST_F(PuzzleTurnTest, ATapFromAViewThatIsNotOnTheBoardIsIgnored) {
   app->RunFor(1);
   EXPECT_EQ(ctrl->touchLimit, 20);
   EXPECT_TRUE(app->log().Contains("PuzzleCtrl.TouchBlock"));
+}
+
+TEST_F(PuzzleTurnTest, AFingerOnTheScreenReachesTheControllerThroughTheBlockView) {
+  engine::Object* eye = engine::Object::Create("Main Camera");
+  eye->transform().SetPosition({0, 0, -20});
+  eye->AddComponent<engine::Camera>()->orthographicSize = 8;
+  Play(RedRow(3));
+  ASSERT_TRUE(engine::test::TapWorld(*app, At(1, 0)->transform().position()));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(ctrl->touchLimit, 19);
+  EXPECT_EQ(ctrl->scoreInfo.score, 150);
 }
 
 }  // namespace
