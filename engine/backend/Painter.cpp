@@ -256,7 +256,9 @@ void Painter::DrawMesh(const MeshRenderer& mesh, const View& view) {
   auto emit = [&](const std::vector<MeshVertex>& poly, float du, float dv) {
     if (poly.size() < 3) return;
     int base = static_cast<int>(verts.size());
-    for (auto& p : poly) verts.push_back({{p.x, p.y}, ToSdl(p.c), {p.u - du, p.v - dv}});
+    // Cuts land on whole texture coordinates; rounding can leave one a hair outside 0..1,
+    // and the renderer refuses a whole batch for that.
+    for (auto& p : poly) verts.push_back({{p.x, p.y}, ToSdl(p.c), {Clamp01(p.u - du), Clamp01(p.v - dv)}});
     for (size_t k = 1; k + 1 < poly.size(); ++k) {
       idx.push_back(base);
       idx.push_back(base + static_cast<int>(k));

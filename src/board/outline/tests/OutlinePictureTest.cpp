@@ -149,16 +149,9 @@ TEST_F(OutlinePictureTest, TheDashedFrameRunsAlongTheContoursAndScrolls) {
   const float topLine = Coordinate::PuzzleToWorld(Point{0, 8}).y + by * (0.5f + 0.12345679f);
   const float x0 = Coordinate::PuzzleToWorld(Point{2, 8}).x, x1 = Coordinate::PuzzleToWorld(Point{6, 8}).x;
   std::vector<bool> before = DashesAlong(img, topLine, x0, x1);
-  if (std::none_of(before.begin(), before.end(), [](bool b) { return b; })) {
-    // The offscreen renderer refuses a whole textured batch when a piece it cuts at a
-    // texture seam comes out a rounding error outside 0..1; the frame then shows nothing.
-    // Drawn plain, the same mesh shows that the geometry is where it belongs.
-    frame->meshRenderer()->texture.clear();
-    const uint32_t plain = At(Shot("level-plain.png"), {(x0 + x1) / 2, topLine, 0});
-    ASSERT_EQ(plain, 0xffffffu) << "the frame's mesh is not along the top side";
-    GTEST_SKIP() << "the renderer drops textured meshes cut at texture seams (engine/backend Painter::DrawMesh "
-                    "passes texture coordinates just outside 0..1 to SDL_RenderGeometry)";
-  }
+  // A textured batch cut at a texture seam once came out a rounding error outside 0..1
+  // and the renderer dropped the whole frame.
+  ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](bool b) { return b; })) << "no dashes along the top side";
   const auto dashes = std::count(before.begin(), before.end(), true);
   EXPECT_GT(dashes, static_cast<long>(before.size() / 4)) << "dashes along the top";
   EXPECT_LT(dashes, static_cast<long>(before.size() * 3 / 4)) << "gaps between them";
