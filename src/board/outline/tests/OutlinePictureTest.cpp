@@ -139,7 +139,7 @@ TEST_F(OutlinePictureTest, CellsWhereTheLevelHasThemTheBackdropThroughNotchesAnd
 }
 
 TEST_F(OutlinePictureTest, TheDashedFrameRunsAlongTheContoursAndScrolls) {
-  DashBound* frame = LayOut();
+  LayOut();
   t.RunFrames(1);
   engine::Image img = Shot("level.png");
   const float bx = Coordinate::sizeX, by = Coordinate::sizeY;
