@@ -203,7 +203,8 @@ void PuzzleCtrl::DestoryBlock(BlockHandler* destroyBlock, bool isItemCrash) {
         return;
       case BlockBlocker::MAGICPOT: {
         MissionCountBlock(b, {0, 0, 0});
-        b->info = MagicpotLogic::GetMagicpotBlockInfo(static_cast<MagicpotType>(currentLevel->magicpotType));
+        const int32_t pot = currentLevel ? currentLevel->magicpotType : Data::LevelData::DefaultMagicpotType;
+        b->info = MagicpotLogic::GetMagicpotBlockInfo(static_cast<MagicpotType>(pot));
         remake();
         if (stillThere()) b->action = BlockAction::NONACTION;
         break;

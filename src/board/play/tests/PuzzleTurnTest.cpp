@@ -149,6 +149,23 @@ TEST_F(PuzzleTurnTest, ATapFromAViewThatIsNotOnTheBoardIsIgnored) {
   EXPECT_TRUE(app->log().Contains("PuzzleCtrl.TouchBlock"));
 }
 
+TEST_F(PuzzleTurnTest, AnArmedItemCostsNoMoveAndARefusedOneStaysArmed) {
+  LevelPicture p = RedRow(3);
+  p.rows[4][4] = 'c';  // a crown at (4, 4): the drill refuses sinkers
+  Play(p);
+  ctrl->useItem = UseItem::DRILL;
+  ASSERT_TRUE(TapAndSettle(4, 4));
+  EXPECT_EQ(ctrl->useItem, UseItem::DRILL);
+  EXPECT_EQ(Events(), "");
+  ASSERT_NE(At(4, 4), nullptr);
+
+  ASSERT_TRUE(TapAndSettle(6, 6));
+  EXPECT_EQ(ctrl->useItem, UseItem::NONE);
+  EXPECT_EQ(ctrl->touchLimit, 20);
+  EXPECT_EQ(Events(), "item:" + std::to_string(static_cast<int>(UseItem::DRILL)) + " touch:0");
+  EXPECT_TRUE(BoardFull()) << "the drilled cell was refilled";
+}
+
 TEST_F(PuzzleTurnTest, AFingerOnTheScreenReachesTheControllerThroughTheBlockView) {
   engine::Object* eye = engine::Object::Create("Main Camera");
   eye->transform().SetPosition({0, 0, -20});
