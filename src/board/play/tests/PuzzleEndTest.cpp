@@ -110,7 +110,7 @@ TEST_F(PuzzleEndTest, ATimeBombAtZeroFailsUnlessTheMovesRanOutFirst) {
     SetUp();
     LevelPicture p = RedRow(3, c.touchLimit, {BlockMission(BlockType::NORMAL, 0, BlockColor::PINK, 5)});
     p.blocks = {{6, 6, Data::BlockInfo(static_cast<int32_t>(BlockType::BLOCKER),
-                                       static_cast<int32_t>(BlockBlocker::TIMEBOMB), 0,
+                                       static_cast<int32_t>(BlockBlocker::TIMEBOMB), 1,
                                        static_cast<int32_t>(BlockColor::RED))}};
     Play(p);
     ASSERT_TRUE(Tap(0, 0));
