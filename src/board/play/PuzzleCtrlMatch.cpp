@@ -11,6 +11,7 @@
 #include "src/board/play/PuzzleEffects.h"
 #include "src/board/play/IPuzzleAchievement.h"
 #include "src/board/play/PuzzleCtrl.h"
+#include "src/foundation/core/Debugger.h"
 #include "src/foundation/data/GameData.h"
 #include "src/foundation/sound/TLSoundHelper.h"
 #include "src/scene/LocaleManager.h"
@@ -204,7 +205,16 @@ void PuzzleCtrl::DestoryBlock(BlockHandler* destroyBlock, bool isItemCrash) {
       case BlockBlocker::MAGICPOT: {
         MissionCountBlock(b, {0, 0, 0});
         const int32_t pot = currentLevel ? currentLevel->magicpotType : Data::LevelData::DefaultMagicpotType;
-        b->info = MagicpotLogic::GetMagicpotBlockInfo(static_cast<MagicpotType>(pot));
+        const Data::BlockInfo made = MagicpotLogic::GetMagicpotBlockInfo(static_cast<MagicpotType>(pot));
+        if (made.blockType == static_cast<int32_t>(BlockType::NONE)) {
+          // A difficulty without a table has nothing to leave: the pot just goes, rather
+          // than stay as a block of no kind that nothing clears or fills.
+          SvcPlatform::Diagnostics::Debugger::LogError("PuzzleCtrl.DestoryBlock : unknown magic pot difficulty " +
+                                                       std::to_string(pot) + "; the pot leaves nothing");
+          remove();
+          break;
+        }
+        b->info = made;
         remake();
         if (stillThere()) b->action = BlockAction::NONACTION;
         break;
