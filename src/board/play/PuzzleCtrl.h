@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -133,13 +134,27 @@ class PuzzleCtrl : public engine::Component {
   engine::Routine CoNormalItemMatch(BlockHandler* touchBlock);
   engine::Routine CoComposesItemMatch(BlockHandler* touchBlock);
   engine::Routine CoComposesCombination(BlockHandler* touchBlock);
+  engine::Routine SetItemComposes(BlockHandler* touchBlock);
+  engine::Routine CoItemMatchCrash(BlockList matchBlocks);
+  engine::Routine CoDelayItemMatchCrash(BlockHandler* matchBlock, float delay);
+  engine::Routine CoDelayExtendBlock(BlockHandler* extendBlock, BlockItem item);
+  // Points of one item blast of `n` entries (the item and vanished entries counted).
+  static int32_t ItemScore(int32_t n) { return n <= 2 ? 60 : GroupScore(n); }
   BlockList GetVaildChangeBlock();
   engine::Routine CoChangeCrownBlock();
   engine::Routine CoChangeBoostersBlock();
   engine::Routine CoChangeBlock(bool isStart);
   engine::Routine CoShufflingMessage();
   engine::Routine CoJewelBlast();
+  engine::Routine CoItemChangeBlock();
   engine::Routine CoClearAnimation(BlockItem item);
+  engine::Routine CoDelayClearChangeBlock(BlockHandler* changeBlock);
+  bool UseItemDrill();
+  bool UseItemCol();
+  bool UseItemRow();
+  bool UseItemPop();
+  bool UseItemShuffle();
+  void OnCompleteJoyAnimator(const std::string& state, int32_t trackIndex, int32_t loopCount);
   void AddMove();
   void AddTimebomb();
   void SetPlayerMove(int32_t count);
@@ -167,7 +182,8 @@ class PuzzleCtrl : public engine::Component {
   void RaiseFail(GameOver kind, std::vector<bool> clears);
   void SpendMove();
   void MissionCountBlock(BlockHandler* block, engine::Vec3 offset);
-  void ReshuffleUntilMove();
+  // False when no reshuffle can give the board a move (reported as NOTOUCHBLOCK).
+  bool ReshuffleUntilMove();
   void RemoveCrystal(Point at);
   LayerType LayerTypeAt(Point p) const;
   bool LevelHasWater() const;

@@ -1,27 +1,57 @@
-// Special items, reshuffles, the level's end and its continues: the least the turn needs.
-// Firing an item clears its targets and lets the board settle; chains, merges, the
-// end-of-level bonus and the start items are filled in here as they are built.
+// Special items: a tap on an item with the merge of the items touching it, firing in
+// waves with chains, the timed blast of each kind with its points, the colour-extension
+// items, the armed in-level items and the treasure-chest groups.
+//
+// Timing rests on one property of routines: starting one runs its first step at once. A
+// blast marks its victims DESTROY in that first step, so the next item of the same wave
+// already passes over them.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenFactories.h"
+#include "src/board/core/Coordinate.h"
+#include "src/board/effects/BlockAnimation.h"
 #include "src/board/play/PuzzleCtrl.h"
-#include "src/foundation/core/Debugger.h"
 #include "src/foundation/sound/TLSoundHelper.h"
+#include "src/scene/ObjectExt2.h"
+#include "src/scene/Widget.h"
 
 namespace board {
 
+namespace tw = engine::tween;
 using SvcModule::TLSound::TLSoundHelper;
-using SvcPlatform::Diagnostics::Debugger;
 
 namespace {
 
+using RefList = std::vector<engine::Ref<BlockHandler>>;
+
 BlockType TypeOf(const Data::BlockInfo& info) { return static_cast<BlockType>(info.blockType); }
 BlockBlocker BlockerOf(const Data::BlockInfo& info) { return static_cast<BlockBlocker>(info.detailType); }
+BlockItem ItemOf(const Data::BlockInfo& info) { return static_cast<BlockItem>(info.detailType); }
+bool IsItem(const BlockHandler* b) { return b && TypeOf(b->info) == BlockType::ITEM; }
 
-// No board of real content needs more; a layout that never gives a move stops here.
-constexpr int kMaxReshuffles = 1000;
+RefList Refs(const BlockList& list) { return RefList(list.begin(), list.end()); }
+
+bool Holds(const RefList& list, const BlockHandler* b) {
+  return std::any_of(list.begin(), list.end(), [b](const engine::Ref<BlockHandler>& r) { return r.get() == b; });
+}
+
+float Seconds(int32_t cells, float each) { return static_cast<float>(cells) * each; }
 
 }  // namespace
+
+// A view that was destroyed this frame still answers until the frame ends; only the one
+// standing in its board slot counts as there.
+static BlockHandler* OnBoard(const BlockGrid* grid, const engine::Ref<BlockHandler>& ref) {
+  BlockHandler* b = ref.get();
+  if (!b || !grid || !grid->blocks.Contains(b->point) || grid->blocks[b->point].get() != b) return nullptr;
+  return b;
+}
 
 bool PuzzleCtrl::IsVaildItem(BlockHandler* touchBlock) {
   if (!touchBlock) return false;
@@ -54,115 +84,354 @@ bool PuzzleCtrl::IsVaildItem(BlockHandler* touchBlock) {
   }
 }
 
-engine::Routine PuzzleCtrl::CoNormalItemMatch(BlockHandler* touchBlock) {
-  engine::Ref<BlockHandler> tapped(touchBlock);
-  const BlockList targets = grid->GetUseItemMatchBlock(touchBlock, useItem);
-  if (tapped) CrushItemAnimation(useItem, tapped->transform().position());
-  std::vector<engine::Ref<BlockHandler>> refs(targets.begin(), targets.end());
-  for (const auto& r : refs)
-    if (BlockHandler* b = r.get()) {
-      CrushAnimation(b);
-      DestoryBlock(b, true);
-    }
-  useItem = UseItem::NONE;
-  co_await CoMoveBlock();
-}
+// ---- a tap on an item ----
 
 engine::Routine PuzzleCtrl::CoComposesItemMatch(BlockHandler* touchBlock) {
+  engine::Ref<BlockHandler> tapped(touchBlock);
+  if (!OnBoard(grid.get(), tapped)) co_return;
   vaildTouch = true;
   SpendMove();
-  const BlockList targets = grid->GetItemMatchBlock(touchBlock);
-  std::vector<engine::Ref<BlockHandler>> refs;
-  refs.emplace_back(touchBlock);
-  for (BlockHandler* b : targets)
-    if (b != touchBlock) refs.emplace_back(b);
-  for (const auto& r : refs)
-    if (BlockHandler* b = r.get()) {
-      CrushAnimation(b);
-      DestoryBlock(b, true);
-    }
-  co_await CoMoveBlock();
-}
 
-engine::Routine PuzzleCtrl::CoComposesCombination(BlockHandler* touchBlock) {
-  const BlockList group = grid->GetCombinationMatchBlock(touchBlock);
-  if (group.size() < 2) co_return;
-  vaildTouch = true;
-  SpendMove();
-  std::vector<engine::Ref<BlockHandler>> refs(group.begin(), group.end());
-  for (const auto& r : refs)
-    if (BlockHandler* b = r.get()) DestoryBlock(b, false);
-  co_await CoMoveBlock();
-}
-
-void PuzzleCtrl::ReshuffleUntilMove() {
-  for (int i = 0; !grid->CheckVaild(); ++i) {
-    if (i >= kMaxReshuffles || !grid->CanResetBlockMakeMove()) {
-      Debugger::LogError("PuzzleCtrl.CoChangeBlock : no reshuffle can give this board a move");
-      return;
-    }
-    grid->ResetBlock();
-  }
-}
-
-engine::Routine PuzzleCtrl::CoChangeBlock(bool isStart) {
-  if (grid->CheckVaild()) co_return;
-  if (isStart) {
-    ReshuffleUntilMove();
+  co_await SetItemComposes(touchBlock);
+  BlockHandler* item = OnBoard(grid.get(), tapped);
+  if (!item) co_return;
+  const BlockItem kind = ItemOf(item->info);
+  if (kind != BlockItem::EXTENDCOLROW && kind != BlockItem::EXTENDBOMB) {
+    co_await CoNormalItemMatch(item);
     co_return;
   }
-  engine::StartRoutine(this, CoShufflingMessage());
-  for (int i = 0; i < 15; ++i) {
-    grid->ResetBlock();
+
+  // Colour extension: every jewel of the item's colour becomes a rocket or a bomb, the
+  // beams timed so that they all land together.
+  Data::BlockInfo colourOnly;
+  colourOnly.blockColor = item->info.blockColor;
+  const RefList blockTypeLists = Refs(grid->GetPopTargetBlockLists(colourOnly));
+  const engine::Vec3 from = item->transform().position();
+  const auto count = static_cast<int32_t>(blockTypeLists.size());
+  for (int32_t i = 0; i < count; ++i) {
+    BlockHandler* entry = blockTypeLists[static_cast<size_t>(i)].get();
+    if (entry) {
+      BlockAnimation::CubeCrash(from, entry->transform().position(), Seconds(count - i, 0.1f));
+      engine::StartRoutine(this, CoDelayExtendBlock(entry, kind));
+    }
     co_await engine::WaitSeconds(0.1);
   }
-  ReshuffleUntilMove();
+  if (count > 0) co_await engine::WaitSeconds(0.84);
+
+  item = OnBoard(grid.get(), tapped);
+  if (item) {
+    MissionCountBlock(item, {0, 0, 0});
+    engine::StartRoutine(this, CoItemMatchCrash({item}));
+  }
+  for (const auto& entry : blockTypeLists) {
+    // A converted block struck meanwhile has gone; its routine ends at once.
+    co_await CoNormalItemMatch(OnBoard(grid.get(), entry));
+  }
 }
 
-engine::Routine PuzzleCtrl::CoShufflingMessage() {
-  TLSoundHelper::Play("shuffler", false, 1);
-  if (engine::Object* banner = shuffling.get()) banner->SetActive(true);
-  co_await engine::WaitSeconds(1.5);
-  if (engine::Object* banner = shuffling.get()) banner->SetActive(false);
+engine::Routine PuzzleCtrl::SetItemComposes(BlockHandler* touchBlock) {
+  engine::Ref<BlockHandler> tapped(touchBlock);
+  if (!OnBoard(grid.get(), tapped)) co_return;
+  const RefList itemComposes = Refs(grid->GetItemCompose(touchBlock, true));
+  if (itemComposes.size() < 2) co_return;
+
+  const engine::Vec3 gatherAt = touchBlock->transform().localPosition();
+  tw::Sequence gather = tw::DOSequence();
+  for (size_t i = 1; i < itemComposes.size(); ++i) {
+    BlockHandler* b = itemComposes[i].get();
+    if (!b) continue;
+    b->status = BlockStatus::DESTROY;
+    b->transform().Translate({0, 0, -1});
+    gather.Insert(0, tw::DOLocalMove(b->gameObject(), gatherAt, 0.4).SetEase(tw::Ease::InBack, 2));
+  }
+  gather.Play();
+  co_await engine::WaitSeconds(0.4);
+  // The gathering has ended: the merged items leave and the tapped one takes their place.
+  for (size_t i = 1; i < itemComposes.size(); ++i) DestoryBlock(OnBoard(grid.get(), itemComposes[i]), false);
+  BlockHandler* item = OnBoard(grid.get(), tapped);
+  if (!item) co_return;
+  const BlockItem kind = ItemOf(item->info);
+  if (kind == BlockItem::EXTENDCOLROW || kind == BlockItem::EXTENDBOMB)
+    grid->CreateBlock(item->parent.get(), item->point, item->info, item->rate, false);
 }
 
-engine::Routine PuzzleCtrl::CoJewelBlast() { co_return; }
+engine::Routine PuzzleCtrl::CoDelayExtendBlock(BlockHandler* extendBlock, BlockItem item) {
+  engine::Ref<BlockHandler> ref(extendBlock);
+  co_await engine::WaitSeconds(0.3);
+  BlockHandler* b = OnBoard(grid.get(), ref);
+  if (!b) co_return;
+  MissionCountBlock(b, {0, 0, 0});
+  b = OnBoard(grid.get(), ref);
+  if (!b) co_return;
+  if (TypeOf(b->info) == BlockType::WATER) {
+    SetDirection(DirectionType::UP, 1);
+    SetWater(false);
+  } else if (TypeOf(b->info) == BlockType::EMPTYWATER) {
+    SetDirection(DirectionType::DOWN, 1);
+    SetWater(false);
+  }
+  b = OnBoard(grid.get(), ref);
+  if (!b) co_return;
+  TLSoundHelper::Play("specialshow", false, 1);
+  b->info.blockType = static_cast<int32_t>(BlockType::ITEM);
+  b->info.blockLife = 0;
+  BlockItem made = BlockItem::BOMB;
+  if (item == BlockItem::EXTENDCOLROW) made = engine::Random::Range(0, 2) == 1 ? BlockItem::ROW : BlockItem::COL;
+  b->info.detailType = static_cast<int32_t>(made);
+  const Point cell = b->point;
+  const Data::BlockInfo info = b->info;
+  grid->CreateBlock(b->parent.get(), cell, info, b->rate, false);
+  if (LayerTypeAt(cell) == LayerType::CAGE) DestoryLayer(cell, info);
+}
 
-engine::Routine PuzzleCtrl::CoClearAnimation(BlockItem) { co_return; }
+// ---- firing in waves ----
 
-// ---- continues and the move counter ----
+engine::Routine PuzzleCtrl::CoNormalItemMatch(BlockHandler* touchBlock) {
+  engine::Ref<BlockHandler> touched(touchBlock);
+  if (!OnBoard(grid.get(), touched)) co_return;
+  const engine::Vec3 touchedAt = touchBlock->transform().position();
+  RefList itemBlocks{touched};
+  constexpr double matchTime = 0.7;
+
+  while (!itemBlocks.empty()) {
+    const size_t loop = itemBlocks.size();
+    for (size_t i = 0; i < loop; ++i) {
+      BlockHandler* source = OnBoard(grid.get(), itemBlocks[i]);
+      if (!source) continue;
+      const bool armed = useItem != UseItem::NONE;
+      BlockList getItemMatchBlock;
+      if (armed) {
+        getItemMatchBlock = grid->GetUseItemMatchBlock(source, useItem);
+        if (!getItemMatchBlock.empty() && IsItem(getItemMatchBlock[0]) &&
+            LayerTypeAt(getItemMatchBlock[0]->point) != LayerType::CAGE && !Holds(itemBlocks, getItemMatchBlock[0]))
+          itemBlocks.emplace_back(getItemMatchBlock[0]);
+        CrushItemAnimation(useItem, touchedAt);
+      } else {
+        getItemMatchBlock = grid->GetItemMatchBlock(source);
+      }
+
+      BlockList blast;
+      for (size_t j = 0; j < getItemMatchBlock.size(); ++j) {
+        BlockHandler* e = getItemMatchBlock[j];
+        if (!e) continue;
+        if (j == 0 && !armed) {
+          blast.push_back(e);
+        } else if (LayerTypeAt(e->point) == LayerType::CAGE) {
+          // A caged item is struck as a cage and does not fire.
+          blast.push_back(e);
+        } else if (IsItem(e)) {
+          if (!Holds(itemBlocks, e)) itemBlocks.emplace_back(e);
+        } else if (std::find(blast.begin(), blast.end(), e) == blast.end()) {
+          blast.push_back(e);
+        }
+      }
+
+      const BlockItem sourceKind = IsItem(source) ? ItemOf(source->info) : BlockItem::NONE;
+      const UseItem armedKind = useItem;
+      const engine::Ref<BlockHandler> sourceRef(source);
+      const engine::RoutineHandle h = engine::StartRoutine(this, CoItemMatchCrash(std::move(blast)));
+      const bool waits = (OnBoard(grid.get(), sourceRef) && (sourceKind == BlockItem::POP || sourceKind == BlockItem::BIGPOP)) ||
+                         armedKind == UseItem::DRILL || armedKind == UseItem::POP;
+      if (waits) co_await h;
+    }
+    itemBlocks.erase(itemBlocks.begin(), itemBlocks.begin() + static_cast<std::ptrdiff_t>(loop));
+    // An armed item acts in the first wave only; chained items fire with their own pattern.
+    useItem = UseItem::NONE;
+    if (!itemBlocks.empty()) co_await engine::WaitSeconds(0.3);
+  }
+  co_await engine::WaitSeconds(matchTime);
+  co_await CoMoveBlock();
+}
 
 namespace {
-// A continue ends the wait that the failure began; the board opens once the turn that
-// failed has closed.
-void EndWait(PuzzleCtrl& c, bool inTurn) {
-  if (!c.isWaitContinue) return;
-  c.isWaitContinue = false;
-  if (!inTurn) c.touchBlocker = false;
+
+// The armed colour item's cube: a block view off the board that floats over it.
+engine::Ref<BlockHandler> MakeCube(PuzzleCtrl& ctrl, int32_t colour) {
+  BlockHandler* cube = scene::Widget::Create<BlockHandler>();
+  if (!cube) return {};
+  cube->transform().SetParent(&ctrl.transform(), false);
+  cube->transform().SetPosition({0, 0, -10});
+  cube->gameObject()->SetName("cubeItem");
+  cube->transform().SetLocalScale({0, 0, 0});
+  Data::BlockInfo info;
+  info.blockType = static_cast<int32_t>(BlockType::ITEM);
+  info.detailType = static_cast<int32_t>(BlockItem::POP);
+  info.blockColor = colour;
+  info.blockLife = 0;
+  cube->SetData(ctrl.gameObject(), Point(100, 100), info, ctrl.currentRate, false);
+  if (cube->sprite) cube->sprite->SetSprite("compas");
+  const float size = 2 * Coordinate::sizeX;
+  tw::DOScale(cube->gameObject(), engine::Vec3{size, size, size}, 1).SetEase(tw::Ease::OutBounce);
+  return cube;
 }
+
 }  // namespace
 
-void PuzzleCtrl::AddMove() {
-  touchLimit += 5;
-  onRemainCount.Raise(touchLimit);
-  EndWait(*this, inTurn_);
-}
+engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
+  if (matchBlocks.empty() || !matchBlocks[0]) co_return;
+  const auto n = static_cast<int32_t>(matchBlocks.size());
+  BlockHandler* head = matchBlocks[0];
+  engine::Vec3 position = head->transform().position();
+  const Point itemCell = head->point;
+  const BlockItem kind = IsItem(head) ? ItemOf(head->info) : BlockItem::NONE;
+  const UseItem armed = useItem;
+  const engine::Ref<BlockHandler> itemRef(head);
+  const RefList entries = Refs(matchBlocks);
 
-void PuzzleCtrl::AddTimebomb() {
-  if (grid)
-    for (BlockHandler* b : grid->GetTimebomb()) {
-      b->info.blockLife += 5;
-      grid->CreateBlock(gameObject(), b->point, b->info, currentRate, false);
+  RefList matchNonItemBlockItems;
+  for (const auto& ref : entries) {
+    BlockHandler* e = ref.get();
+    const bool caged = e && LayerTypeAt(e->point) == LayerType::CAGE;
+    if (!caged) {
+      e = OnBoard(grid.get(), ref);
+      if (!e || !BlockGrid::IsExtantBlock(e)) continue;
+      if (IsItem(e)) {
+        e->status = BlockStatus::DESTROY;
+        const BlockItem k = ItemOf(e->info);
+        if (k != BlockItem::POP && k != BlockItem::BIGPOP) {
+          CrushAnimation(e);
+          DestoryBlock(e, true);
+        }
+        continue;
+      }
     }
-  EndWait(*this, inTurn_);
+    if (!e) continue;
+    if (e->info.blockLife < 1) e->status = BlockStatus::DESTROY;
+    matchNonItemBlockItems.push_back(ref);
+  }
+
+  const auto strike = [this](const engine::Ref<BlockHandler>& ref) {
+    BlockHandler* b = ref.get();
+    if (!b || !grid->blocks.Contains(b->point) || grid->blocks[b->point].get() != b) return;
+    if (LayerTypeAt(b->point) == LayerType::CAGE) CrushAnimation(grid->layers[b->point].get());
+    else CrushAnimation(b);
+    DestoryBlock(b, true);
+  };
+  const auto delayed = [this](const engine::Ref<BlockHandler>& ref, float delay) {
+    if (BlockHandler* b = ref.get()) engine::StartRoutine(this, CoDelayItemMatchCrash(b, delay));
+  };
+
+  if (armed == UseItem::DRILL) {
+    if (!matchNonItemBlockItems.empty()) delayed(matchNonItemBlockItems[0], 0.667f);
+    co_await engine::WaitSeconds(0.7);
+  } else if (kind == BlockItem::BOMB || kind == BlockItem::BIGBOMB) {
+    co_await engine::WaitSeconds(0.6);
+    for (const auto& hit : matchNonItemBlockItems) strike(hit);
+  } else if (kind == BlockItem::COL || armed == UseItem::COL) {
+    for (const auto& hit : matchNonItemBlockItems)
+      if (BlockHandler* b = hit.get()) delayed(hit, Seconds(b->point.y, 0.05f));
+  } else if (kind == BlockItem::ROW || armed == UseItem::ROW) {
+    for (const auto& hit : matchNonItemBlockItems)
+      if (BlockHandler* b = hit.get()) delayed(hit, Seconds(b->point.x, 0.05f));
+  } else if (kind == BlockItem::COLROW) {
+    for (const auto& hit : matchNonItemBlockItems) {
+      BlockHandler* b = hit.get();
+      if (!b) continue;
+      if (b->point.y == itemCell.y) delayed(hit, Seconds(b->point.x, 0.05f));
+      else if (b->point.x == itemCell.x) delayed(hit, Seconds(b->point.y, 0.05f));
+    }
+  } else if (kind == BlockItem::BIGCOLROW) {
+    for (const auto& hit : matchNonItemBlockItems) {
+      BlockHandler* b = hit.get();
+      if (!b) continue;
+      if (std::abs(b->point.y - itemCell.y) <= 1) delayed(hit, Seconds(b->point.x, 0.05f));
+      else if (std::abs(b->point.x - itemCell.x) <= 1) delayed(hit, Seconds(b->point.y, 0.05f));
+    }
+  } else if (kind == BlockItem::POP || armed == UseItem::POP) {
+    engine::Ref<BlockHandler> cube;
+    if (armed == UseItem::POP) {
+      const BlockHandler* first = matchNonItemBlockItems.empty() ? nullptr : matchNonItemBlockItems[0].get();
+      cube = MakeCube(*this, first ? first->info.blockColor : head->info.blockColor);
+      position = {0, 0, 0};
+      co_await engine::WaitSeconds(1);
+      if (BlockHandler* c = cube.get()) scene::ObjectExt2::Bounce(c->gameObject(), 0.2f, -1, 0.4f);
+    }
+    const auto hits = static_cast<int32_t>(matchNonItemBlockItems.size());
+    for (int32_t i = 0; i < hits; ++i) {
+      if (BlockHandler* b = matchNonItemBlockItems[static_cast<size_t>(i)].get())
+        BlockAnimation::CubeCrash(position, b->transform().position(), Seconds(hits - i, 0.1f));
+      co_await engine::WaitSeconds(0.1);
+    }
+    if (hits > 0) co_await engine::WaitSeconds(0.84);
+    for (const auto& hit : matchNonItemBlockItems)
+      if (BlockHandler* b = OnBoard(grid.get(), hit)) {
+        CrushAnimation(b);
+        DestoryBlock(b, true);
+      }
+    if (armed == UseItem::POP) {
+      if (BlockHandler* c = cube.get()) {
+        CrushAnimation(c);
+        engine::Object::Destroy(c->gameObject());
+      }
+    } else if (BlockHandler* item = OnBoard(grid.get(), itemRef)) {
+      CrushAnimation(item);
+      DestoryBlock(item, true);
+    }
+  } else if (kind == BlockItem::BIGPOP) {
+    if (BlockHandler* item = itemRef.get()) scene::ObjectExt2::ShakeRot(item->gameObject(), 1, 30);
+    float longest = 0;
+    for (const auto& hit : matchNonItemBlockItems) {
+      BlockHandler* b = hit.get();
+      if (!b) continue;
+      const float delay = Seconds(std::abs(b->point.x - itemCell.x) + std::abs(b->point.y - itemCell.y), 0.1f);
+      longest = std::max(longest, delay);
+      delayed(hit, delay);
+    }
+    if (OnBoard(grid.get(), itemRef)) delayed(itemRef, longest);
+    co_await engine::WaitSeconds(longest + 0.01);
+  } else {
+    for (const auto& hit : matchNonItemBlockItems) strike(hit);
+  }
+
+  comboCount += n;
+  scoreInfo.score += ItemScore(n);
+  if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
 }
 
-void PuzzleCtrl::SetPlayerMove(int32_t count) {
-  totalTouchCount = touchLimit + totalTouchCount - count;
-  touchLimit = count;
-  onRemainCount.Raise(count);
+engine::Routine PuzzleCtrl::CoDelayItemMatchCrash(BlockHandler* matchBlock, float delay) {
+  engine::Ref<BlockHandler> ref(matchBlock);
+  co_await engine::WaitSeconds(delay);
+  BlockHandler* b = OnBoard(grid.get(), ref);
+  if (!b) co_return;
+  if (LayerTypeAt(b->point) == LayerType::CAGE) CrushAnimation(grid->layers[b->point].get());
+  else CrushAnimation(b);
+  DestoryBlock(b, true);
 }
 
-void PuzzleCtrl::MinusPlayerMove() { SpendMove(); }
+// ---- treasure chests ----
+
+engine::Routine PuzzleCtrl::CoComposesCombination(BlockHandler* touchBlock) {
+  engine::Ref<BlockHandler> tapped(touchBlock);
+  if (!OnBoard(grid.get(), tapped)) co_return;
+  BlockList matchBlocks = grid->GetCombinationMatchBlock(touchBlock);
+  if (matchBlocks.size() < 2) co_return;
+  vaildTouch = true;
+  SpendMove();
+
+  const engine::Vec3 gatherAt = touchBlock->transform().localPosition();
+  tw::Sequence gather = tw::DOSequence();
+  for (BlockHandler* b : matchBlocks) {
+    if (b != touchBlock) b->status = BlockStatus::DESTROY;
+    b->transform().Translate({0, 0, -2});
+    gather.Insert(0, tw::DOLocalMove(b->gameObject(), gatherAt, 0.4).SetEase(tw::Ease::InBack, 2));
+  }
+  const BlockList side = grid->GetMatchSide(matchBlocks);
+  matchBlocks.insert(matchBlocks.end(), side.begin(), side.end());
+  const RefList entries = Refs(matchBlocks);
+  gather.Play();
+  co_await engine::WaitSeconds(0.4);
+
+  for (const auto& ref : entries) {
+    BlockHandler* b = OnBoard(grid.get(), ref);
+    if (!b) continue;
+    if (b != tapped.get() && TypeOf(b->info) == BlockType::COMBINATION) {
+      DestoryLayer(b->point, Data::BlockInfo(b->info));
+      grid->BlockDestroy(b->point);
+    } else {
+      DestoryBlock(b, false);
+    }
+  }
+  co_await CoMoveBlock();
+}
 
 }  // namespace board

@@ -75,7 +75,8 @@ TEST_F(PuzzleEndTest, TheMoveThatMeetsTheLastMissionWinsEvenAsTheLastMove) {
 }
 
 TEST_F(PuzzleEndTest, ALevelWithoutMissionsIsWonByItsFirstMove) {
-  Play(RedRow(2, 10, {}));
+  // One move and no move left: no bonus comes between the win and its record.
+  Play(RedRow(2, 1, {}));
   ASSERT_TRUE(Tap(0, 0));
   ASSERT_TRUE(app->RunUntil([this] { return !clears.empty(); }, 10));
   EXPECT_EQ(clears[0].score, 1000);

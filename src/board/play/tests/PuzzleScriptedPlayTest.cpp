@@ -85,11 +85,11 @@ TEST_F(PuzzleScriptedPlayTest, AWaterLevelWithACollectionMissionAndASpawnRuleIsW
   ASSERT_EQ(clears.size(), 1u) << "taps: " << played.taps;
   EXPECT_TRUE(fails.empty());
   const ScoreInfo& won = clears[0];
-  const int expected = std::max(played.score, 600);
-  EXPECT_EQ(won.score, expected);
-  EXPECT_EQ(won.star, StarsFor(expected, p.stars));
+  // Every move left became an item worth 500 before it fired with its own points.
+  EXPECT_GE(won.score, played.score + 500 * (40 - played.taps));
+  EXPECT_EQ(won.star, StarsFor(won.score, p.stars));
   EXPECT_EQ(won.touchCount, played.taps);
-  EXPECT_EQ(ctrl->touchLimit, 40 - played.taps);
+  EXPECT_EQ(ctrl->touchLimit, 0);
   ASSERT_FALSE(won.missions.empty());
   EXPECT_TRUE(won.missions[0]->IsSuccess());
   EXPECT_GE(played.potions, 4);
@@ -130,7 +130,8 @@ TEST_F(PuzzleScriptedPlayTest, TheShippedWaterLevelPlaysToItsEnd) {
   ASSERT_EQ(clears.size() + fails.size(), 1u) << "taps: " << played.taps;
   if (!clears.empty()) {
     EXPECT_EQ(clears[0].touchCount, played.taps);
-    EXPECT_EQ(clears[0].score, std::max(played.score, (*level->starCondition)[0]));
+    EXPECT_GE(clears[0].score, std::max(played.score + 500 * (level->touchLimit - played.taps),
+                                        (*level->starCondition)[0]));
   } else {
     EXPECT_EQ(fails[0].gameOver, GameOver::TOUCHLIMIT);
     EXPECT_EQ(played.taps, level->touchLimit);
