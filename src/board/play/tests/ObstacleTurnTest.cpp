@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioService.h"
 #include "src/board/effects/EffectTemplates.h"
+#include "src/board/effects/TimeBombOverHandler.h"
 #include "src/board/model/CobraLogic.h"
 #include "src/board/play/tests/PuzzleFixture.h"
 #include "src/foundation/sound/TLSoundHelper.h"
@@ -261,6 +262,12 @@ TEST_F(ObstacleTurnTest, TwoTimeBombsAtOneBothGoOffAndAContinueGivesEachFiveMore
   p.blocks = {{8, 8, Blocker(BlockBlocker::TIMEBOMB, 1)}, {8, 6, Blocker(BlockBlocker::TIMEBOMB, 1)}};
   Play(p);
   ASSERT_TRUE(Tap(0, 0));
+  ASSERT_TRUE(app->RunUntil([this] { return Played("timebomb_ticking") > 0; }, 10));
+  int endEffects = 0;
+  app->app().world().ForEachComponent([&endEffects](engine::Component* c) {
+    if (dynamic_cast<TimeBombOverHandler*>(c) && !c->gameObject()->isDestroying()) ++endEffects;
+  });
+  EXPECT_EQ(endEffects, 2) << "one end effect per bomb at zero";
   ASSERT_TRUE(app->RunUntil([this] { return !fails.empty(); }, 10));
   EXPECT_EQ(fails[0].gameOver, GameOver::TIMEBOMB);
   EXPECT_EQ(Played("timebomb_ticking"), 2);
