@@ -203,8 +203,8 @@ engine::Routine PuzzleCtrl::CoNormalItemMatch(BlockHandler* touchBlock) {
       if (armed) {
         getItemMatchBlock = grid->GetUseItemMatchBlock(source, useItem);
         if (!getItemMatchBlock.empty() && IsItem(getItemMatchBlock[0]) &&
-            LayerTypeAt(getItemMatchBlock[0]->point) != LayerType::CAGE && !Holds(itemBlocks, getItemMatchBlock[0]))
-          itemBlocks.emplace_back(getItemMatchBlock[0]);
+            LayerTypeAt(getItemMatchBlock[0]->point) != LayerType::CAGE)
+          itemBlocks.emplace_back(getItemMatchBlock[0]);  // the tapped item fires in the next wave
         CrushItemAnimation(useItem, touchedAt);
       } else {
         getItemMatchBlock = grid->GetItemMatchBlock(source);
