@@ -1,6 +1,8 @@
 #include "src/board/play/PuzzleCtrlBuilder.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SkeletonAnimation.h"
@@ -99,6 +101,15 @@ PuzzleCtrl* PuzzleCtrlBuilder::Build(engine::Object* parent) {
   skeleton->DefineAnimation("ani_joy_default", 1.0f);
   skeleton->DefineAnimation("ani_joy_clear", 1.5f);
   ctrl->joyAnimator = skeleton;
+  // The player reports each completed cycle; the controller wants the cycles of one
+  // animation counted since it began.
+  skeleton->AddCompleteListener(
+      [owner = engine::Ref<PuzzleCtrl>(ctrl), loops = std::make_shared<std::pair<std::string, int32_t>>()](
+          const std::string& name) {
+        loops->second = loops->first == name ? loops->second + 1 : 1;
+        loops->first = name;
+        if (PuzzleCtrl* c = owner.get()) c->OnCompleteJoyAnimator(name, 0, loops->second);
+      });
 
   Object* outline = Child(root, "boundboard", {0, 0, 0.5f});
   ctrl->boundboard = outline->AddComponent<DashBound>();
