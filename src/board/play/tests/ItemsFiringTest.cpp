@@ -15,13 +15,14 @@ Data::BlockInfo Item(BlockItem kind, BlockColor colour = BlockColor::BLUE) {
                          static_cast<int32_t>(colour));
 }
 
-// Blue and yellow in a checker: no group anywhere, so only the items act. The mission is
-// never met, so no end-of-level bonus follows.
+// Blue and yellow in a checker with one red pair in the top right corner, which keeps the
+// start from reshuffling: only the items act where the tests look. The mission is never
+// met, so no end-of-level bonus follows.
 LevelPicture Checker() {
   LevelPicture p;
   for (int r = 8; r >= 0; --r) {
     std::string row;
-    for (int x = 0; x < 9; ++x) row += (x + r) % 2 ? 'B' : 'Y';
+    for (int x = 0; x < 9; ++x) row += (r == 8 && x >= 7) ? 'R' : ((x + r) % 2 ? 'B' : 'Y');
     p.rows.push_back(row);
   }
   p.missions = {BlockMission(BlockType::NORMAL, 0, BlockColor::ORANGE, 99)};
