@@ -1,65 +1,30 @@
-// ninefold: the game's entry point. Parses the command line and runs the main loop.
-// For now it shows a demo board; the game's scenes take its place.
+// ninefold: the game's entry point. Sets the App up the way the engine's start-up phases
+// expect, then runs the main loop in a window or headless.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "src/game/scenes/GameShell.h"
+#include "engine/app/AppSetup.h"
+#include "engine/app/LoadPhases.h"
+#include "engine/app/SceneManager.h"
 #include "engine/backend/GameRunner.h"
 #include "engine/core/App.h"
-#include "engine/core/Console.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
+#include "src/board/effects/EffectTemplates.h"
+#include "src/board/outline/OutlineTemplates.h"
+#include "src/board/view/ViewTemplates.h"
+#include "src/game/scenes/Root.h"
+#include "src/game/scenes/RuntimeGeneratedInitializer.h"
+#include "src/scene/TransitionFactory.h"
 
 namespace {
 
-void BuildDemoScene() {
-  using namespace engine;
-  Object* camObj = Object::Create("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->transform().SetPosition({0, 0, -10});
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->orthographicSize = 8;
-  cam->backgroundColor = {0.42f, 0.33f, 0.62f, 1};
-
-  Object* board = Object::Create("Board");
-  board->transform().SetPosition({0, -0.6f, 0});
-  Object* back = Object::Create("Back", board);
-  back->transform().SetLocalPosition({0, 0, 1});
-  auto* panel = back->AddComponent<SpriteRenderer>();
-  panel->SetSprite("ui", "panel");
-  panel->drawMode = SpriteRenderer::DrawMode::Sliced;
-  panel->size = {8.4f, 8.4f};
-
-  const char* jewels[] = {"block_blue", "block_red", "block_purple", "block_yellow", "block_green", "block_orange"};
-  const float cell = 0.86f;
-  for (int y = 0; y < 9; ++y)
-    for (int x = 0; x < 9; ++x) {
-      float px = cell * (x - 4), py = cell * (y - 4);
-      Object* tile = Object::Create("Cell", board);
-      tile->transform().SetLocalPosition({px, py, -0.001f * x - 0.01f * y});
-      auto* t = tile->AddComponent<SpriteRenderer>();
-      t->SetSprite("board", (x + y) % 2 ? "cell_a" : "cell_b");
-      t->size = {cell, cell};
-      Object* block = Object::Create("Block", board);
-      block->transform().SetLocalPosition({px, py, -0.5f - 0.01f * y});
-      auto* b = block->AddComponent<SpriteRenderer>();
-      b->SetSprite("board", jewels[Random::Range(0, 6)]);
-      b->size = {cell * 0.92f, cell * 0.92f};
-    }
-
-  Object* title = Object::Create("Title");
-  title->transform().SetPosition({0, 5.6f, -1});
-  auto* text = title->AddComponent<TextMesh>();
-  text->text = "ninefold";
-  text->font = "Sans Bold";
-  text->size = 1.2f;
-  Object* banner = Object::Create("Banner");
-  banner->transform().SetPosition({0, -6.4f, -1});
-  auto* b = banner->AddComponent<SpriteRenderer>();
-  b->SetSprite("ui", "img_nice");
-  b->size = {4.8f, 1.5f};
+// Stored settings live in the user's data folder; a headless run keeps them in memory.
+std::string DataFolder(bool headless) {
+  if (headless) return {};
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/ninefold";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/ninefold";
+  return {};
 }
 
 }  // namespace
@@ -76,7 +41,19 @@ int main(int argc, char** argv) {
   config.headless = options.headless;
   config.assetsRoot = NINEFOLD_ASSETS_DIR;
   config.generatedAssetsRoot = NINEFOLD_GENERATED_ASSETS_DIR;
+  config.dataPath = DataFolder(options.headless);
   engine::App app(config);
-  BuildDemoScene();
+  engine::SetUpApp(app);
+
+  game::RuntimeGeneratedInitializer::Register();
+  board::ViewTemplates::RegisterStartup();
+  board::OutlineTemplates::RegisterStartup();
+  board::EffectTemplates::RegisterStartup();
+  engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] {
+    scene::TransitionFactory::Install();
+    game::Root::SetPostfix("MASTER");
+  });
+  engine::SceneManager::Register("PlayScene", [] { game::GameShell::BuildPlayScene(); });
+  engine::LoadPhases::RunStartup(app, "PlayScene");
   return engine::RunGame(app, options);
 }

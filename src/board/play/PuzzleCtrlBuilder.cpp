@@ -24,9 +24,12 @@ Object* Child(Object* parent, const std::string& name, Vec3 at) {
   return o;
 }
 
+// The pieces around the board (gauge, banners, water, curtain) are interface pictures.
+constexpr const char* kHudCollection = "ui";
+
 engine::SpriteRenderer* Sprite(Object* o, const std::string& name) {
   auto* s = o->AddComponent<engine::SpriteRenderer>();
-  s->SetSprite(ViewTemplates::kCollection, name);
+  s->SetSprite(kHudCollection, name);
   return s;
 }
 
@@ -37,7 +40,7 @@ engine::ParticleEmitter* Particle(Object* o) {
 }
 
 PuzzleMission* BuildMission(Object* parent, int index) {
-  Object* root = Child(parent, "mission" + std::to_string(index), {-3.0f + 2.0f * static_cast<float>(index), 6.2f, -1});
+  Object* root = Child(parent, "mission" + std::to_string(index), {-2.25f + 1.5f * static_cast<float>(index), 5.55f, -1});
   auto* slot = root->AddComponent<PuzzleMission>();
   Object* text = Child(root, "count", {0.6f, -0.4f, -1});
   auto* mesh = text->AddComponent<engine::TextMesh>();
@@ -50,7 +53,7 @@ PuzzleMission* BuildMission(Object* parent, int index) {
 }
 
 PuzzleProgress* BuildProgress(Object* parent) {
-  Object* root = Child(parent, "scoreProgress", {-3.6f, 7.6f, -1});
+  Object* root = Child(parent, "scoreProgress", {-3.25f, 6.65f, -1});
   auto* gauge = root->AddComponent<PuzzleProgress>();
   Object* mask = Child(root, "progressMask", {0, 0, -0.1f});
   Sprite(mask, "score_gauge");
@@ -96,7 +99,7 @@ PuzzleCtrl* PuzzleCtrlBuilder::Build(engine::Object* parent) {
   Sprite(shuffling, "img_shuffle");
   ctrl->shuffling = shuffling;
 
-  Object* joy = Child(root, "joy", {3.6f, 7.4f, -1});
+  Object* joy = Child(root, "joy", {3.4f, 7.0f, -1});
   auto* skeleton = joy->AddComponent<engine::SkeletonAnimation>();
   skeleton->DefineAnimation("ani_joy_default", 1.0f);
   skeleton->DefineAnimation("ani_joy_clear", 1.5f);
@@ -114,8 +117,10 @@ PuzzleCtrl* PuzzleCtrlBuilder::Build(engine::Object* parent) {
   Object* outline = Child(root, "boundboard", {0, 0, 0.5f});
   ctrl->boundboard = outline->AddComponent<DashBound>();
 
-  Object* remain = Child(root, "remainCount", {0, 7.6f, -1});
-  remain->AddComponent<engine::TextMesh>()->size = 0.6f;
+  Object* remain = Child(root, "remainCount", {0, 7.0f, -1});
+  auto* remainText = remain->AddComponent<engine::TextMesh>();
+  remainText->font = "Sans Bold";
+  remainText->size = 0.9f;
   ctrl->remainCountObj = remain;
 
   Object* curtain = Child(root, "curtain", {0, 0, -40});

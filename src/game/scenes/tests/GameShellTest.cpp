@@ -1,0 +1,119 @@
+#include "src/game/scenes/GameShell.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/testing/InputScript.h"
+#include "engine/testing/TestApp.h"
+#include "src/board/core/Coordinate.h"
+#include "src/board/effects/EffectTemplates.h"
+#include "src/board/outline/OutlineTemplates.h"
+#include "src/board/view/ViewTemplates.h"
+#include "src/foundation/data/DataContainer.h"
+#include "src/game/scenes/Root.h"
+
+namespace game {
+namespace {
+
+using board::BlockHandler;
+using board::BlockType;
+
+// Plays the shipped levels the way a player would: taps land on the screen and reach the
+// board through the camera, and the shell moves between levels.
+class GameShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    board::ViewTemplates::Register();
+    board::OutlineTemplates::Register();
+    board::EffectTemplates::Register();
+    Root::SetPostfix("MASTER");
+    GameShell::BuildPlayScene();
+    shell = engine::Object::Find("PlayScene")->GetComponent<GameShell>();
+    t.RunFrames(2);
+  }
+  void TearDown() override { foundation::DataContainer<Data::Root>::ResetForTesting(); }
+
+  board::PuzzleCtrl& Ctrl() { return *shell->play->puzzleCtrl.get(); }
+  bool Ended() const { return shell->play->clearResult || shell->play->failResult; }
+  // A turn ends with the board open again, or with the level over (it stays locked then).
+  bool Settle() { return t.RunUntil([&] { return !Ctrl().touchBlocker || Ended(); }, 20); }
+
+  // An item if there is one, else the biggest group on the board.
+  BlockHandler* Choose() {
+    board::BlockGrid& grid = *Ctrl().grid.get();
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) {
+        BlockHandler* b = grid.blocks(x, y).get();
+        board::LayerHandler* layer = grid.layers(x, y).get();
+        if (board::BlockGrid::IsExtantBlock(b) && b->info.blockType == static_cast<int32_t>(BlockType::ITEM) && layer &&
+            !board::IsCoveringLayer(static_cast<board::LayerType>(layer->info.layerType)))
+          return b;
+      }
+    BlockHandler* best = nullptr;
+    size_t bestSize = 0;
+    for (const auto& group : grid.GetHintLists())
+      if (group.size() > bestSize && !group.empty()) {
+        bestSize = group.size();
+        best = group.front();
+      }
+    return best;
+  }
+
+  // Taps through the screen until the level is won or lost; false when it never ends.
+  bool PlayLevel(int maxTaps = 80) {
+    for (int i = 0; i < maxTaps; ++i) {
+      if (!Settle()) { ADD_FAILURE() << "the board never settled after tap " << i; return false; }
+      if (Ended()) return true;
+      BlockHandler* b = Choose();
+      if (!b) ADD_FAILURE() << "nothing to tap at tap " << i;
+      if (!b) return t.RunUntil([&] { return Ended(); }, 10);
+      engine::test::TapWorld(t, b->transform().position());
+    }
+    return false;
+  }
+
+  engine::test::TestApp t;
+  GameShell* shell = nullptr;
+};
+
+TEST_F(GameShellTest, TapsThroughTheScreenWinTheFirstLevelAndTheNextOneStarts) {
+  EXPECT_EQ(shell->title->text, "Level 1");
+  ASSERT_TRUE(PlayLevel());
+  ASSERT_TRUE(shell->play->clearResult) << "the first level is an easy win";
+  EXPECT_GE(shell->play->clearResult->star, 1);
+  t.RunFor(1);
+  EXPECT_NE(shell->status->text.find("Level clear"), std::string::npos) << shell->status->text;
+  ASSERT_TRUE(t.RunUntil([&] { return shell->title->text == "Level 2"; }, 10));
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(Ended());
+}
+
+TEST_F(GameShellTest, EveryShippedLevelEndsWhenPlayed) {
+  auto data = Root::Data();
+  ASSERT_TRUE(data && data->levelData);
+  int won = 0;
+  std::string report;
+  for (size_t level = 0; level < data->levelData->size(); ++level) {
+    ASSERT_TRUE(PlayLevel(120)) << "level " << level + 1 << " never ended";
+    const bool isWon = shell->play->clearResult.has_value();
+    won += isWon;
+    report += "level " + std::to_string(level + 1) + (isWon ? " won" : " lost");
+    if (!isWon) {
+      report += " (end " + std::to_string(static_cast<int>(shell->play->failResult->gameOver)) + ", missions";
+      for (auto& m : Ctrl().missions)
+        if (m && m->gameObject()->activeSelf()) report += " " + std::to_string(m->RemainCount());
+      report += ")";
+    }
+    report += "\n";
+    // Move on whatever happened: a won level moves on by itself.
+    if (!isWon) shell->SkipToLevel(level + 1);
+    ASSERT_TRUE(t.RunUntil([&] { return shell->title->text == "Level " + std::to_string(level + 2) ||
+                                        level + 1 == data->levelData->size(); }, 10));
+  }
+  EXPECT_GT(won, 0) << report;
+}
+
+}  // namespace
+}  // namespace game
