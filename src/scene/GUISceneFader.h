@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "src/foundation/core/SingletonBehaviour.h"
-#include "src/foundation/ext/Texture2D.h"
+#include "src/foundation/toolkit/Texture2D.h"
 
 namespace engine {
 class Object;

@@ -1,32 +1,30 @@
 #pragma once
-// Plain-colour pictures, grid merges, alpha fixes and colour packing.
+// Plain-colour pictures, grid merges, alpha fixes and colour packing: the core module's
+// names for the tool kit's operations, which follow the same rules.
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "src/foundation/ext/Texture2D.h"
+#include "src/foundation/toolkit/TLTool.h"
 
 namespace SvcModule::Core {
 
 class TLTool {
  public:
-  // width x height, every pixel `color`, uploaded.
-  static foundation::Texture2D CreateDummyTexture(int width, int height, engine::Color color);
+  static foundation::Texture2D CreateDummyTexture(int width, int height, engine::Color color) {
+    return TLCommon::TLTool::CreateDummyTexture(width, height, color);
+  }
   // The screen in pixels.
   static std::pair<float, float> GetScreenPixelSize();
-  // Overwrites the whole of `_this` with `textures` laid out on an xCount x yCount grid,
-  // the first at the top left, then left to right and row by row downward, each scaled
-  // to its cell by nearest sampling; what no texture covers is transparent black.
-  // Absent arguments or a grid under 1 x 1 are asserted and change nothing; more
-  // textures than cells raise std::out_of_range before anything is written.
   static void MergeTexture2D(foundation::Texture2D* _this, const std::vector<const foundation::Texture2D*>* textures,
-                             int xCount, int yCount);
-  // Every alpha byte to 255, colours kept, uploaded; an absent texture is asserted.
-  static void ConvertToNonTransparent(foundation::Texture2D* _this);
+                             int xCount, int yCount) {
+    TLCommon::TLTool::MergeTexture2D(_this, textures, xCount, yCount);
+  }
+  static void ConvertToNonTransparent(foundation::Texture2D* _this) { TLCommon::TLTool::ConvertToNonTransparent(_this); }
   // 0xAARRGGBB.
-  static foundation::Color32 UIntToColor(uint32_t color);
-  static uint32_t ColorToUInt(foundation::Color32 color);
+  static foundation::Color32 UIntToColor(uint32_t color) { return TLCommon::TLTool::UIntToColor(color); }
+  static uint32_t ColorToUInt(foundation::Color32 color) { return TLCommon::TLTool::ColorToUInt(color); }
 };
 
 }  // namespace SvcModule::Core

@@ -1,5 +1,5 @@
 #pragma once
-#include "src/foundation/ext/Texture2D.h"
+#include "src/foundation/toolkit/Texture2D.h"
 
 namespace SvcModule::Utility {
 

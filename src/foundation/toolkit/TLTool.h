@@ -13,14 +13,11 @@
 #include "src/foundation/toolkit/ByteGrid.h"
 #include "src/foundation/toolkit/Mesh.h"
 #include "src/foundation/toolkit/Point.h"
+#include "src/foundation/toolkit/Texture2D.h"
 
 namespace TLCommon {
 
-// A colour as four bytes.
-struct Color32 {
-  uint8_t r = 0, g = 0, b = 0, a = 0;
-  constexpr bool operator==(const Color32&) const = default;
-};
+using foundation::Color32;
 
 class TLTool {
  public:
@@ -74,6 +71,17 @@ class TLTool {
 
   // ---- screen and colour ----
   static engine::Vec2 GetScreenPixelSize();
+  // width x height, every pixel `color`, uploaded.
+  static foundation::Texture2D CreateDummyTexture(int width, int height, engine::Color color);
+  // Overwrites the whole of `_this` with `textures` laid out on an xCount x yCount grid,
+  // the first at the top left, then left to right and row by row downward, each scaled
+  // to its cell by nearest sampling; what no texture covers is transparent black.
+  // Absent arguments or a grid under 1 x 1 are asserted and change nothing; more
+  // textures than cells raise std::out_of_range before anything is written.
+  static void MergeTexture2D(foundation::Texture2D* _this, const std::vector<const foundation::Texture2D*>* textures,
+                             int xCount, int yCount);
+  // Every alpha byte to 255, colours kept, uploaded; an absent texture is asserted.
+  static void ConvertToNonTransparent(foundation::Texture2D* _this);
   static Color32 UIntToColor(uint32_t color);  // 0xAARRGGBB
   static uint32_t ColorToUInt(Color32 color);
 

@@ -2,7 +2,7 @@
 // How a camera's picture is taken for RenderTextureCamera: the engine draws whole
 // frames, so taking one camera on demand is a service the game installs.
 #include "engine/render/Camera.h"
-#include "src/foundation/ext/Texture2D.h"
+#include "src/foundation/toolkit/Texture2D.h"
 
 namespace foundation {
 

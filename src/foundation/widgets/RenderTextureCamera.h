@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "src/foundation/ext/Texture2D.h"
+#include "src/foundation/toolkit/Texture2D.h"
 #include "src/foundation/widgets/ICameraCapture.h"
 
 namespace foundation {

@@ -1,4 +1,4 @@
-#include "src/foundation/ext/Texture2D.h"
+#include "src/foundation/toolkit/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
