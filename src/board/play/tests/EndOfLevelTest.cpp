@@ -107,6 +107,36 @@ TEST_F(EndOfLevelTest, SevenMovesLeftBecomeSevenItemsWorth500EachThatFireFromThe
   EXPECT_TRUE(ctrl->touchBlocker) << "a won board takes no more taps";
 }
 
+TEST_F(EndOfLevelTest, MoreMovesLeftThanJewelsTakeASecondPassAfterTheRefill) {
+  // A board of four cells in a row: after the winning pair four jewels stand, and five
+  // moves are left.
+  LevelPicture p;
+  p.rows.assign(8, ".........");
+  p.rows.push_back("RRBY.....");
+  p.touchLimit = 6;
+  p.missions = {BlockMission(BlockType::NORMAL, 0, BlockColor::RED, 2)};
+  Play(p);
+  ASSERT_TRUE(Tap(0, 0));
+  std::vector<double> conversions;
+  int lastLimit = ctrl->touchLimit;
+  double t = 0;
+  while (clears.empty() && t < 60) {
+    app->Step();
+    t += app->frameDelta();
+    if (ctrl->touchLimit != lastLimit) {
+      conversions.push_back(t);
+      lastLimit = ctrl->touchLimit;
+    }
+  }
+  ASSERT_EQ(clears.size(), 1u);
+  ASSERT_EQ(conversions.size(), 5u);
+  for (size_t i = 1; i < 4; ++i) EXPECT_NEAR(conversions[i] - conversions[i - 1], 0.2, 2 * app->frameDelta());
+  // The first pass's four items fire and the row refills before the fifth conversion.
+  EXPECT_GT(conversions[4] - conversions[3], 0.2 + 1.31);
+  EXPECT_EQ(ctrl->touchLimit, 0);
+  EXPECT_GE(clears[0].score, 60 + 5 * 500);
+}
+
 TEST_F(EndOfLevelTest, TheBonusEndsWhenAPassFindsNothingToConvertOrFire) {
   struct Case {
     const char* name;
