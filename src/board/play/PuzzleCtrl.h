@@ -6,9 +6,9 @@
 //
 // The methods are spread over several files by responsibility: PuzzleCtrl.cpp (level
 // start, taps, the turn), PuzzleCtrlMatch.cpp (group clear, hit rules, scoring),
-// PuzzleCtrlFall.cpp (fall, refill, spawns, water), PuzzleCtrlItems.cpp (special items,
-// reshuffles, the end-of-level bonus and continues) and PuzzleCtrlObstacles.cpp (the
-// obstacles' turn).
+// PuzzleCtrlFall.cpp (fall, refill, spawns, water), PuzzleCtrlItems.cpp (special items),
+// PuzzleCtrlEnd.cpp (reshuffles, the end-of-level bonus, in-level items and continues)
+// and PuzzleCtrlObstacles.cpp (the obstacles' turn).
 #include <array>
 #include <cstdint>
 #include <functional>
