@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/InputScript.h"
@@ -99,9 +100,11 @@ TEST_F(PuzzleTurnTest, ALoneJewelIsRefusedWithAShakeAndCostsNothing) {
   Play(RedRow(2));
   BlockHandler* lone = At(4, 4);
   ASSERT_NE(lone, nullptr);
+  const int wrongBefore = app->app().Service<engine::AudioService>().PlayCount("wrong");
   ASSERT_TRUE(Tap(4, 4));
   app->Step();
   EXPECT_NE(lone->transform().localEulerAngles().z, 0.0f) << "the refused block shakes";
+  EXPECT_EQ(app->app().Service<engine::AudioService>().PlayCount("wrong"), wrongBefore + 1);
   EXPECT_FALSE(ctrl->touchBlocker);
   EXPECT_EQ(ctrl->touchLimit, 20);
   EXPECT_EQ(ctrl->totalTouchCount, 0);
