@@ -40,7 +40,22 @@ class GameShellTest : public ::testing::Test {
   // A turn ends with the board open again, or with the level over (it stays locked then).
   bool Settle() { return t.RunUntil([&] { return !Ctrl().touchBlocker || Ended(); }, 20); }
 
-  // An item if there is one, else the biggest group on the board.
+  // How much a block matters to the missions still open: a player aims at those.
+  int Worth(const BlockHandler* b) {
+    int worth = 0;
+    for (const auto& m : Ctrl().missions) {
+      const board::PuzzleMission* mission = m.get();
+      if (!mission || !mission->gameObject()->activeSelf() || mission->IsSuccess()) continue;
+      const Data::MissionInfo& goal = mission->missionInfo;
+      if (goal.missionType != static_cast<int32_t>(board::MissionType::BLOCK) || goal.type != b->info.blockType) continue;
+      if (goal.blockColor != 0 && goal.blockColor != b->info.blockColor) continue;
+      if (goal.type == static_cast<int32_t>(BlockType::BLOCKER) && goal.detailType != b->info.detailType) continue;
+      worth += 10;
+    }
+    return worth;
+  }
+
+  // An item if there is one, else the group worth most to the missions (then the biggest).
   BlockHandler* Choose() {
     board::BlockGrid& grid = *Ctrl().grid.get();
     for (int x = 0; x < 9; ++x)
@@ -52,19 +67,38 @@ class GameShellTest : public ::testing::Test {
           return b;
       }
     BlockHandler* best = nullptr;
-    size_t bestSize = 0;
-    for (const auto& group : grid.GetHintLists())
-      if (group.size() > bestSize && !group.empty()) {
-        bestSize = group.size();
+    int bestScore = -1;
+    for (const auto& group : grid.GetHintLists()) {
+      if (group.empty()) continue;
+      int score = static_cast<int>(group.size());
+      for (const BlockHandler* b : group) score += Worth(b);
+      for (const BlockHandler* b : grid.GetMatchSide(group)) score += Worth(b);
+      if (score > bestScore) {
+        bestScore = score;
         best = group.front();
       }
+    }
     return best;
   }
 
   // Taps through the screen until the level is won or lost; false when it never ends.
   bool PlayLevel(int maxTaps = 80) {
     for (int i = 0; i < maxTaps; ++i) {
-      if (!Settle()) { ADD_FAILURE() << "the board never settled after tap " << i; return false; }
+      if (!Settle()) {
+        std::string dump;
+        board::BlockGrid& g = *Ctrl().grid.get();
+        for (int y = 8; y >= 0; --y) {
+          for (int x = 0; x < 9; ++x) {
+            BlockHandler* b = g.blocks(x, y).get();
+            board::LayerHandler* l = g.layers(x, y).get();
+            dump += !l ? " .  " : !b ? " _" + std::to_string(l->info.layerType) + " " :
+                    (std::to_string(b->info.blockType) + ":" + std::to_string(b->info.detailType) + (b->moveType != board::MoveDirectionType::NONE ? "M" : b->status == board::BlockStatus::DESTROY ? "D" : " ") + std::to_string(l->info.layerType));
+          }
+          dump += "\n";
+        }
+        ADD_FAILURE() << "the board never settled after tap " << i << "\n" << dump;
+        return false;
+      }
       if (Ended()) return true;
       BlockHandler* b = Choose();
       if (!b) ADD_FAILURE() << "nothing to tap at tap " << i;
@@ -112,6 +146,7 @@ TEST_F(GameShellTest, EveryShippedLevelEndsWhenPlayed) {
     ASSERT_TRUE(t.RunUntil([&] { return shell->title->text == "Level " + std::to_string(level + 2) ||
                                         level + 1 == data->levelData->size(); }, 10));
   }
+  std::printf("%s", report.c_str());
   EXPECT_GT(won, 0) << report;
 }
 
