@@ -219,6 +219,15 @@ std::vector<Recipe> Recipes() {
          Tone(b, 0, 0.22, 240, 110, 0.55, Wave::Sine, 0.001);
          Noise(b, 0, 0.04, 0.35, 2500, 900, false, 0.001);
        }},
+      // The score gauge's three stars, each a step higher.
+      {"play_star1", 0.5, [](Buffer& b) { Arp(b, 0, {C6, E6}, 0.08, 0.35, 0.3, Wave::Sine); }},
+      {"play_star2", 0.55, [](Buffer& b) { Arp(b, 0, {E6, G6}, 0.08, 0.38, 0.3, Wave::Sine); }},
+      {"play_star3", 0.7, [](Buffer& b) { Arp(b, 0, {C6, E6, G6, C7}, 0.07, 0.4, 0.3, Wave::Sine); }},
+      // The praise voices: brighter and longer as the turn's blocks grow.
+      {"nice", 0.5, [](Buffer& b) { Arp(b, 0, {G5, C6}, 0.09, 0.3, 0.3); }},
+      {"great", 0.6, [](Buffer& b) { Arp(b, 0, {E5, G5, C6}, 0.08, 0.32, 0.3); }},
+      {"awesome", 0.7, [](Buffer& b) { Arp(b, 0, {C5, E5, G5, C6}, 0.07, 0.35, 0.3); }},
+      {"brilliant", 0.85, [](Buffer& b) { Arp(b, 0, {C5, E5, G5, C6, E6}, 0.07, 0.4, 0.3); }},
       {"rainbowshow", 0.8, [](Buffer& b) { Arp(b, 0, {C5, E5, G5, C6, E6, G6}, 0.07, 0.4, 0.28, Wave::Sine); }},
       {"all_collect", 0.95, [](Buffer& b) {
          Arp(b, 0, {C5, E5, G5}, 0.1, 0.3, 0.28);
