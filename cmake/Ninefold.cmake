@@ -93,10 +93,10 @@ function(nf_finish)
   endforeach()
 endfunction()
 
-# nf_bench(<target> SOURCES <files...> DEPS <targets...>)
+# nf_bench(<target> SOURCES <files...> DEPS <targets...>): the library brings main().
 function(nf_bench target)
   cmake_parse_arguments(NF "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${NF_SOURCES})
   target_compile_options(${target} PRIVATE ${NINEFOLD_WARNINGS})
-  target_link_libraries(${target} PRIVATE ${NF_DEPS} engine_testing benchmark::benchmark)
+  target_link_libraries(${target} PRIVATE ${NF_DEPS} engine_testing benchmark::benchmark benchmark::benchmark_main)
 endfunction()

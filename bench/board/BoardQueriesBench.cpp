@@ -75,4 +75,3 @@ BENCHMARK(BM_IsGameOverMap)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -88,4 +88,3 @@ BENCHMARK(BM_ControllerTurn)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 
 }  // namespace
 
-BENCHMARK_MAIN();

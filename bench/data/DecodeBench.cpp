@@ -48,4 +48,3 @@ BENCHMARK(BM_DecodeThousandLevels)->Unit(benchmark::kMillisecond)->Repetitions(5
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -46,11 +46,3 @@ BENCHMARK(BM_ObjectsWithTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// bench/engine is one program made of several files: each may bring this weak main.
-__attribute__((weak)) int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

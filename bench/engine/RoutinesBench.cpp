@@ -71,12 +71,3 @@ BENCHMARK(BM_PredicateWaits)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// bench/engine is one program made of several files; a weak main lets another file of
-// it bring its own BENCHMARK_MAIN without a clash.
-__attribute__((weak)) int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

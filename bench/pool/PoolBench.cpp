@@ -47,4 +47,3 @@ BENCHMARK(BM_BoundMeshOfABoard);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -68,4 +68,3 @@ BENCHMARK(BM_BoardFrameRotated)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 
 }  // namespace
 
-BENCHMARK_MAIN();

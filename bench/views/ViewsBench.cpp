@@ -95,4 +95,3 @@ BENCHMARK(RebuildJewel);
 
 }  // namespace
 
-BENCHMARK_MAIN();
