@@ -166,7 +166,7 @@ void BlockAnimation::CubeCrash(Vec3 cubePos, Vec3 targetPos, float delay) {
 }
 
 void BlockAnimation::PouchCrash(Vec3 position, engine::Object* pouch) {
-  if (auto* e = Taken<PouchPoolHandler>("PouchPool", position, BlockScale(), "pouchCrash")) { (void)e; (void)pouch; }  // PENDING-B1
+  if (auto* e = Taken<PouchPoolHandler>("PouchPool", position, BlockScale(), "pouchCrash")) e->Play(pouch);
 }
 
 void BlockAnimation::WoodCrush(Vec3 position) {
@@ -183,7 +183,7 @@ void BlockAnimation::BonusTime(Vec3 startPosition, Vec3 endPosition) {
 
 void BlockAnimation::MirrorChange(Vec3 position, engine::Object* mirrorObj, bool isShowMouse) {
   if (auto* e = Taken<MirrorPoolHandler>("MirrorPool", position, BlockScale(), "mirrorChange"))
-    (void)e, (void)mirrorObj, (void)isShowMouse;  // PENDING-B1
+    e->Play(mirrorObj, isShowMouse);
 }
 
 void BlockAnimation::TrapChange(Vec3 position, engine::Object* trapObj, bool isOpen) {
@@ -193,7 +193,7 @@ void BlockAnimation::TrapChange(Vec3 position, engine::Object* trapObj, bool isO
 
 void BlockAnimation::DustChange(Vec3 startPosition, Vec3 endPosition) {
   if (auto* e = Taken<DustPoolHandler>("DustPool", startPosition, Coordinate::sizeX, "dustChange"))
-    (void)e, (void)endPosition;  // PENDING-B1
+    e->Play(startPosition, endPosition);
 }
 
 void BlockAnimation::JamCrash(Vec3 position) {

@@ -1,9 +1,11 @@
 #pragma once
 // The mirror's pooled animation: its idle pose, open or shut, while a block view shows a
-// mirror.
+// mirror, and the turn played in place of a mirror changing, after which it goes back to
+// the pool.
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SkeletonAnimation.h"
+#include "engine/routine/Routine.h"
 #include "src/board/core/BoardTypes.h"
 #include "src/foundation/pool/Recycler.h"
 #include "src/scene/IWidget.h"
@@ -17,6 +19,9 @@ class MirrorPoolHandler : public TLRecycler, public scene::IWidget {
   bool isShowMouse = false;
 
   void SetData(BlockBlocker detailType);
+  // `mirror`, the board piece, is not needed to play the turn.
+  void Play(engine::Object* mirror, bool isShowMouse);
+  engine::Routine StartAnimation(bool isShowMouse);
   // Clears the animation tracks (the pool's own Reset only activates the object).
   void ResetAnimation();
   void DoDataExchange() override {}
