@@ -8,7 +8,7 @@
 #include "engine/tween/TweenFactories.h"
 #include "src/board/core/Coordinate.h"
 #include "src/board/model/MagicpotLogic.h"
-#include "src/board/play/PuzzleEffects.h"
+#include "src/board/effects/BlockAnimation.h"
 #include "src/board/play/IPuzzleAchievement.h"
 #include "src/board/play/PuzzleCtrl.h"
 #include "src/foundation/core/Debugger.h"
@@ -323,35 +323,35 @@ void PuzzleCtrl::CrushAnimation(BlockHandler* crushBlock) {
   switch (TypeOf(info)) {
     case BlockType::NORMAL:
       TLSoundHelper::Play("jewel", false, 1);
-      PuzzleEffects::NormalCrash(at, colour);
+      BlockAnimation::NormalCrash(at, colour);
       return;
     case BlockType::ITEM:
       switch (static_cast<BlockItem>(info.detailType)) {
         case BlockItem::COL: case BlockItem::ROW: case BlockItem::COLROW: case BlockItem::BIGCOLROW:
-          PuzzleEffects::RocketCrash(crushBlock->point, at, static_cast<BlockItem>(info.detailType), false);
+          BlockAnimation::RocketCrash(crushBlock->point, at, static_cast<BlockItem>(info.detailType), false);
           return;
         case BlockItem::BOMB: case BlockItem::BIGBOMB:
-          PuzzleEffects::BombCrash(at, static_cast<BlockItem>(info.detailType));
+          BlockAnimation::BombCrash(at, static_cast<BlockItem>(info.detailType));
           return;
         case BlockItem::POP: case BlockItem::BIGPOP:
-          PuzzleEffects::NormalCrash(at, colour);
+          BlockAnimation::NormalCrash(at, colour);
           return;
         default:
           return;
       }
     case BlockType::WATER: {
-      PuzzleEffects::WaterCrash(at);
+      BlockAnimation::WaterCrash(at);
       if (auto record = GameRecord()) ++record->record().potionCount;
       Achieve(&IPuzzleAchievement::PotionCount);
       return;
     }
     case BlockType::EMPTYWATER:
       TLSoundHelper::Play("emptypotion", false, 1);
-      PuzzleEffects::WaterCrash(at);
+      BlockAnimation::WaterCrash(at);
       return;
     case BlockType::COMBINATION:
       if (static_cast<BlockCombination>(info.detailType) == BlockCombination::TREASURECHEST)
-        PuzzleEffects::TreasureChestCrash(at, "treasurechest");
+        BlockAnimation::TreasureChestCrash(at, "treasurechest");
       return;
     case BlockType::BLOCKER:
       break;
@@ -359,35 +359,35 @@ void PuzzleCtrl::CrushAnimation(BlockHandler* crushBlock) {
       return;
   }
   switch (BlockerOf(info)) {
-    case BlockBlocker::MAGICBALL: PuzzleEffects::MagicBallCrash(at); break;
-    case BlockBlocker::STONESLAB: PuzzleEffects::StoneSlabCrash(at, life); break;
-    case BlockBlocker::LAMP: PuzzleEffects::TreasureChestCrash(at, "treasurechest"); break;
-    case BlockBlocker::ICE: PuzzleEffects::IceCrash(at); break;
-    case BlockBlocker::TIMEBOMB: PuzzleEffects::TimeBombCrash(at, colour); break;
-    case BlockBlocker::BROOCH: PuzzleEffects::BroochCrash(at, true); break;
-    case BlockBlocker::MAGICPOT: PuzzleEffects::TreasureChestCrash(at, "magicball"); break;
-    case BlockBlocker::CHAMELEON: PuzzleEffects::NormalCrash(at, colour); break;
-    case BlockBlocker::SHELL: PuzzleEffects::ShellCrash(at, "shell"); break;
-    case BlockBlocker::COLORSTONESLAB: PuzzleEffects::ColorStoneSlabCrash(at, colour); break;
+    case BlockBlocker::MAGICBALL: BlockAnimation::MagicBallCrash(at); break;
+    case BlockBlocker::STONESLAB: BlockAnimation::StoneSlabCrash(at, life); break;
+    case BlockBlocker::LAMP: BlockAnimation::TreasureChestCrash(at, "treasurechest"); break;
+    case BlockBlocker::ICE: BlockAnimation::IceCrash(at); break;
+    case BlockBlocker::TIMEBOMB: BlockAnimation::TimeBombCrash(at, colour); break;
+    case BlockBlocker::BROOCH: BlockAnimation::BroochCrash(at, true); break;
+    case BlockBlocker::MAGICPOT: BlockAnimation::TreasureChestCrash(at, "magicball"); break;
+    case BlockBlocker::CHAMELEON: BlockAnimation::NormalCrash(at, colour); break;
+    case BlockBlocker::SHELL: BlockAnimation::ShellCrash(at, "shell"); break;
+    case BlockBlocker::COLORSTONESLAB: BlockAnimation::ColorStoneSlabCrash(at, colour); break;
     case BlockBlocker::POUCH:
       for (int32_t i = 0; i < MissionCount(); ++i) {
         const PuzzleMission* m = missions[static_cast<size_t>(i)].get();
         if (m && static_cast<MissionType>(m->missionInfo.missionType) == MissionType::BLOCK && !m->IsSuccess() &&
             m->missionInfo.detailType == static_cast<int32_t>(BlockBlocker::POUCH))
-          PuzzleEffects::PouchCrash(at, crushBlock->gameObject());
+          BlockAnimation::PouchCrash(at, crushBlock->gameObject());
       }
       break;
     case BlockBlocker::QUARTZ:
       if (life > 0) TLSoundHelper::Play("quartz", false, 1);
-      else PuzzleEffects::NormalCrash(at, colour);
+      else BlockAnimation::NormalCrash(at, colour);
       break;
     case BlockBlocker::HARP:
       if (life <= 0) TLSoundHelper::Play("harp", false, 1);
-      PuzzleEffects::StoneSlabCrash(at, life);
+      BlockAnimation::StoneSlabCrash(at, life);
       break;
     case BlockBlocker::BUTTERFLY:
       if (life <= 0) TLSoundHelper::Play("amber_collect", false, 1);
-      PuzzleEffects::NormalCrash(at, colour);
+      BlockAnimation::NormalCrash(at, colour);
       break;
     default:
       break;
@@ -398,11 +398,11 @@ void PuzzleCtrl::CrushItemAnimation(UseItem, engine::Vec3 position) {
   const engine::Vec3 at = position + engine::Vec3{0, 0, -10};
   switch (useItem) {
     case UseItem::DRILL:
-      PuzzleEffects::DrillCrash(at);
+      BlockAnimation::DrillCrash(at);
       break;
     case UseItem::COL: case UseItem::ROW: {
       const engine::Vec3 local = position - transform().position();
-      PuzzleEffects::RocketCrash(Coordinate::WorldToPuzzle(local), at,
+      BlockAnimation::RocketCrash(Coordinate::WorldToPuzzle(local), at,
                                   useItem == UseItem::COL ? BlockItem::COL : BlockItem::ROW, true);
       break;
     }
@@ -415,8 +415,8 @@ void PuzzleCtrl::CrushAnimation(LayerHandler* crushLayer) {
   if (!crushLayer) return;
   const engine::Vec3 at = crushLayer->transform().position() + engine::Vec3{0, 0, -5};
   switch (static_cast<LayerType>(crushLayer->info.layerType)) {
-    case LayerType::BUBBLE: PuzzleEffects::ShellCrash(at, "bubble_sfx2"); break;
-    case LayerType::CAGE: PuzzleEffects::CageCrash(at); break;
+    case LayerType::BUBBLE: BlockAnimation::ShellCrash(at, "bubble_sfx2"); break;
+    case LayerType::CAGE: BlockAnimation::CageCrash(at); break;
     default: break;
   }
 }

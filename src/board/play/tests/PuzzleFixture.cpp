@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "src/board/play/PuzzleCtrlBuilder.h"
+#include "src/board/effects/EffectTemplates.h"
 #include "src/board/outline/OutlineTemplates.h"
 #include "src/board/view/ViewTemplates.h"
 #include "src/foundation/data/DataContainer.h"
@@ -86,6 +87,7 @@ void PuzzleFixture::SetUp() {
   app = std::make_unique<engine::test::TestApp>();
   ViewTemplates::Register();
   OutlineTemplates::Register();
+  EffectTemplates::Register();
   auto root = std::make_shared<Data::Root>();
   root->gamedata->key = "gamedata";
   foundation::DataContainer<Data::Root>::SetStaticInstance(root);

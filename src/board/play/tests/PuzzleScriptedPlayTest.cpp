@@ -80,6 +80,10 @@ TEST_F(PuzzleScriptedPlayTest, AWaterLevelWithACollectionMissionAndASpawnRuleIsW
   p.waterRows = 1;
   Play(p);
   ASSERT_TRUE(ctrl->water->activeSelf());
+  // The water as the last tap left it, before the won level's bonus items (which may pop
+  // more potions) fire.
+  int32_t waterAtClear = -1;
+  ctrl->onPuzzlePrevClear.Subscribe([&] { waterAtClear = ctrl->WaterLine(); });
 
   const Played played = PlayOut(40);
   ASSERT_EQ(clears.size(), 1u) << "taps: " << played.taps;
@@ -93,7 +97,8 @@ TEST_F(PuzzleScriptedPlayTest, AWaterLevelWithACollectionMissionAndASpawnRuleIsW
   ASSERT_FALSE(won.missions.empty());
   EXPECT_TRUE(won.missions[0]->IsSuccess());
   EXPECT_GE(played.potions, 4);
-  EXPECT_EQ(ctrl->WaterLine(), std::min(9, 1 + played.potions));
+  EXPECT_EQ(waterAtClear, std::min(9, 1 + played.potions));
+  EXPECT_GE(ctrl->WaterLine(), waterAtClear);
   // The events the play scene counts: one move per tap, then the clear.
   EXPECT_EQ(std::count(events.begin(), events.end(), "prevClear"), 1);
   EXPECT_EQ(events.back(), "clear");
