@@ -137,6 +137,38 @@ TEST_F(EndOfLevelTest, MoreMovesLeftThanJewelsTakeASecondPassAfterTheRefill) {
   EXPECT_GE(clears[0].score, 60 + 5 * 500);
 }
 
+TEST_F(EndOfLevelTest, AWinWithManyMovesLeftOnTrapsAndDustmenOutlastsAnOrdinaryTurnAndStillEnds) {
+  // Twenty moves left become twenty rockets that fire one after another, each with its
+  // fall: the winning turn runs past the 20 s an ordinary turn is given, and a rocket
+  // empties a whole column under an open trap for a while. None of that is a hang.
+  LevelPicture p = RedPair(21, {BlockMission(BlockType::NORMAL, 0, BlockColor::RED, 2)});
+  p.layers = {{2, 7, LayerType::UNLOCK}, {6, 7, LayerType::UNLOCK}, {4, 6, LayerType::DUSTMAN},
+              {4, 2, LayerType::DUSTMAN}, {0, 3, LayerType::LOCK},   {0, 4, LayerType::LOCK},
+              {0, 5, LayerType::LOCK},    {8, 3, LayerType::LOCK},   {8, 4, LayerType::LOCK},
+              {8, 5, LayerType::LOCK}};
+  Play(p);
+  ASSERT_TRUE(Tap(0, 0));
+  int conversions = 0;
+  int lastLimit = ctrl->touchLimit;
+  double t = 0;
+  while (clears.empty() && t < 120) {
+    app->Step();
+    t += app->frameDelta();
+    if (ctrl->touchLimit != lastLimit) {
+      ++conversions;
+      lastLimit = ctrl->touchLimit;
+    }
+  }
+  ASSERT_EQ(clears.size(), 1u) << "the bonus ended and the win was reported";
+  EXPECT_GT(t, 20) << "the bonus outlasts an ordinary turn";
+  EXPECT_EQ(conversions, 20);
+  EXPECT_EQ(ctrl->touchLimit, 0);
+  EXPECT_EQ(ItemsOnBoard(*ctrl), 0) << "every rocket fired";
+  EXPECT_TRUE(BoardFull()) << "the emptied columns refilled, the one under the open trap too";
+  EXPECT_GE(clears[0].score, 60 + 20 * 500);
+  EXPECT_TRUE(ctrl->touchBlocker) << "a won board takes no more taps";
+}
+
 TEST_F(EndOfLevelTest, TheBonusEndsWhenAPassFindsNothingToConvertOrFire) {
   struct Case {
     const char* name;

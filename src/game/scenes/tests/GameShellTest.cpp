@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -38,7 +39,15 @@ class GameShellTest : public ::testing::Test {
   board::PuzzleCtrl& Ctrl() { return *shell->play->puzzleCtrl.get(); }
   bool Ended() const { return shell->play->clearResult || shell->play->failResult; }
   // A turn ends with the board open again, or with the level over (it stays locked then).
-  bool Settle() { return t.RunUntil([&] { return !Ctrl().touchBlocker || Ended(); }, 20); }
+  // The winning turn goes on with the bonus: every move left becomes an item that fires
+  // with its own fall, one at a time, so with many moves left it runs well past an
+  // ordinary turn. Once the win is announced it is given time by the moves still left.
+  bool Settle() {
+    const bool turnOver =
+        t.RunUntil([&] { return !Ctrl().touchBlocker || Ended() || shell->play->isPrevClear; }, 20);
+    if (!turnOver || Ended() || !shell->play->isPrevClear) return turnOver;
+    return t.RunUntil([&] { return Ended(); }, 20 + 3.0 * std::max(0, Ctrl().touchLimit));
+  }
 
   // How much a block matters to the missions still open: a player aims at those.
   int Worth(const BlockHandler* b) {
