@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "src/board/play/PuzzleCtrlBuilder.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/pool/PoolManager.h"
 #include "src/game/scenes/Root.h"
 
 namespace game {
@@ -39,6 +40,12 @@ constexpr double kNextLevelDelay = 2.5;
 }  // namespace
 
 void GameShell::BuildPlayScene() {
+  // The pools live for the whole run, so they sit in the scene from the start.
+  if (!engine::Object::Find("PoolManager")) {
+    engine::Object* pools = engine::Object::Create("PoolManager");
+    engine::Object::DontDestroyOnLoad(pools);
+    pools->AddComponent<SvcModule::TLPool::PoolManager>();
+  }
   engine::Object* camObj = engine::Object::Create("Main Camera");
   camObj->tag = "MainCamera";
   camObj->transform().SetPosition({0, 0, -10});
