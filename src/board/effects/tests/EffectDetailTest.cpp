@@ -24,12 +24,6 @@ namespace {
 
 using engine::Vec3;
 
-template <class T>
-T* Named(const char* name) {
-  engine::Object* o = engine::Object::Find(name);
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
 // ---- placing ----
 
 struct DrillCase {

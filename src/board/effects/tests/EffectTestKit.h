@@ -83,4 +83,11 @@ class EffectTest : public ::testing::Test {
   std::unique_ptr<engine::test::TestApp> app;
 };
 
+// The component T on the first active object with this name.
+template <class T>
+T* Named(const char* name) {
+  engine::Object* o = engine::Object::Find(name);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
 }  // namespace board::test
