@@ -82,16 +82,27 @@ void CollectColoured(engine::Object* go, std::vector<engine::Object*>& out) {
 
 }  // namespace
 
-tw::Tween ObjectExt2::FadeInRecursively(engine::Object* go, float duration, float targetAlpha,
-                                        std::function<void()> onComplete) {
-  if (!go) return {};
+namespace {
+
+// One sequence, under the object's name, of a tween made for every coloured object of the
+// tree; whatever ran under that name before is completed first.
+tw::Sequence FadeTree(engine::Object* go, const std::function<tw::Tween(engine::Object*)>& fade) {
   tw::CompleteById(go->name());
   std::vector<engine::Object*> coloured;
   CollectColoured(go, coloured);
   tw::Sequence seq = tw::DOSequence();
   seq.SetId(go->name());
   for (engine::Object* o : coloured)
-    if (tw::Tween t = FadeIn(o, duration, targetAlpha, {})) seq.Insert(0, t);
+    if (tw::Tween t = fade(o)) seq.Insert(0, t);
+  return seq;
+}
+
+}  // namespace
+
+tw::Tween ObjectExt2::FadeInRecursively(engine::Object* go, float duration, float targetAlpha,
+                                        std::function<void()> onComplete) {
+  if (!go) return {};
+  tw::Sequence seq = FadeTree(go, [&](engine::Object* o) { return FadeIn(o, duration, targetAlpha, {}); });
   if (onComplete) seq.OnComplete(std::move(onComplete));
   return seq;
 }
@@ -99,13 +110,7 @@ tw::Tween ObjectExt2::FadeInRecursively(engine::Object* go, float duration, floa
 tw::Tween ObjectExt2::FadeOutRecursively(engine::Object* go, float duration, bool deActivate,
                                          std::function<void()> onComplete) {
   if (!go) return {};
-  tw::CompleteById(go->name());
-  std::vector<engine::Object*> coloured;
-  CollectColoured(go, coloured);
-  tw::Sequence seq = tw::DOSequence();
-  seq.SetId(go->name());
-  for (engine::Object* o : coloured)
-    if (tw::Tween t = FadeOut(o, duration, false, {})) seq.Insert(0, t);
+  tw::Sequence seq = FadeTree(go, [&](engine::Object* o) { return FadeOut(o, duration, false, {}); });
   engine::Ref<engine::Object> ref(go);
   seq.OnComplete([ref, deActivate, onComplete] { Deactivate(ref.get(), deActivate, onComplete); });
   return seq;
