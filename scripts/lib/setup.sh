@@ -30,5 +30,5 @@ configure() {
 }
 
 build() {
-  cmake --build "$BUILD" -- -j"$(nproc)" "$@"
+  cmake --build "$BUILD" -- -j"${NINEFOLD_JOBS:-$(nproc)}" "$@"
 }
