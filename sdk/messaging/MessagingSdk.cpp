@@ -1,0 +1,132 @@
+#include "sdk/messaging/MessagingSdk.h"
+
+namespace sdk::messaging {
+
+const char* DependencyStatusName(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::Available: return "Available";
+    case DependencyStatus::UpdateRequired: return "UpdateRequired";
+    case DependencyStatus::Missing: return "Missing";
+    case DependencyStatus::Disabled: return "Disabled";
+    case DependencyStatus::Other: return "Other";
+  }
+  return "?";
+}
+
+MessagingSdk::MessagingSdk() : StandIn("MessagingSdk", Delivery::Worker) {}
+
+MessagingSdk::~MessagingSdk() { StopReports(); }
+
+MessagingSdk& MessagingSdk::Shared() {
+  static MessagingSdk sdk;
+  return sdk;
+}
+
+void MessagingSdk::CheckAndFixDependencies(CheckCallback onDone) {
+  Enter("CheckAndFixDependencies");
+  DependencyCheckResult answer = dependencyAnswers_.Next();
+  Report([answer, onDone = std::move(onDone)] {
+    if (onDone) onDone(answer);
+  });
+}
+
+void MessagingSdk::CreateDefaultApp() {
+  Enter("CreateDefaultApp");
+  std::lock_guard l(state_->m);
+  state_->appCreated = true;
+}
+
+void MessagingSdk::SetAnalyticsCollectionEnabled(bool enabled) {
+  Enter("SetAnalyticsCollectionEnabled", {ArgText(enabled)});
+  std::lock_guard l(state_->m);
+  state_->collectionEnabled = enabled;
+}
+
+void MessagingSdk::SetUserId(const std::string& userId) {
+  Enter("SetUserId", {userId});
+  std::lock_guard l(state_->m);
+  state_->userId = userId;
+}
+
+void MessagingSdk::SetUserProperty(const std::string& key, const std::string& value) {
+  Enter("SetUserProperty", {key, value});
+  std::lock_guard l(state_->m);
+  state_->userProperties[key] = value;
+}
+
+void MessagingSdk::SetTokenRegistrationOnInitEnabled(bool enabled) {
+  Enter("SetTokenRegistrationOnInitEnabled", {ArgText(enabled)});
+  std::lock_guard l(state_->m);
+  state_->tokenRegistrationOnInit = enabled;
+}
+
+void MessagingSdk::GetToken(TokenCallback onDone) {
+  Enter("GetToken");
+  TokenResult answer = tokenAnswers_.Next();
+  if (answer.fromDevice) {
+    std::string token = deviceToken();
+    answer = token.empty() ? TokenResult::Error(kNoTokenError) : TokenResult::Token(token);
+  }
+  Report([answer, onDone = std::move(onDone)] {
+    if (onDone) onDone(answer);
+  });
+}
+
+void MessagingSdk::DeliverToken(const std::string& token) {
+  {
+    std::lock_guard l(state_->m);
+    state_->deviceToken = token;
+  }
+  Report([state = state_, token] { state->tokenReceived.Raise(token); });
+}
+
+void MessagingSdk::DeliverMessage(const Message& message) {
+  Report([state = state_, message] { state->messageReceived.Raise(message); });
+}
+
+bool MessagingSdk::appCreated() const {
+  std::lock_guard l(state_->m);
+  return state_->appCreated;
+}
+
+std::optional<bool> MessagingSdk::collectionEnabled() const {
+  std::lock_guard l(state_->m);
+  return state_->collectionEnabled;
+}
+
+std::string MessagingSdk::userId() const {
+  std::lock_guard l(state_->m);
+  return state_->userId;
+}
+
+std::map<std::string, std::string> MessagingSdk::userProperties() const {
+  std::lock_guard l(state_->m);
+  return state_->userProperties;
+}
+
+bool MessagingSdk::tokenRegistrationOnInit() const {
+  std::lock_guard l(state_->m);
+  return state_->tokenRegistrationOnInit;
+}
+
+std::string MessagingSdk::deviceToken() const {
+  std::lock_guard l(state_->m);
+  return state_->deviceToken;
+}
+
+void MessagingSdk::Reset() {
+  ResetHarness();
+  dependencyAnswers_.Reset();
+  tokenAnswers_.Reset();
+  state_->tokenReceived.Clear();
+  state_->messageReceived.Clear();
+  std::lock_guard l(state_->m);
+  state_->appCreated = false;
+  state_->collectionEnabled.reset();
+  state_->userId.clear();
+  state_->userProperties.clear();
+  state_->tokenRegistrationOnInit = false;
+  state_->deviceToken.clear();
+}
+
+}  // namespace sdk::messaging

@@ -1,0 +1,54 @@
+#pragma once
+// What the analytics-and-messaging SDK stand-in takes and gives.
+#include <map>
+#include <optional>
+#include <string>
+
+namespace sdk::messaging {
+
+// Whether the services the SDK needs are usable on the device after its check-and-fix.
+enum class DependencyStatus { Available, UpdateRequired, Missing, Disabled, Other };
+
+const char* DependencyStatusName(DependencyStatus status);
+
+// How the dependency check ends: with a status, or faulted (an invalid-operation fault
+// is told apart, as callers treat it differently).
+struct DependencyCheckResult {
+  bool faulted = false;
+  bool invalidOperation = false;
+  std::string error;
+  DependencyStatus status = DependencyStatus::Available;
+
+  static DependencyCheckResult Status(DependencyStatus s) { return {false, false, {}, s}; }
+  static DependencyCheckResult Fault(std::string message) {
+    return {true, false, std::move(message), DependencyStatus::Other};
+  }
+  static DependencyCheckResult InvalidOperation(std::string message) {
+    return {true, true, std::move(message), DependencyStatus::Other};
+  }
+};
+
+// How a token fetch ends: the token text (possibly empty), or an error.
+struct TokenResult {
+  std::optional<std::string> error;
+  std::string token;
+  // A scripted answer that gives whatever token the device holds (an error without one).
+  bool fromDevice = false;
+
+  static TokenResult Token(std::string token) { return {std::nullopt, std::move(token), false}; }
+  static TokenResult Error(std::string message) { return {std::move(message), {}, false}; }
+  static TokenResult DeviceToken() { return {std::nullopt, {}, true}; }
+};
+
+struct Notification {
+  std::string title;
+  std::string body;
+};
+
+// One push message: an optional data map and an optional notification part.
+struct Message {
+  std::optional<std::map<std::string, std::string>> data;
+  std::optional<Notification> notification;
+};
+
+}  // namespace sdk::messaging
