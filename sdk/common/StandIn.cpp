@@ -38,8 +38,7 @@ void StandIn::Enter(const std::string& call, std::vector<std::string> args) {
 }
 
 void StandIn::ResetHarness() {
-  if (!reports_.WaitIdle())
-    engine::Console::LogWarning("sdk: " + name_ + " reset while its worker was still busy");
+  if (!reports_.WaitIdle()) engine::Console::LogWarning("sdk: " + name_ + " reset while its worker was still busy");
   reports_.DropHeld();
   reports_.SetDelivery(defaultDelivery_);
   calls_.Clear();
@@ -52,6 +51,11 @@ std::string ArgText(const std::vector<std::string>& list) {
   std::string text = "[";
   for (size_t i = 0; i < list.size(); ++i) text += (i ? ", " : "") + list[i];
   return text + "]";
+}
+std::string ArgText(const std::map<std::string, std::string>& map) {
+  std::string text = "{";
+  for (const auto& [k, v] : map) text += (text.size() > 1 ? ", " : "") + k + "=" + v;
+  return text + "}";
 }
 
 }  // namespace sdk

@@ -59,7 +59,8 @@ class StandIn {
 // Text forms for call arguments.
 std::string ArgText(bool value);
 std::string ArgText(int value);
-std::string ArgText(const std::vector<std::string>& list);  // "[a, b]"
+std::string ArgText(const std::vector<std::string>& list);           // "[a, b]"
+std::string ArgText(const std::map<std::string, std::string>& map);  // "{k=v, k2=v2}"
 std::string ArgText(const char*) = delete;  // a text is its own argument; this would read as a bool
 
 }  // namespace sdk

@@ -63,8 +63,10 @@ void ConsentSdk::LoadForm(LoadCallback onLoaded) {
   }
   Report([answer, form, onLoaded = std::move(onLoaded)] {
     if (!onLoaded) return;
-    if (answer.error) onLoaded(std::nullopt, FormError{kLoadErrorCode, *answer.error});
-    else onLoaded(form, std::nullopt);
+    if (answer.error)
+      onLoaded(std::nullopt, FormError{kLoadErrorCode, *answer.error});
+    else
+      onLoaded(form, std::nullopt);
   });
 }
 

@@ -62,11 +62,11 @@ void MessagingSdk::SetTokenRegistrationOnInitEnabled(bool enabled) {
 
 void MessagingSdk::GetToken(TokenCallback onDone) {
   Enter("GetToken");
-  TokenResult answer = tokenAnswers_.Next();
-  if (answer.fromDevice) {
-    std::string token = deviceToken();
-    answer = token.empty() ? TokenResult::Error(kNoTokenError) : TokenResult::Token(token);
-  }
+  std::optional<TokenResult> scripted = tokenAnswers_.Next();
+  std::string token = scripted ? std::string() : deviceToken();
+  TokenResult answer = scripted        ? *scripted
+                       : token.empty() ? TokenResult::Error(kNoTokenError)
+                                       : TokenResult::Token(token);
   Report([answer, onDone = std::move(onDone)] {
     if (onDone) onDone(answer);
   });

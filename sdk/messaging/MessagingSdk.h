@@ -50,7 +50,8 @@ class MessagingSdk : public StandIn {
 
   // --- Test hooks ---
   Script<DependencyCheckResult>& dependencyAnswers() { return dependencyAnswers_; }
-  Script<TokenResult>& tokenAnswers() { return tokenAnswers_; }
+  // A pushed none gives the device's own token (an error while it has none).
+  Script<std::optional<TokenResult>>& tokenAnswers() { return tokenAnswers_; }
   // The push service hands the device a (new) token: it is kept and TokenReceived raised.
   void DeliverToken(const std::string& token);
   // A push message arrives: MessageReceived is raised.
@@ -78,7 +79,7 @@ class MessagingSdk : public StandIn {
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
   Script<DependencyCheckResult> dependencyAnswers_{DependencyCheckResult::Status(DependencyStatus::Available)};
-  Script<TokenResult> tokenAnswers_{TokenResult::DeviceToken()};
+  Script<std::optional<TokenResult>> tokenAnswers_;
 };
 
 }  // namespace sdk::messaging

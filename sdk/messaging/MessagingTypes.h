@@ -32,12 +32,9 @@ struct DependencyCheckResult {
 struct TokenResult {
   std::optional<std::string> error;
   std::string token;
-  // A scripted answer that gives whatever token the device holds (an error without one).
-  bool fromDevice = false;
 
-  static TokenResult Token(std::string token) { return {std::nullopt, std::move(token), false}; }
-  static TokenResult Error(std::string message) { return {std::move(message), {}, false}; }
-  static TokenResult DeviceToken() { return {std::nullopt, {}, true}; }
+  static TokenResult Token(std::string token) { return {std::nullopt, std::move(token)}; }
+  static TokenResult Error(std::string message) { return {std::move(message), {}}; }
 };
 
 struct Notification {
