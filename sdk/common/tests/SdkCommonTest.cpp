@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -87,12 +88,16 @@ TEST(DispatcherTest, WorkerKeepsOrderAndRunsReportsMadeByReports) {
     std::lock_guard l(m);
     order.push_back(what);
   };
-  d.Deliver([&] {
+  std::promise<void> gate;  // keeps the worker busy until every report is queued
+  std::shared_future<void> open = gate.get_future().share();
+  d.Deliver([&, open] {
+    open.wait();
     note("first");
     d.Deliver([&] { note("made by first"); });
   });
   d.Deliver([] { throw std::runtime_error("listener broke"); });
   d.Deliver([&] { note("second"); });
+  gate.set_value();
   ASSERT_TRUE(d.WaitIdle());
   EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "made by first"}));
   EXPECT_EQ(t.log().Count("listener broke"), 1);
