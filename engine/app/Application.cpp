@@ -21,23 +21,50 @@ struct LanguageName {
   const char* name;
 };
 constexpr LanguageName kLanguages[] = {
-    {SystemLanguage::Unknown, "Unknown"},
+    {SystemLanguage::Afrikaans, "Afrikaans"},
+    {SystemLanguage::Arabic, "Arabic"},
+    {SystemLanguage::Basque, "Basque"},
+    {SystemLanguage::Belarusian, "Belarusian"},
+    {SystemLanguage::Bulgarian, "Bulgarian"},
+    {SystemLanguage::Catalan, "Catalan"},
+    {SystemLanguage::Chinese, "Chinese"},
+    {SystemLanguage::Czech, "Czech"},
+    {SystemLanguage::Danish, "Danish"},
+    {SystemLanguage::Dutch, "Dutch"},
     {SystemLanguage::English, "English"},
+    {SystemLanguage::Estonian, "Estonian"},
+    {SystemLanguage::Faroese, "Faroese"},
+    {SystemLanguage::Finnish, "Finnish"},
+    {SystemLanguage::French, "French"},
+    {SystemLanguage::German, "German"},
+    {SystemLanguage::Greek, "Greek"},
+    {SystemLanguage::Hebrew, "Hebrew"},
+    {SystemLanguage::Hungarian, "Hungarian"},
+    {SystemLanguage::Icelandic, "Icelandic"},
+    {SystemLanguage::Indonesian, "Indonesian"},
+    {SystemLanguage::Italian, "Italian"},
     {SystemLanguage::Japanese, "Japanese"},
     {SystemLanguage::Korean, "Korean"},
+    {SystemLanguage::Latvian, "Latvian"},
+    {SystemLanguage::Lithuanian, "Lithuanian"},
+    {SystemLanguage::Norwegian, "Norwegian"},
+    {SystemLanguage::Polish, "Polish"},
+    {SystemLanguage::Portuguese, "Portuguese"},
+    {SystemLanguage::Romanian, "Romanian"},
+    {SystemLanguage::Russian, "Russian"},
+    {SystemLanguage::SerboCroatian, "SerboCroatian"},
+    {SystemLanguage::Slovak, "Slovak"},
+    {SystemLanguage::Slovenian, "Slovenian"},
+    {SystemLanguage::Spanish, "Spanish"},
+    {SystemLanguage::Swedish, "Swedish"},
+    {SystemLanguage::Thai, "Thai"},
+    {SystemLanguage::Turkish, "Turkish"},
+    {SystemLanguage::Ukrainian, "Ukrainian"},
+    {SystemLanguage::Vietnamese, "Vietnamese"},
     {SystemLanguage::ChineseSimplified, "ChineseSimplified"},
     {SystemLanguage::ChineseTraditional, "ChineseTraditional"},
-    {SystemLanguage::German, "German"},
-    {SystemLanguage::French, "French"},
-    {SystemLanguage::Spanish, "Spanish"},
-    {SystemLanguage::Italian, "Italian"},
-    {SystemLanguage::Portuguese, "Portuguese"},
-    {SystemLanguage::Russian, "Russian"},
-    {SystemLanguage::Thai, "Thai"},
-    {SystemLanguage::Vietnamese, "Vietnamese"},
-    {SystemLanguage::Indonesian, "Indonesian"},
-    {SystemLanguage::Turkish, "Turkish"},
-    {SystemLanguage::Arabic, "Arabic"},
+    {SystemLanguage::Hindi, "Hindi"},
+    {SystemLanguage::Unknown, "Unknown"},
 };
 
 RuntimePlatform ParsePlatform(const std::string& s) {
@@ -45,12 +72,6 @@ RuntimePlatform ParsePlatform(const std::string& s) {
     if (s == e.name) return e.p;
   Console::LogWarning("Application: unknown platform '" + s + "' in the configuration; using LinuxPlayer");
   return RuntimePlatform::LinuxPlayer;
-}
-
-SystemLanguage ParseLanguage(const std::string& s) {
-  for (auto& e : kLanguages)
-    if (s == e.name) return e.l;
-  return SystemLanguage::Unknown;
 }
 
 // What a caller sees with no App alive: a desktop player with nothing configured.
@@ -75,8 +96,14 @@ const char* SystemLanguageName(SystemLanguage l) {
   return "Unknown";
 }
 
+SystemLanguage SystemLanguageFromName(const std::string& name) {
+  for (auto& e : kLanguages)
+    if (name == e.name) return e.l;
+  return SystemLanguage::Unknown;
+}
+
 ApplicationState::ApplicationState(App& app)
-    : platform(ParsePlatform(app.config().platform)), language(ParseLanguage(app.config().systemLanguage)) {}
+    : platform(ParsePlatform(app.config().platform)), language(SystemLanguageFromName(app.config().systemLanguage)) {}
 
 ApplicationState* ApplicationState::Current() {
   App* app = App::TryCurrent();

@@ -201,6 +201,28 @@ TEST(ApplicationTest, FactsComeFromTheConfigurationAndCanBeVaried) {
   EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
 }
 
+// The numbers are stored by the localization module, so a renumbering would switch a
+// player's language.
+TEST(ApplicationTest, LanguagesKeepTheirStoredNumbersAndNames) {
+  const struct {
+    SystemLanguage language;
+    int number;
+    const char* name;
+  } cases[] = {
+      {SystemLanguage::Afrikaans, 0, "Afrikaans"}, {SystemLanguage::English, 10, "English"},
+      {SystemLanguage::Japanese, 22, "Japanese"},  {SystemLanguage::Korean, 23, "Korean"},
+      {SystemLanguage::SerboCroatian, 31, "SerboCroatian"}, {SystemLanguage::ChineseTraditional, 41, "ChineseTraditional"},
+      {SystemLanguage::Hindi, 42, "Hindi"},        {SystemLanguage::Unknown, 43, "Unknown"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(static_cast<int>(c.language), c.number) << c.name;
+    EXPECT_STREQ(SystemLanguageName(c.language), c.name);
+    EXPECT_EQ(SystemLanguageFromName(c.name), c.language);
+  }
+  EXPECT_EQ(SystemLanguageFromName("korean"), SystemLanguage::Unknown) << "names are compared exactly";
+  EXPECT_EQ(SystemLanguageFromName(""), SystemLanguage::Unknown);
+}
+
 TEST(ApplicationTest, OpenUrlIsRecordedAndLoggedWithoutItsQuery) {
   test::TestApp t;
   Application::OpenURL("https://play.example.com/store/apps?id=com.ninefold&token=s3cr3t");
