@@ -88,6 +88,7 @@ void ProfileService::Seed(const nlohmann::json& part) {
   for (const auto& user : part.value("users", nlohmann::json::array())) {
     const std::string vid = user.at("vid").get<std::string>();
     SetUserLv(vid, user.value("userLv", kDefaultUserLv));
+    ClearMessages(vid);  // a seed file read again into the same database replaces, not adds
     for (const auto& m : user.value("messages", nlohmann::json::array())) {
       AddMessage(vid, ProfileMessage{m.value("idx", ""), m.value("title", ""), m.value("desc", ""), m.value("source", ""),
                                      m.value("item", ""), m.value("amount", ""), m.value("needAck", ""), m.value("url", "")});
