@@ -20,4 +20,10 @@ bool SendAndWait(TestApp& app, web::Request& request, double realSeconds) {
   return RunUntilRealtime(app, [&] { return request.isDone(); }, realSeconds);
 }
 
+web::Request Fetch(TestApp& app, const std::string& url, const std::string& method, double realSeconds) {
+  web::Request request(method, url);
+  SendAndWait(app, request, realSeconds);
+  return request;
+}
+
 }  // namespace engine::test

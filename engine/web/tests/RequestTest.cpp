@@ -36,6 +36,21 @@ class RequestTest : public ::testing::Test {
 
   bool Finish(Request& req, double seconds = 5) { return test::SendAndWait(app_, req, seconds); }
 
+  // The peer's next answer never comes.
+  void ScriptSilence() {
+    peer::EchoAnswer silent;
+    silent.silence = true;
+    echo_.Script(silent);
+  }
+
+  // Sends a request that the peer will never answer and waits until the peer holds it.
+  void SendIntoSilence(Request& req) {
+    ScriptSilence();
+    const size_t before = echo_.requests().Count();
+    req.Send();
+    ASSERT_TRUE(test::RunUntilRealtime(app_, [&] { return echo_.requests().Count() == before + 1; }));
+  }
+
   test::TestApp app_;
   peer::Peer peer_;
   peer::EchoService& echo_ = peer_.Add<peer::EchoService>();
@@ -179,9 +194,7 @@ TEST_F(RequestTest, DrippedBodyWithoutLengthShowsRisingProgress) {
 }
 
 TEST_F(RequestTest, WholeRequestLimitEndsSilenceAsConnectionError) {
-  peer::EchoAnswer silent;
-  silent.silence = true;
-  echo_.Script(silent);
+  ScriptSilence();
   Request req = Request::Get(url_);
   req.SetTimeout(1);
   auto start = Clock::now();
@@ -212,13 +225,9 @@ TEST_F(RequestTest, ClosedPortFailsAtOnce) {
 }
 
 TEST_F(RequestTest, ReleasingAnUnfinishedRequestClosesItsConnection) {
-  peer::EchoAnswer silent;
-  silent.silence = true;
-  echo_.Script(silent);
   {
     Request req = Request::Get(url_);
-    req.Send();
-    ASSERT_TRUE(test::RunUntilRealtime(app_, [&] { return echo_.requests().Count() == 1; }));
+    SendIntoSilence(req);
     EXPECT_EQ(peer_.openConnections(), 1u);
     EXPECT_EQ(app_.app().Service<WebService>().inFlight(), 1u);
   }
@@ -227,12 +236,8 @@ TEST_F(RequestTest, ReleasingAnUnfinishedRequestClosesItsConnection) {
 }
 
 TEST_F(RequestTest, AbortEndsTheRequestAtOnce) {
-  peer::EchoAnswer silent;
-  silent.silence = true;
-  echo_.Script(silent);
   Request req = Request::Get(url_);
-  req.Send();
-  ASSERT_TRUE(test::RunUntilRealtime(app_, [&] { return echo_.requests().Count() == 1; }));
+  SendIntoSilence(req);
   req.Abort();
   EXPECT_TRUE(req.isDone());
   EXPECT_EQ(req.result(), RequestResult::ConnectionError);
@@ -261,9 +266,7 @@ TEST_F(RequestTest, AwaitedCompletionResumesOnTheMainLoop) {
 }
 
 TEST_F(RequestTest, CancelAbortsTheAwaitedRequest) {
-  peer::EchoAnswer silent;
-  silent.silence = true;
-  echo_.Script(silent);
+  ScriptSilence();
   Request req = Request::Get(url_);
   CancellationTokenSource source;
   std::string out = "untouched";
@@ -278,9 +281,7 @@ TEST_F(RequestTest, CancelAbortsTheAwaitedRequest) {
 }
 
 TEST_F(RequestTest, ReleasingAnAwaitedRequestCancelsTheAwait) {
-  peer::EchoAnswer silent;
-  silent.silence = true;
-  echo_.Script(silent);
+  ScriptSilence();
   auto req = std::make_unique<Request>(Request::Get(url_));
   std::string out;
   Task<void> task = CoFetch(*req, {}, out);

@@ -107,11 +107,7 @@ TEST(PeerTest, NothingListensBeyondLoopback) {
 class PeerFaultTest : public ::testing::Test {
  protected:
   void SetUp() override { peer_.Start(); }
-  engine::web::Request Hello() {
-    engine::web::Request req = engine::web::Request::Get(peer_.baseUrl() + "/hello");
-    EXPECT_TRUE(engine::test::SendAndWait(app_, req));
-    return req;
-  }
+  engine::web::Request Hello() { return engine::test::Fetch(app_, peer_.baseUrl() + "/hello"); }
   engine::test::TestApp app_;
   Peer peer_;
   HelloService& hello_ = peer_.Add<HelloService>();

@@ -46,10 +46,7 @@ class ProfileServiceTest : public ::testing::Test {
     peer_.Start();
   }
   engine::web::Request Query(const std::string& data) {
-    engine::web::Request req =
-        engine::web::Request::Get(peer_.baseUrl() + ProfileService::kPath + "?data=" + engine::web::UrlEscape(data));
-    EXPECT_TRUE(engine::test::SendAndWait(app_, req));
-    return req;
+    return engine::test::Fetch(app_, peer_.baseUrl() + ProfileService::kPath + "?data=" + engine::web::UrlEscape(data));
   }
   nlohmann::json Answer(const std::string& vid) {
     auto req = Query(profile_.cipher().Encrypt("protocolVer=2.1&vid=" + vid));
@@ -102,9 +99,7 @@ TEST_F(ProfileServiceTest, UnreadableQueriesGet400) {
     auto req = Query(data);
     EXPECT_EQ(req.responseCode(), 400) << data;
   }
-  engine::web::Request none = engine::web::Request::Get(peer_.baseUrl() + ProfileService::kPath);
-  ASSERT_TRUE(engine::test::SendAndWait(app_, none));
-  EXPECT_EQ(none.responseCode(), 400);
+  EXPECT_EQ(engine::test::Fetch(app_, peer_.baseUrl() + ProfileService::kPath).responseCode(), 400);
 }
 
 TEST(ProfileServiceSeedTest, SeedSetsKeyUsersAndMessages) {

@@ -19,11 +19,7 @@ class StoreUpdateServiceTest : public ::testing::Test {
     store_.SetSuggestions(StoreUpdateService::Root::Test, "game", {{"9.9.9", 999, 5, "test only"}});
     peer_.Start();
   }
-  engine::web::Request Fetch(const std::string& path) {
-    engine::web::Request req = engine::web::Request::Get(peer_.baseUrl() + path);
-    EXPECT_TRUE(engine::test::SendAndWait(app_, req));
-    return req;
-  }
+  engine::web::Request Fetch(const std::string& path) { return engine::test::Fetch(app_, peer_.baseUrl() + path); }
   engine::test::TestApp app_;
   Peer peer_;
   StoreUpdateService& store_ = peer_.Add<StoreUpdateService>();

@@ -21,9 +21,7 @@ class TimeServiceTest : public ::testing::Test {
     peer_.Start();
   }
   engine::web::Request Fetch(const std::string& pathAndQuery, const char* method = "GET") {
-    engine::web::Request req(method, peer_.baseUrl() + pathAndQuery);
-    EXPECT_TRUE(engine::test::SendAndWait(app_, req));
-    return req;
+    return engine::test::Fetch(app_, peer_.baseUrl() + pathAndQuery, method);
   }
   engine::test::TestApp app_;
   Peer peer_;
