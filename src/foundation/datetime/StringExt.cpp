@@ -10,14 +10,7 @@
 namespace Tollary {
 namespace {
 
-int Sextet(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
+bool IsBase64Char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/'; }
 
 std::string ToBytes(const std::string& text, TextEncoding enc) {
   const std::u32string cps = foundation::Utf8::Decode(text);
@@ -105,7 +98,7 @@ bool StringExt::IsBase64String(const std::string& raw) {
   const std::string s = raw.substr(b, e - b);
   if (s.size() % 4 != 0) return false;
   size_t i = 0;
-  while (i < s.size() && Sextet(s[i]) >= 0) ++i;
+  while (i < s.size() && IsBase64Char(s[i])) ++i;
   size_t pads = 0;
   while (i < s.size() && s[i] == '=') { ++i; ++pads; }
   return i == s.size() && pads <= 3;
