@@ -239,7 +239,8 @@ class WaitUntil {
 class WaitWhile : public WaitUntil {
  public:
   template <class... A>
-    requires std::is_constructible_v<WaitUntil, A...>
+    requires(std::is_constructible_v<WaitUntil, A...> &&
+             !(sizeof...(A) == 1 && (std::is_base_of_v<WaitUntil, std::remove_cvref_t<A>> && ...)))
   explicit WaitWhile(A&&... args) : WaitUntil(WhileTrue{}, std::forward<A>(args)...) {}
 
   template <class F>
