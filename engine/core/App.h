@@ -60,6 +60,9 @@ class App {
   World& world() { return *world_; }
   TimeState& time() { return time_; }
   Clock& clock() { return *clock_; }
+  // Seconds on the clock since this App was made, read now (time().realtimeSinceStartup
+  // holds the same at the start of the frame).
+  double RealtimeSinceStartup() const { return clock_->Monotonic() - startMonotonic_; }
   std::mt19937& random() { return random_; }
 
   // Runs one frame. `unscaledDelta` < 0 measures the time since the last frame.

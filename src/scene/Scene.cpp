@@ -150,7 +150,7 @@ engine::Routine CoLoadAdditiveScene(std::string name, float minTranstionSec) {
       p = std::min(elapsed / minTranstionSec, op.progress());
     }
   } else {
-    co_await engine::WaitUntil([op] { return op.progress() >= 0.9f; });
+    co_await engine::WaitUntil([&op] { return op.progress() >= 0.9f; });
   }
   if (st.currentScene) {
     EnsureTransitions(st);
@@ -159,7 +159,7 @@ engine::Routine CoLoadAdditiveScene(std::string name, float minTranstionSec) {
   }
   op.SetAllowSceneActivation(true);
   if (minTranstionSec > 0) st.loadingProgress = 1;
-  co_await engine::WaitUntil([op] { return op.isDone(); });
+  co_await engine::WaitUntil([&op] { return op.isDone(); });
   if (op.failed()) {
     Debugger::Error("nextScene IsValid false");
     co_return;

@@ -40,7 +40,7 @@ void EnsureFileSystem() {
 }
 
 double RealTime() {
-  if (engine::App* app = engine::App::TryCurrent()) return app->time().realtimeSinceStartup;
+  if (engine::App* app = engine::App::TryCurrent()) return app->RealtimeSinceStartup();
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
