@@ -1,6 +1,10 @@
 // Per-player records in the stored settings, the record pool and the data records' defaults.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
+
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestApp.h"
 #include "src/foundation/data/ContextPool.h"
@@ -46,6 +50,51 @@ TEST_F(ContextHolderTest, DestroyedHoldersLeaveThePool) {
     Data::Root root;
     EXPECT_EQ(foundation::ContextPool::list().size(), 3u);
   }
+  EXPECT_TRUE(foundation::ContextPool::list().empty());
+}
+
+// A tree of levels torn down in any order leaves the pool in time proportional to its
+// size; the holders still alive stay listed in construction order.
+TEST_F(ContextHolderTest, FreeingManyHoldersIsLinearInAnyOrder) {
+  constexpr size_t kHolders = 200000;
+  struct Order {
+    const char* name;
+    std::function<size_t(size_t)> nth;  // the index destroyed n-th
+  };
+  const Order orders[] = {
+      {"front to back", [](size_t n) { return n; }},
+      {"back to front", [](size_t n) { return kHolders - 1 - n; }},
+      {"evens then odds", [](size_t n) { return n < kHolders / 2 ? 2 * n : 2 * (n - kHolders / 2) + 1; }},
+  };
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.name);
+    foundation::ContextPool::Reset();
+    std::vector<std::unique_ptr<Data::LevelData>> levels(kHolders);
+    for (auto& l : levels) l = std::make_unique<Data::LevelData>();
+    ASSERT_EQ(foundation::ContextPool::list().size(), kHolders);
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t n = 0; n + 2 < kHolders; ++n) levels[order.nth(n)].reset();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed, std::chrono::seconds(1)) << "quadratic removal takes seconds here";
+    std::vector<foundation::ContextHolderBase*> alive;
+    for (auto& l : levels)
+      if (l) alive.push_back(l.get());
+    EXPECT_EQ(foundation::ContextPool::list(), alive);
+  }
+}
+
+// Holders of a list set aside or reset may still die later; nothing dangles either way.
+TEST_F(ContextHolderTest, HoldersOutliveTheirList) {
+  auto early = std::make_unique<Data::LevelData>();
+  auto saved = foundation::ContextPool::Take();
+  auto late = std::make_unique<Data::LevelData>();
+  early.reset();  // leaves the list that was set aside
+  foundation::ContextPool::Restore(std::move(saved));
+  EXPECT_TRUE(foundation::ContextPool::list().empty());
+  auto kept = std::make_unique<Data::LevelData>();
+  foundation::ContextPool::Reset();
+  kept.reset();
+  late.reset();
   EXPECT_TRUE(foundation::ContextPool::list().empty());
 }
 
