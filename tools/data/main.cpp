@@ -1,10 +1,12 @@
 // ninefold-data build <levels folder | tree.json> -o <resource>
 // ninefold-data dump <resource>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "src/foundation/core/AtomicFile.h"
 #include "src/foundation/data/LevelPack.h"
 
 namespace {
@@ -23,7 +25,10 @@ int Build(const std::string& source, const std::string& output) {
     return 1;
   }
   std::string error;
-  if (!Data::LevelPack::WriteFileAtomically(output, bytes, error)) {
+  std::error_code ec;
+  const std::filesystem::path target(output);
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+  if (!foundation::AtomicFile::Write(output, bytes, error)) {
     std::cerr << "ninefold-data: error: " << error << "\n";
     return 1;
   }

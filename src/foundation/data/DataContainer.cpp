@@ -8,6 +8,7 @@
 
 #include "engine/core/App.h"
 #include "engine/resources/Resources.h"
+#include "src/foundation/core/AtomicFile.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/data/ContextPool.h"
 #include "src/foundation/data/DataBuilder.h"
@@ -228,21 +229,8 @@ void DataContainer<T>::SaveBinary(const std::shared_ptr<T>& target) {
     Debugger::Error("DataContainer.SaveBinary : " + error);
     return;
   }
-  // Written beside and renamed over: a crash mid-write leaves the old file whole.
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      Debugger::Error("DataContainer.SaveBinary : cannot write " + temp);
-      std::filesystem::remove(temp, ec);
-      return;
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    Debugger::Error("DataContainer.SaveBinary : cannot replace " + path + " : " + ec.message());
+  if (!AtomicFile::Write(path, bytes, error)) {
+    Debugger::Error("DataContainer.SaveBinary : " + error);
     return;
   }
   Debugger::Info(path + " Saving Done");

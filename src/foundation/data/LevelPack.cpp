@@ -98,30 +98,6 @@ bool LevelPack::ReadFile(const std::string& path, std::string& bytes, std::strin
   return true;
 }
 
-bool LevelPack::WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
-  std::error_code ec;
-  const fs::path target(path);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      error = temp + ": cannot write";
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    error = path + ": cannot replace (" + ec.message() + ")";
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
-}
-
 void LevelPack::Validate(const LevelData& v, const std::string& where, std::vector<std::string>& errors) {
   if (v.touchLimit <= 0) errors.push_back(where + ": touchLimit must be positive");
   if (!v.starCondition || v.starCondition->size() != 3) {

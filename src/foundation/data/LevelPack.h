@@ -28,8 +28,6 @@ class LevelPack {
   static bool Build(const std::string& path, std::string& bytes, std::vector<std::string>& errors);
   // The JSON form with the arrays inline; false with the decoder's error.
   static bool Dump(const std::string& bytes, std::string& json, std::string& error);
-  // Writes beside and renames over, so a crash mid-write leaves the old file whole.
-  static bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
   static bool ReadFile(const std::string& path, std::string& bytes, std::string& error);
 };
 
