@@ -1,5 +1,7 @@
 #include "src/foundation/data/DataTreeJson.h"
 
+#include "src/foundation/core/JsonReader.h"
+
 namespace Data {
 
 using foundation::FieldError;
@@ -31,13 +33,18 @@ void ArrayFromJson(const Json& j, const char* name, const DataTreeJson::LinkRead
                    std::optional<std::vector<std::shared_ptr<T>>>& out) {
   auto it = j.find(name);
   if (it == j.end()) return;
-  Json value = *it;
-  if (value.is_string()) {
-    if (!links) throw FieldError(name, "is a link (\"" + value.get<std::string>() + "\") but no texts can be read");
-    const std::string text = links(value.get<std::string>());
-    value = Json::parse(text, nullptr, false);
-    if (value.is_discarded()) throw FieldError(name, "linked text \"" + it->get<std::string>() + "\" is not valid JSON");
+  Json linked;
+  const Json* found = &*it;
+  if (found->is_string()) {
+    const std::string link = found->get<std::string>();
+    if (!links) throw FieldError(name, "is a link (\"" + link + "\") but no texts can be read");
+    std::string error;
+    auto read = foundation::JsonReader::TryParse(links(link), &error);
+    if (!read) throw FieldError(name, "linked text \"" + link + "\" is not valid JSON: " + error);
+    linked = std::move(*read);
+    found = &linked;
   }
+  const Json& value = *found;
   if (value.is_null()) {
     out.reset();
     return;

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "src/foundation/core/JsonReader.h"
 #include "src/foundation/data/DataBuilder.h"
 #include "src/foundation/data/DataTreeJson.h"
 
@@ -20,20 +21,7 @@ namespace {
 
 constexpr int kCells = 81;
 
-std::string LineCol(const std::string& text, size_t byte) {
-  int line = 1, col = 1;
-  for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      col = 1;
-    } else {
-      ++col;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(col);
-}
-
-// Parses a JSON text; on failure appends "<file>: <line, column>: <reason>".
+// Parses a JSON file; on failure appends "<file>: line L, column C: <reason>".
 bool ParseFile(const std::string& file, Json& out, std::vector<std::string>& errors) {
   std::string text, error;
   if (!LevelPack::ReadFile(file, text, error)) {
@@ -41,10 +29,10 @@ bool ParseFile(const std::string& file, Json& out, std::vector<std::string>& err
     return false;
   }
   try {
-    out = Json::parse(text);
+    out = foundation::JsonReader::Parse(text);
     return true;
-  } catch (const Json::parse_error& e) {
-    errors.push_back(file + ": " + LineCol(text, e.byte) + ": not valid JSON (" + e.what() + ")");
+  } catch (const foundation::JsonReadError& e) {
+    errors.push_back(file + ": " + e.what());
     return false;
   }
 }
@@ -171,9 +159,9 @@ std::shared_ptr<LevelData> LevelPack::ReadLevelText(const std::string& text, con
                                                    std::vector<std::string>& errors) {
   Json json;
   try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    errors.push_back(name + ": " + LineCol(text, e.byte) + ": not valid JSON (" + e.what() + ")");
+    json = foundation::JsonReader::Parse(text);
+  } catch (const foundation::JsonReadError& e) {
+    errors.push_back(name + ": " + e.what());
     return nullptr;
   }
   try {

@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/Json.h"
+#include "src/foundation/core/JsonReader.h"
 
 namespace foundation {
 
@@ -30,7 +31,7 @@ class PlayerPrefsSerializer {
   template <class T>
   static T Decode(const std::string& serialized) {
     try {
-      return Json::parse(serialized).template get<T>();
+      return JsonReader::Parse(serialized).template get<T>();
     } catch (const std::exception& e) {
       SvcPlatform::Diagnostics::Debugger::Error(std::string("PlayerPrefsSerializer.Decode : cannot read the stored text : ") +
                                                 e.what());

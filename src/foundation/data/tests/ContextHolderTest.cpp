@@ -160,6 +160,10 @@ TEST_F(ContextHolderTest, StoredTextsLoad) {
       {"not JSON starts from defaults", R"({"bestScore":5)", false, {}},
       {"not an object starts from defaults", "[1,2]", false, {}},
       {"wrong member type starts from defaults", R"({"bestScore":"many"})", false, {}},
+      {"member nested 100,000 deep starts from defaults",
+       "{\"bestScore\":" + std::string(100000, '[') + std::string(100000, ']') + "}", false, {}},
+      {"wrong member type holding a huge value",
+       "{\"starCount\":[" + std::string(1 << 20, '1') + "]}", false, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,6 +175,7 @@ TEST_F(ContextHolderTest, StoredTextsLoad) {
     EXPECT_EQ(level.record(), c.expected);
     if (!c.used) {
       EXPECT_TRUE(app.log().Contains("levelData.3")) << "an unreadable record must be logged";
+      for (const auto& line : app.log().lines()) EXPECT_LT(line.text.size(), 400u) << "values are quoted only by their start";
     }
     // The stored text is untouched until this record is saved.
     EXPECT_EQ(engine::Prefs::GetString("levelData.3"), c.stored);
