@@ -197,9 +197,9 @@ void DataContainer<T>::Save(const std::shared_ptr<T>& target) {
   Debugger::Info(typeName + " Saving");
   EnsureFileSystem();
   Data::DataTreeJson::AssignKeys(*target);
-  Json json = Data::DataTreeJson::ToJson(
-      *target, [](const std::string& name, const std::string& text) { JsonFileSystem::Write(name, text); });
-  JsonFileSystem::Write(typeName, Data::DataTreeJson::Text(json));
+  const std::string text = Data::DataTreeJson::Text(
+      *target, [](const std::string& name, const std::string& linked) { JsonFileSystem::Write(name, linked); });
+  JsonFileSystem::Write(typeName, text);
 }
 
 template <class T>

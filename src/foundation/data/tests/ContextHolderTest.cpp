@@ -75,7 +75,11 @@ TEST_F(ContextHolderTest, FreeingManyHoldersIsLinearInAnyOrder) {
     const auto start = std::chrono::steady_clock::now();
     for (size_t n = 0; n + 2 < kHolders; ++n) levels[order.nth(n)].reset();
     const auto elapsed = std::chrono::steady_clock::now() - start;
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(elapsed, std::chrono::seconds(5)) << "quadratic removal takes minutes here";
+#else
     EXPECT_LT(elapsed, std::chrono::seconds(1)) << "quadratic removal takes seconds here";
+#endif
     std::vector<foundation::ContextHolderBase*> alive;
     for (auto& l : levels)
       if (l) alive.push_back(l.get());
