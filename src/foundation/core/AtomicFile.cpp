@@ -21,10 +21,15 @@ std::string TemporaryName(const std::filesystem::path& target, int attempt) {
   static std::atomic<unsigned> counter{0};
   static const unsigned salt = std::random_device{}();
   const unsigned n = counter.fetch_add(1);
-  return (target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                  std::to_string(salt) + "-" + std::to_string(n) + "-" + std::to_string(attempt) +
-                                  ".tmp"))
-      .string();
+  std::string name = ".";
+  name += target.filename().string();
+  for (const unsigned long part : {static_cast<unsigned long>(::getpid()), static_cast<unsigned long>(salt),
+                                   static_cast<unsigned long>(n), static_cast<unsigned long>(attempt)}) {
+    name += '.';
+    name += std::to_string(part);
+  }
+  name += ".tmp";
+  return (target.parent_path() / name).string();
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

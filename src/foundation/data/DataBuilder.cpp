@@ -3,6 +3,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +27,17 @@ struct Path {
   int index = -1;
 
   std::string Text() const {
-    std::string out = parent ? parent->Text() + "." : "";
+    std::string out;
+    if (parent) {
+      out = parent->Text();
+      out += '.';
+    }
     out += name;
-    if (index >= 0) out += parent ? "[" + std::to_string(index) + "]" : " " + std::to_string(index);
+    if (index >= 0) {
+      out += parent ? '[' : ' ';
+      out += std::to_string(index);
+      if (parent) out += ']';
+    }
     return out;
   }
   std::string Field(const char* field) const {
@@ -142,6 +152,36 @@ class Input {
   const uint8_t* end_;
 };
 
+// The int32 fields of the element records, by field number.
+template <class T>
+struct IntField {
+  int number;
+  const char* name;
+  int32_t T::*member;
+};
+const IntField<LayerInfo> kLayerInfo[] = {{1, "layerType", &LayerInfo::layerType}};
+const IntField<BlockInfo> kBlockInfo[] = {{1, "blockType", &BlockInfo::blockType},
+                                          {2, "blockColor", &BlockInfo::blockColor},
+                                          {3, "detailType", &BlockInfo::detailType},
+                                          {4, "blockLife", &BlockInfo::blockLife}};
+const IntField<DirectionInfo> kDirectionInfo[] = {{1, "directionType", &DirectionInfo::directionType}};
+const IntField<MissionInfo> kMissionInfo[] = {
+    {1, "missionType", &MissionInfo::missionType}, {2, "type", &MissionInfo::type},
+    {3, "blockColor", &MissionInfo::blockColor},   {4, "detailType", &MissionInfo::detailType},
+    {5, "missionCount", &MissionInfo::missionCount}, {6, "blockLife", &MissionInfo::blockLife}};
+const IntField<SpawnInfo> kSpawnInfo[] = {
+    {1, "blockType", &SpawnInfo::blockType}, {2, "detailType", &SpawnInfo::detailType},
+    {3, "blockColor", &SpawnInfo::blockColor}, {4, "blockLife", &SpawnInfo::blockLife},
+    {5, "max", &SpawnInfo::max},             {6, "min", &SpawnInfo::min},
+    {7, "spawnCount", &SpawnInfo::spawnCount}, {8, "interval", &SpawnInfo::interval}};
+
+struct NoExtraField {
+  template <class T>
+  bool operator()(Input&, uint32_t, const Path&, T&) const {
+    return false;
+  }
+};
+
 // Reads the fields of one message; the handlers below know their record's fields.
 class Decoder {
  public:
@@ -152,34 +192,13 @@ class Decoder {
     const Path at;
     while (uint32_t tag = in.Tag(at)) {
       switch (tag >> 3) {
-        case 1: {
-          const Path level{nullptr, "level", levels_++};
-          Input sub = Message(in, tag, level, nullptr);
-          if (sinks_) {
-            LevelData v;
-            ReadLevel(sub, v, level);
-            if (sinks_->level) sinks_->level(v);
-          } else {
-            auto v = std::make_shared<LevelData>();
-            ReadLevel(sub, *v, level);
-            (root.levelData ? *root.levelData : root.levelData.emplace()).push_back(std::move(v));
-          }
+        case 1:
+          TopRecord(in, tag, "level", levels_, &DataBuilder::Sinks::level, root.levelData, &Decoder::ReadLevel);
           break;
-        }
-        case 2: {
-          const Path one{nullptr, "achievement", achievements_++};
-          Input sub = Message(in, tag, one, nullptr);
-          if (sinks_) {
-            Achievement v;
-            ReadAchievement(sub, v, one);
-            if (sinks_->achievement) sinks_->achievement(v);
-          } else {
-            auto v = std::make_shared<Achievement>();
-            ReadAchievement(sub, *v, one);
-            (root.achievements ? *root.achievements : root.achievements.emplace()).push_back(std::move(v));
-          }
+        case 2:
+          TopRecord(in, tag, "achievement", achievements_, &DataBuilder::Sinks::achievement, root.achievements,
+                    &Decoder::ReadAchievement);
           break;
-        }
         case 10: ReadHolderKey(in, tag, root.options, "options"); break;
         case 11: ReadHolderKey(in, tag, root.tutorialdata, "tutorialdata"); break;
         case 12: ReadHolderKey(in, tag, root.gamedata, "gamedata"); break;
@@ -189,6 +208,24 @@ class Decoder {
   }
 
  private:
+  // A level or an achievement: kept in the tree, or handed to its sink and dropped.
+  template <class T>
+  void TopRecord(Input& in, uint32_t tag, const char* kind, int& count,
+                 std::function<void(const T&)> DataBuilder::Sinks::*sink,
+                 std::optional<std::vector<std::shared_ptr<T>>>& list, void (Decoder::*read)(Input&, T&, const Path&)) {
+    const Path at{nullptr, kind, count++};
+    Input sub = Message(in, tag, at, nullptr);
+    if (sinks_) {
+      T v;
+      (this->*read)(sub, v, at);
+      if (sinks_->*sink) (sinks_->*sink)(v);
+      return;
+    }
+    auto v = std::make_shared<T>();
+    (this->*read)(sub, *v, at);
+    (list ? *list : list.emplace()).push_back(std::move(v));
+  }
+
   // A known field must come with the wire type it fits.
   void Expect(const Input& in, uint32_t tag, int wire, const Path& at, const char* field) {
     if (static_cast<int>(tag & 7) != wire)
@@ -233,14 +270,21 @@ class Decoder {
     }
     values.push_back(Int(in, tag, at, field));
   }
-  template <class T, class Read>
+  // An element of a repeated record field, appended; its int32 fields come from its
+  // table, any other known field from `extra`.
+  template <class T, size_t N, class Extra = NoExtraField>
   void Elements(Input& in, uint32_t tag, const Path& at, const char* field, std::optional<std::vector<T>>& out,
-                Read read) {
+                const IntField<T> (&fields)[N], Extra extra = {}) {
     auto& list = out ? *out : out.emplace();
     const Path element{&at, field, static_cast<int>(list.size())};
     Input sub = Message(in, tag, element, nullptr);
     T v;
-    while (uint32_t t = sub.Tag(element)) read(sub, t, element, v);
+    while (uint32_t t = sub.Tag(element)) {
+      const auto* f = std::find_if(std::begin(fields), std::end(fields),
+                                   [&](const IntField<T>& x) { return x.number == static_cast<int>(t >> 3); });
+      if (f != std::end(fields)) v.*(f->member) = Int(sub, t, element, f->name);
+      else if (!extra(sub, t, element, v)) sub.Skip(t, element);
+    }
     list.push_back(std::move(v));
   }
 
@@ -257,58 +301,17 @@ class Decoder {
         }
         case 3: v.touchLimit = Int(in, tag, at, "touchLimit"); break;
         case 4: Ints(in, tag, at, "starCondition", v.starCondition); break;
-        case 5:
-          Elements(in, tag, at, "layerInfo", v.layerInfo, [&](Input& e, uint32_t t, const Path& p, LayerInfo& x) {
-            if ((t >> 3) == 1) x.layerType = Int(e, t, p, "layerType");
-            else e.Skip(t, p);
-          });
-          break;
-        case 6:
-          Elements(in, tag, at, "blockInfo", v.blockInfo, [&](Input& e, uint32_t t, const Path& p, BlockInfo& x) {
-            switch (t >> 3) {
-              case 1: x.blockType = Int(e, t, p, "blockType"); break;
-              case 2: x.blockColor = Int(e, t, p, "blockColor"); break;
-              case 3: x.detailType = Int(e, t, p, "detailType"); break;
-              case 4: x.blockLife = Int(e, t, p, "blockLife"); break;
-              default: e.Skip(t, p);
-            }
-          });
-          break;
-        case 7:
-          Elements(in, tag, at, "directionInfo", v.directionInfo,
-                   [&](Input& e, uint32_t t, const Path& p, DirectionInfo& x) {
-                     if ((t >> 3) == 1) x.directionType = Int(e, t, p, "directionType");
-                     else e.Skip(t, p);
-                   });
-          break;
-        case 8:
-          Elements(in, tag, at, "missionInfo", v.missionInfo, [&](Input& e, uint32_t t, const Path& p, MissionInfo& x) {
-            switch (t >> 3) {
-              case 1: x.missionType = Int(e, t, p, "missionType"); break;
-              case 2: x.type = Int(e, t, p, "type"); break;
-              case 3: x.blockColor = Int(e, t, p, "blockColor"); break;
-              case 4: x.detailType = Int(e, t, p, "detailType"); break;
-              case 5: x.missionCount = Int(e, t, p, "missionCount"); break;
-              case 6: x.blockLife = Int(e, t, p, "blockLife"); break;
-              default: e.Skip(t, p);
-            }
-          });
-          break;
+        case 5: Elements(in, tag, at, "layerInfo", v.layerInfo, kLayerInfo); break;
+        case 6: Elements(in, tag, at, "blockInfo", v.blockInfo, kBlockInfo); break;
+        case 7: Elements(in, tag, at, "directionInfo", v.directionInfo, kDirectionInfo); break;
+        case 8: Elements(in, tag, at, "missionInfo", v.missionInfo, kMissionInfo); break;
         case 9:
-          Elements(in, tag, at, "spawnInfo", v.spawnInfo, [&](Input& e, uint32_t t, const Path& p, SpawnInfo& x) {
-            switch (t >> 3) {
-              case 1: x.blockType = Int(e, t, p, "blockType"); break;
-              case 2: x.detailType = Int(e, t, p, "detailType"); break;
-              case 3: x.blockColor = Int(e, t, p, "blockColor"); break;
-              case 4: x.blockLife = Int(e, t, p, "blockLife"); break;
-              case 5: x.max = Int(e, t, p, "max"); break;
-              case 6: x.min = Int(e, t, p, "min"); break;
-              case 7: x.spawnCount = Int(e, t, p, "spawnCount"); break;
-              case 8: x.interval = Int(e, t, p, "interval"); break;
-              case 9: Ints(e, t, p, "cols", x.cols); break;
-              default: e.Skip(t, p);
-            }
-          });
+          Elements(in, tag, at, "spawnInfo", v.spawnInfo, kSpawnInfo,
+                   [&](Input& e, uint32_t t, const Path& p, SpawnInfo& x) {
+                     if ((t >> 3) != 9) return false;
+                     Ints(e, t, p, "cols", x.cols);
+                     return true;
+                   });
           break;
         case 10: Ints(in, tag, at, "rate", v.rate); break;
         case 11: Ints(in, tag, at, "easyRate", v.easyRate); break;

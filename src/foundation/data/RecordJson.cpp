@@ -22,145 +22,34 @@ using F = foundation::JsonFields;
 
 // --- member lists: visit(name, member, the same member of a new record) -------------
 
-template <class V, class R, class D>
-void LayerInfoMembers(V&& v, R& x, const D& d) {
-  v("layerType", x.layerType, d.layerType);
-}
+#define NF_VISIT_MEMBER(member) v(#member, x.member, d.member);
+#define NF_MEMBER_LIST(Name, ...)                                           \
+  template <class V, class R, class D>                                      \
+  void Name(V&& v, R& x, const D& d) {                                      \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NF_VISIT_MEMBER, __VA_ARGS__)) \
+  }
 
-template <class V, class R, class D>
-void BlockInfoMembers(V&& v, R& x, const D& d) {
-  v("blockType", x.blockType, d.blockType);
-  v("blockColor", x.blockColor, d.blockColor);
-  v("detailType", x.detailType, d.detailType);
-  v("blockLife", x.blockLife, d.blockLife);
-}
+NF_MEMBER_LIST(LayerInfoMembers, layerType)
+NF_MEMBER_LIST(BlockInfoMembers, blockType, blockColor, detailType, blockLife)
+NF_MEMBER_LIST(DirectionInfoMembers, directionType)
+NF_MEMBER_LIST(MissionInfoMembers, missionType, type, blockColor, detailType, missionCount, blockLife)
+NF_MEMBER_LIST(SpawnInfoMembers, blockType, detailType, blockColor, blockLife, max, min, spawnCount, interval, cols)
+NF_MEMBER_LIST(ItemMembers, key, isMarshmallowPop, isCandyCorn, isRocketChocolate, isUfo, isPalletCookie)
+NF_MEMBER_LIST(LimitConditionMembers, key, touchLimit)
+NF_MEMBER_LIST(LevelDataMembers, key, stage, item, touchLimit, starCondition, layerInfo, blockInfo, directionInfo,
+               missionInfo, spawnInfo, rate, easyRate, magicpotType, cobraType, author)
+NF_MEMBER_LIST(AchievementMembers, key, name, successtarget, successcount, reward, title, achievedDesc, unAchievedDesc,
+               achievementkey)
+NF_MEMBER_LIST(LevelDataRecordMembers, bestScore, starCount, isClear, locked, failCount, isShowTutorial)
+NF_MEMBER_LIST(AchievementRecordMembers, isSuccess, isRecive, isRegist)
+NF_MEMBER_LIST(OptionsRecordMembers, currentVersion, bgm, sfx, notice)
+NF_MEMBER_LIST(TutorialRecordMembers, isFirstSession, isShowedTutorial, isReviewed, ratePopupCount, isUnlockHammer,
+               isUnlockFirerocketCol, isUnlockFirerocketRow, isUnlockCrystalCube, isUnlockShuffle)
+NF_MEMBER_LIST(GameDataRecordMembers, firerocketCount, bombCount, cubeCount, treasureCount, potionCount, shufflerCount,
+               isPlaying, crownLevel, isLastLevelPlay)
 
-template <class V, class R, class D>
-void DirectionInfoMembers(V&& v, R& x, const D& d) {
-  v("directionType", x.directionType, d.directionType);
-}
-
-template <class V, class R, class D>
-void MissionInfoMembers(V&& v, R& x, const D& d) {
-  v("missionType", x.missionType, d.missionType);
-  v("type", x.type, d.type);
-  v("blockColor", x.blockColor, d.blockColor);
-  v("detailType", x.detailType, d.detailType);
-  v("missionCount", x.missionCount, d.missionCount);
-  v("blockLife", x.blockLife, d.blockLife);
-}
-
-template <class V, class R, class D>
-void SpawnInfoMembers(V&& v, R& x, const D& d) {
-  v("blockType", x.blockType, d.blockType);
-  v("detailType", x.detailType, d.detailType);
-  v("blockColor", x.blockColor, d.blockColor);
-  v("blockLife", x.blockLife, d.blockLife);
-  v("max", x.max, d.max);
-  v("min", x.min, d.min);
-  v("spawnCount", x.spawnCount, d.spawnCount);
-  v("interval", x.interval, d.interval);
-  v("cols", x.cols, d.cols);
-}
-
-template <class V, class R, class D>
-void ItemMembers(V&& v, R& x, const D& d) {
-  v("key", x.key, d.key);
-  v("isMarshmallowPop", x.isMarshmallowPop, d.isMarshmallowPop);
-  v("isCandyCorn", x.isCandyCorn, d.isCandyCorn);
-  v("isRocketChocolate", x.isRocketChocolate, d.isRocketChocolate);
-  v("isUfo", x.isUfo, d.isUfo);
-  v("isPalletCookie", x.isPalletCookie, d.isPalletCookie);
-}
-
-template <class V, class R, class D>
-void LimitConditionMembers(V&& v, R& x, const D& d) {
-  v("key", x.key, d.key);
-  v("touchLimit", x.touchLimit, d.touchLimit);
-}
-
-template <class V, class R, class D>
-void LevelDataMembers(V&& v, R& x, const D& d) {
-  v("key", x.key, d.key);
-  v("stage", x.stage, d.stage);
-  v("item", x.item, d.item);
-  v("touchLimit", x.touchLimit, d.touchLimit);
-  v("starCondition", x.starCondition, d.starCondition);
-  v("layerInfo", x.layerInfo, d.layerInfo);
-  v("blockInfo", x.blockInfo, d.blockInfo);
-  v("directionInfo", x.directionInfo, d.directionInfo);
-  v("missionInfo", x.missionInfo, d.missionInfo);
-  v("spawnInfo", x.spawnInfo, d.spawnInfo);
-  v("rate", x.rate, d.rate);
-  v("easyRate", x.easyRate, d.easyRate);
-  v("magicpotType", x.magicpotType, d.magicpotType);
-  v("cobraType", x.cobraType, d.cobraType);
-  v("author", x.author, d.author);
-}
-
-template <class V, class R, class D>
-void AchievementMembers(V&& v, R& x, const D& d) {
-  v("key", x.key, d.key);
-  v("name", x.name, d.name);
-  v("successtarget", x.successtarget, d.successtarget);
-  v("successcount", x.successcount, d.successcount);
-  v("reward", x.reward, d.reward);
-  v("title", x.title, d.title);
-  v("achievedDesc", x.achievedDesc, d.achievedDesc);
-  v("unAchievedDesc", x.unAchievedDesc, d.unAchievedDesc);
-  v("achievementkey", x.achievementkey, d.achievementkey);
-}
-
-template <class V, class R, class D>
-void LevelDataRecordMembers(V&& v, R& x, const D& d) {
-  v("bestScore", x.bestScore, d.bestScore);
-  v("starCount", x.starCount, d.starCount);
-  v("isClear", x.isClear, d.isClear);
-  v("locked", x.locked, d.locked);
-  v("failCount", x.failCount, d.failCount);
-  v("isShowTutorial", x.isShowTutorial, d.isShowTutorial);
-}
-
-template <class V, class R, class D>
-void AchievementRecordMembers(V&& v, R& x, const D& d) {
-  v("isSuccess", x.isSuccess, d.isSuccess);
-  v("isRecive", x.isRecive, d.isRecive);
-  v("isRegist", x.isRegist, d.isRegist);
-}
-
-template <class V, class R, class D>
-void OptionsRecordMembers(V&& v, R& x, const D& d) {
-  v("currentVersion", x.currentVersion, d.currentVersion);
-  v("bgm", x.bgm, d.bgm);
-  v("sfx", x.sfx, d.sfx);
-  v("notice", x.notice, d.notice);
-}
-
-template <class V, class R, class D>
-void TutorialRecordMembers(V&& v, R& x, const D& d) {
-  v("isFirstSession", x.isFirstSession, d.isFirstSession);
-  v("isShowedTutorial", x.isShowedTutorial, d.isShowedTutorial);
-  v("isReviewed", x.isReviewed, d.isReviewed);
-  v("ratePopupCount", x.ratePopupCount, d.ratePopupCount);
-  v("isUnlockHammer", x.isUnlockHammer, d.isUnlockHammer);
-  v("isUnlockFirerocketCol", x.isUnlockFirerocketCol, d.isUnlockFirerocketCol);
-  v("isUnlockFirerocketRow", x.isUnlockFirerocketRow, d.isUnlockFirerocketRow);
-  v("isUnlockCrystalCube", x.isUnlockCrystalCube, d.isUnlockCrystalCube);
-  v("isUnlockShuffle", x.isUnlockShuffle, d.isUnlockShuffle);
-}
-
-template <class V, class R, class D>
-void GameDataRecordMembers(V&& v, R& x, const D& d) {
-  v("firerocketCount", x.firerocketCount, d.firerocketCount);
-  v("bombCount", x.bombCount, d.bombCount);
-  v("cubeCount", x.cubeCount, d.cubeCount);
-  v("treasureCount", x.treasureCount, d.treasureCount);
-  v("potionCount", x.potionCount, d.potionCount);
-  v("shufflerCount", x.shufflerCount, d.shufflerCount);
-  v("isPlaying", x.isPlaying, d.isPlaying);
-  v("crownLevel", x.crownLevel, d.crownLevel);
-  v("isLastLevelPlay", x.isLastLevelPlay, d.isLastLevelPlay);
-}
+#undef NF_MEMBER_LIST
+#undef NF_VISIT_MEMBER
 
 namespace {
 
