@@ -1,5 +1,7 @@
 // ninefold-data build <levels folder | tree.json> -o <resource>
 // ninefold-data dump <resource>
+// The dump is the tree's JSON form with the members that differ from a new record's;
+// build reads it back to the same resource.
 // Every failure is reported on one line per problem, naming the file and the place, and
 // ends the program with exit status 1.
 #include <cstdio>

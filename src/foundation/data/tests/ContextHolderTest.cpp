@@ -75,7 +75,7 @@ TEST_F(ContextHolderTest, FreeingManyHoldersIsLinearInAnyOrder) {
     const auto start = std::chrono::steady_clock::now();
     for (size_t n = 0; n + 2 < kHolders; ++n) levels[order.nth(n)].reset();
     const auto elapsed = std::chrono::steady_clock::now() - start;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
     EXPECT_LT(elapsed, std::chrono::seconds(5)) << "quadratic removal takes minutes here";
 #else
     EXPECT_LT(elapsed, std::chrono::seconds(1)) << "quadratic removal takes seconds here";

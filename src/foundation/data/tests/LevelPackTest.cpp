@@ -465,8 +465,9 @@ TEST_F(LevelPackTest, FourMegabytesOfEmptyLevelsDumpWithinASecond) {
   const ToolRun run = RunTool("dump " + (dir / "empty.bin").string(), dir);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(run.exitCode, 0) << run.err;
-#if defined(__SANITIZE_ADDRESS__)
-  EXPECT_LT(elapsed, std::chrono::seconds(5)) << "the sanitizers slow every access down";
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+  // Unoptimised or checked code is many times slower; the tree kept whole took minutes.
+  EXPECT_LT(elapsed, std::chrono::seconds(30));
 #else
   EXPECT_LT(elapsed, std::chrono::seconds(1));
 #endif
