@@ -1,11 +1,10 @@
 #include "src/foundation/data/DataBuilder.h"
 
-#include <typeindex>
-#include <unordered_map>
-
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/data/DataRoot.pb.h"
@@ -19,6 +18,10 @@ namespace {
 struct DecodeError {
   std::string text;
 };
+
+// The resource is read by hand, field by field, so that every fault can name the field's
+// path and byte, texts can be checked as they are read, and a record can be handed on
+// and dropped at once; the generated messages only serve the writer.
 
 // Where a field sits: "level 3.blockInfo[5]". Formatted only for an error text.
 struct Path {
@@ -109,14 +112,13 @@ class Input {
 
   void Skip(uint32_t tag, const Path& at) {
     const int number = static_cast<int>(tag >> 3);
-    const std::string name = "field " + std::to_string(number);
     switch (tag & 7) {
       case kVarint: Varint(at, nullptr); return;
       case kFixed64: Advance(8, at, number); return;
       case kFixed32: Advance(4, at, number); return;
       case kLen: Sub(at, nullptr); return;
       case kGroupStart: SkipGroup(number, at); return;
-      default: Fail(at.Text(), name + ": a group ends that never started", Offset());
+      default: Fail(at.Text(), "field " + std::to_string(number) + ": a group ends that never started", Offset());
     }
   }
 
