@@ -126,7 +126,8 @@ class PuzzleCtrl : public engine::Component {
   void SetWater(bool isStart);
   engine::Routine CoSetWater(bool isStart);
   void SetDirection(DirectionType direction, int32_t count);
-  // The row just above the water: 0 when there is none, 9 when the board is under water.
+  // The row just above the water surface (the highest rising row of column 0): 0 when
+  // row 0 does not rise, 9 when the board is under water.
   int32_t WaterLine() const;
 
   // ---- special items, reshuffles, level end, continues ----

@@ -242,10 +242,11 @@ BlockSinkerDirection PuzzleCtrl::GetSinkerArrow() const {
 // ---- water ----
 
 int32_t PuzzleCtrl::WaterLine() const {
-  if (!grid || grid->directions.empty()) return 0;
-  int32_t r = 0;
-  while (r < grid->cols && grid->directions.At(0, r) == DirectionType::UP) ++r;
-  return r;
+  if (!grid || grid->directions.empty() || grid->directions.At(0, 0) == DirectionType::DOWN) return 0;
+  // The surface is the highest rising row, even where a level leaves falling rows below it.
+  for (int32_t r = grid->cols - 1; r > 0; --r)
+    if (grid->directions.At(0, r) == DirectionType::UP) return r + 1;
+  return 1;
 }
 
 void PuzzleCtrl::SetDirection(DirectionType direction, int32_t count) {
