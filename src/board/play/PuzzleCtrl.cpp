@@ -112,10 +112,8 @@ void PuzzleCtrl::InitInfo() {
   totalTouchCount = 0;
   iceCount = 1;
   hintTime = 0;
-  touchBlocker = true;
+  EnterState(PuzzleState::Loading);
   isTouchPress = false;
-  isWaitContinue = false;
-  inTurn_ = false;
 
   grid->Init();
   BuildBoard();
@@ -215,9 +213,10 @@ engine::Routine PuzzleCtrl::CoStart() {
   if (record && record->record().isLastLevelPlay && crownLevel > 0) co_await CoChangeCrownBlock();
   if (std::any_of(useBoosters.begin(), useBoosters.end(), [](bool b) { return b; })) co_await CoChangeBoostersBlock();
   co_await CoChangeBlock(true);
+  FailIfNoMove();
   grid->SetBlockState();
   hintBlocksList = grid->GetHintLists();
-  touchBlocker = false;
+  EnterState(PuzzleState::Idle);
 }
 
 // ---- hint ----
@@ -269,7 +268,7 @@ void PuzzleCtrl::TouchUpBlock(BlockHandler* b) {
 }
 
 void PuzzleCtrl::TouchBlock(BlockHandler* b) {
-  if (touchBlocker || isWaitContinue) return;
+  if (touchBlocker) return;
   if (!OnBoard(grid.get(), b)) {
     Debugger::LogWarning("PuzzleCtrl.TouchBlock : the tapped block is not on the board");
     return;
@@ -278,7 +277,7 @@ void PuzzleCtrl::TouchBlock(BlockHandler* b) {
 }
 
 void PuzzleCtrl::TutorialTouch(Point touchPoint) {
-  if (touchBlocker || isWaitContinue || !grid) return;
+  if (touchBlocker || !grid) return;
   if (!grid->blocks.Contains(touchPoint)) {
     Debugger::LogError("PuzzleCtrl.TutorialTouch : " + touchPoint.ToString() + " is not on the board");
     return;
@@ -294,8 +293,7 @@ void PuzzleCtrl::TutorialTouch(Point touchPoint) {
 // ---- the turn ----
 
 engine::Routine PuzzleCtrl::CoTouch(BlockHandler* tapped) {
-  touchBlocker = true;
-  inTurn_ = true;
+  EnterState(PuzzleState::Turn);
   iceCount = 0;
   vaildTouch = false;
   isChangeWater = false;
@@ -328,9 +326,8 @@ engine::Routine PuzzleCtrl::CoTouch(BlockHandler* tapped) {
     if (!shaken && touchBlock) shaken = touchBlock->gameObject();
     if (shaken) scene::ObjectExt2::ShakeRot(shaken, 0.5f, 30);
     TLSoundHelper::Play("wrong", false, 1);
-    touchBlocker = false;
     vaildTouch = false;
-    inTurn_ = false;
+    EnterState(PuzzleState::Idle);
     co_return;
   }
 
@@ -338,14 +335,11 @@ engine::Routine PuzzleCtrl::CoTouch(BlockHandler* tapped) {
   onTouchCount.Raise(totalTouchCount);
   grid->StopHintAnimation();
 
-  std::vector<bool> isMissionClears(static_cast<size_t>(MissionCount()));
-  for (int32_t i = 0; i < MissionCount(); ++i) {
-    const PuzzleMission* m = missions[static_cast<size_t>(i)].get();
-    isMissionClears[static_cast<size_t>(i)] = m ? m->count < 1 : false;
-  }
+  const std::vector<bool> isMissionClears = MissionClears();
   const bool cleared = std::all_of(isMissionClears.begin(), isMissionClears.end(), [](bool b) { return b; });
 
   if (cleared) {
+    EnterState(PuzzleState::Won);
     co_await engine::WaitSeconds(0.5);
     if (joyAnimator) joyAnimator->SetAnimation(0, "ani_joy_clear", true);
     grid->InitBlockState();
@@ -361,7 +355,6 @@ engine::Routine PuzzleCtrl::CoTouch(BlockHandler* tapped) {
       scoreInfo.score = stars->front();
       if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
     }
-    inTurn_ = false;
     onPuzzleClear.Raise(scoreInfo);
     // Won: the board takes no further taps.
     co_return;
@@ -390,33 +383,80 @@ engine::Routine PuzzleCtrl::CoTouch(BlockHandler* tapped) {
     SetInitAction();
     // The cleared blocks are gone: the hint must not show them.
     hintBlocksList = grid->GetHintLists();
-    touchBlocker = false;
     vaildTouch = false;
-    inTurn_ = false;
+    EnterState(PuzzleState::Idle);
     co_return;
   }
+  PuzzleState failed = PuzzleState::Idle;
   if (touchLimit <= 0) {
     co_await engine::WaitSeconds(1);
-    isWaitContinue = true;
+    failed = PuzzleState::WaitMoves;
     RaiseFail(GameOver::TOUCHLIMIT, isMissionClears);
   } else if (grid->IsTimebombZero()) {
     TLSoundHelper::Play("timebomb_explode", false, 1);
     co_await engine::WaitSeconds(1);
-    isWaitContinue = true;
+    failed = PuzzleState::WaitTimebomb;
     RaiseFail(GameOver::TIMEBOMB, isMissionClears);
   }
-  co_await CoCloseTurn();
+  co_await CoCloseTurn(failed);
 }
 
-engine::Routine PuzzleCtrl::CoCloseTurn() {
+engine::Routine PuzzleCtrl::CoCloseTurn(PuzzleState failed) {
   co_await CoChangeBlock(false);
   grid->SetBlockState();
   hintBlocksList = grid->GetHintLists();
   SetInitAction();
-  // After a failure that can be continued the board stays locked until the continue.
-  touchBlocker = isWaitContinue;
   vaildTouch = false;
-  inTurn_ = false;
+  // A failure the player may continue keeps the board shut until the continue has made
+  // it good; the continue may have come already, while the board reshuffled. A board
+  // without a move is judged once it could be played.
+  if (failed != PuzzleState::Idle && !IsFailureMadeGood(failed)) {
+    EnterState(failed);
+    co_return;
+  }
+  FailIfNoMove();
+  EnterState(PuzzleState::Idle);
+}
+
+void PuzzleCtrl::EnterState(PuzzleState next) {
+  state_ = next;
+  touchBlocker = next != PuzzleState::Idle;
+}
+
+bool PuzzleCtrl::IsFailureMadeGood(PuzzleState waiting) {
+  if (waiting == PuzzleState::WaitMoves) return touchLimit > 0;
+  if (waiting == PuzzleState::WaitTimebomb) return !grid->IsTimebombZero();
+  return false;
+}
+
+void PuzzleCtrl::ResumeAfterContinue() {
+  const bool waiting = state_ == PuzzleState::WaitMoves || state_ == PuzzleState::WaitTimebomb;
+  if (waiting && IsFailureMadeGood(state_)) engine::StartRoutine(this, CoResume());
+}
+
+// A continued level starts with a move, or ends as one without: as after any turn.
+engine::Routine PuzzleCtrl::CoResume() {
+  EnterState(PuzzleState::Reshuffle);
+  if (!grid->CheckVaild()) co_await CoChangeBlock(false);
+  FailIfNoMove();
+  grid->SetBlockState();
+  hintBlocksList = grid->GetHintLists();
+  EnterState(PuzzleState::Idle);
+}
+
+std::vector<bool> PuzzleCtrl::MissionClears() const {
+  std::vector<bool> clears(static_cast<size_t>(MissionCount()));
+  for (int32_t i = 0; i < MissionCount(); ++i) {
+    const PuzzleMission* m = missions[static_cast<size_t>(i)].get();
+    clears[static_cast<size_t>(i)] = m && m->count < 1;
+  }
+  return clears;
+}
+
+bool PuzzleCtrl::FailIfNoMove() {
+  if (grid->CheckVaild()) return false;
+  RaiseFail(GameOver::NOTOUCHBLOCK, MissionClears());
+  return true;
 }
 
 void PuzzleCtrl::RaiseFail(GameOver kind, std::vector<bool> clears) {
@@ -424,7 +464,8 @@ void PuzzleCtrl::RaiseFail(GameOver kind, std::vector<bool> clears) {
 }
 
 void PuzzleCtrl::SpendMove() {
-  --touchLimit;
+  // Moves never go below zero.
+  touchLimit = std::max(0, touchLimit - 1);
   ++totalTouchCount;
   onRemainCount.Raise(touchLimit);
 }

@@ -40,6 +40,17 @@ class GameData;
 
 namespace board {
 
+// What the controller is doing, and so whether it takes taps: only Idle does.
+enum class PuzzleState : int32_t {
+  Loading,       // from LoadLevel to the end of the level start
+  Idle,          // taking taps and item buttons
+  Turn,          // one tap's turn, up to its closing step
+  Reshuffle,     // the shuffle item, or the reshuffle after a continue
+  WaitMoves,     // failed by running out of moves: shut until a continue gives moves
+  WaitTimebomb,  // failed by a time bomb at zero: shut until a continue gives it lives
+  Won,           // cleared: shut for good
+};
+
 class PuzzleCtrl : public engine::Component {
  public:
   static constexpr int32_t kMissionSlots = 4;
@@ -69,6 +80,8 @@ class PuzzleCtrl : public engine::Component {
   engine::Ref<engine::Object> remainCountObj;
   engine::Ref<engine::Object> curtain;
 
+  // The input lock the play scene reads: set in every state but Idle. Only EnterState
+  // writes it.
   bool touchBlocker = false;
   int32_t iceCount = 1;
   int32_t touchLimit = 0;
@@ -87,9 +100,6 @@ class PuzzleCtrl : public engine::Component {
   float hintTime = 0;
   bool isReadyRibbonPopupClose = false;
   std::vector<BlockList> hintBlocksList;
-  // Set by a failure that the play scene may continue (moves or time-bomb lives): no tap
-  // is taken until it does, so the moves cannot run below zero.
-  bool isWaitContinue = false;
 
   void Awake() override;
   void Update() override;
@@ -104,6 +114,7 @@ class PuzzleCtrl : public engine::Component {
   const std::array<engine::Ref<PuzzleMission>, kMissionSlots>& GetMissions() const { return missions; }
   // The mission slots in use: one per mission of the level.
   int32_t MissionCount() const;
+  PuzzleState State() const { return state_; }
 
   // ---- group clear, hits, scoring ----
   engine::Routine CoNormalMatch(BlockHandler* touchBlock);
@@ -179,12 +190,24 @@ class PuzzleCtrl : public engine::Component {
   void ShowHint();
   engine::Routine CoStart();
   engine::Routine CoTouch(BlockHandler* touchBlock);
-  engine::Routine CoCloseTurn();
+  engine::Routine CoCloseTurn(PuzzleState failed);
+  // The one place the controller's state changes.
+  void EnterState(PuzzleState next);
+  // Whether the continue has made good what shut the board (a wait state).
+  bool IsFailureMadeGood(PuzzleState waiting);
+  void ResumeAfterContinue();
+  engine::Routine CoResume();
+  // One flag per mission of the level: its count has reached zero.
+  std::vector<bool> MissionClears() const;
   void RaiseFail(GameOver kind, std::vector<bool> clears);
+  // A board that no reshuffle gave a move ends the level; true when it did.
+  bool FailIfNoMove();
   void SpendMove();
   void MissionCountBlock(BlockHandler* block, engine::Vec3 offset);
-  // False when no reshuffle can give the board a move (reported as NOTOUCHBLOCK).
-  bool ReshuffleUntilMove();
+  // The reshuffle a play turn shows: the banner and 15 reshuffles 0.1 s apart.
+  engine::Routine CoTimedReshuffle();
+  // Reshuffles within the frame until a move exists or none can.
+  void ReshuffleUntilMove();
   void RemoveCrystal(Point at);
   LayerType LayerTypeAt(Point p) const;
   bool LevelHasWater() const;
@@ -194,7 +217,7 @@ class PuzzleCtrl : public engine::Component {
   static void SaveGameRecord();
 
   std::vector<bool> loggedSinkerRules_;  // per spawn rule: the missing mission was reported
-  bool inTurn_ = false;
+  PuzzleState state_ = PuzzleState::Loading;
 };
 
 }  // namespace board

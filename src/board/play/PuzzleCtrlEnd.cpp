@@ -64,47 +64,33 @@ bool IsItemAt(const BlockGrid& grid, int32_t x, int32_t y) {
 
 // ---- reshuffles ----
 
-bool PuzzleCtrl::ReshuffleUntilMove() {
-  if (grid->CheckVaild()) return true;
+void PuzzleCtrl::ReshuffleUntilMove() {
+  if (grid->CheckVaild()) return;
   if (!grid->CanResetBlockMakeMove()) {
     Debugger::LogError("PuzzleCtrl.CoChangeBlock : no reshuffle can give this board a move");
-    return false;
+    return;
   }
   for (int i = 0; i < kMaxReshuffles; ++i) {
     grid->ResetBlock();
-    if (grid->CheckVaild()) return true;
+    if (grid->CheckVaild()) return;
   }
   Debugger::LogError("PuzzleCtrl.CoChangeBlock : no move after " + std::to_string(kMaxReshuffles) + " reshuffles");
-  return false;
 }
 
-namespace {
-// A board that no reshuffle helps ends the level, as one without a valid tap does. After a
-// failure that the player may continue, that failure has been reported already.
-void ReportNoMove(PuzzleCtrl& c, const std::function<void(std::vector<bool>)>& raise) {
-  if (c.isWaitContinue) return;
-  std::vector<bool> clears(static_cast<size_t>(c.MissionCount()));
-  for (int32_t i = 0; i < c.MissionCount(); ++i) {
-    const PuzzleMission* m = c.missions[static_cast<size_t>(i)].get();
-    clears[static_cast<size_t>(i)] = m && m->count < 1;
-  }
-  raise(std::move(clears));
-}
-}  // namespace
-
-engine::Routine PuzzleCtrl::CoChangeBlock(bool isStart) {
-  if (grid->CheckVaild()) co_return;
-  const auto raise = [this](std::vector<bool> clears) { RaiseFail(GameOver::NOTOUCHBLOCK, std::move(clears)); };
-  if (isStart) {
-    if (!ReshuffleUntilMove()) ReportNoMove(*this, raise);
-    co_return;
-  }
+engine::Routine PuzzleCtrl::CoTimedReshuffle() {
   engine::StartRoutine(this, CoShufflingMessage());
   for (int i = 0; i < kTimedReshuffles; ++i) {
     grid->ResetBlock();
     co_await engine::WaitSeconds(0.1);
   }
-  if (!ReshuffleUntilMove()) ReportNoMove(*this, raise);
+}
+
+// Whether a move was found is for the caller to judge: a failure waiting for its continue
+// reports a board without a move only once the continue has come.
+engine::Routine PuzzleCtrl::CoChangeBlock(bool isStart) {
+  if (grid->CheckVaild()) co_return;
+  if (!isStart) co_await CoTimedReshuffle();
+  ReshuffleUntilMove();
 }
 
 engine::Routine PuzzleCtrl::CoShufflingMessage() {
@@ -113,17 +99,13 @@ engine::Routine PuzzleCtrl::CoShufflingMessage() {
 }
 
 engine::Routine PuzzleCtrl::CoItemChangeBlock() {
-  touchBlocker = true;
-  engine::StartRoutine(this, CoShufflingMessage());
-  for (int i = 0; i < kTimedReshuffles; ++i) {
-    grid->ResetBlock();
-    co_await engine::WaitSeconds(0.1);
-  }
-  if (!ReshuffleUntilMove())
-    ReportNoMove(*this, [this](std::vector<bool> clears) { RaiseFail(GameOver::NOTOUCHBLOCK, std::move(clears)); });
+  EnterState(PuzzleState::Reshuffle);
+  co_await CoTimedReshuffle();
+  ReshuffleUntilMove();
+  FailIfNoMove();
   grid->SetBlockState();
   hintBlocksList = grid->GetHintLists();
-  touchBlocker = false;
+  EnterState(PuzzleState::Idle);
 }
 
 // ---- in-level items ----
@@ -233,20 +215,11 @@ void PuzzleCtrl::OnCompleteJoyAnimator(const std::string& state, int32_t, int32_
 
 // ---- continues and the move counter ----
 
-namespace {
-// A continue ends the wait that the failure began; the board opens once the turn that
-// failed has closed.
-void EndWait(PuzzleCtrl& c, bool inTurn) {
-  if (!c.isWaitContinue) return;
-  c.isWaitContinue = false;
-  if (!inTurn) c.touchBlocker = false;
-}
-}  // namespace
-
+// A continue opens the board only once it has made good what failed.
 void PuzzleCtrl::AddMove() {
   touchLimit += 5;
   onRemainCount.Raise(touchLimit);
-  EndWait(*this, inTurn_);
+  ResumeAfterContinue();
 }
 
 void PuzzleCtrl::AddTimebomb() {
@@ -255,7 +228,7 @@ void PuzzleCtrl::AddTimebomb() {
       b->info.blockLife += 5;
       grid->CreateBlock(gameObject(), b->point, b->info, currentRate, false);
     }
-  EndWait(*this, inTurn_);
+  ResumeAfterContinue();
 }
 
 void PuzzleCtrl::SetPlayerMove(int32_t count) {
