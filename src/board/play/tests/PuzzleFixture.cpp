@@ -2,6 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "src/board/play/PuzzleCtrlBuilder.h"
 #include "src/board/effects/EffectTemplates.h"
 #include "src/board/outline/OutlineTemplates.h"
@@ -152,6 +156,20 @@ std::string PuzzleFixture::Events() const {
   std::string out;
   for (const auto& e : events) out += (out.empty() ? "" : " ") + e;
   return out;
+}
+
+std::set<std::string> PuzzleFixture::MissingPictures() const {
+  std::set<std::string> missing;
+  const auto check = [&missing](const std::string& collection, const std::string& name) {
+    if (!name.empty() && !engine::SpriteLibrary::Current().Find(collection, name))
+      missing.insert(collection + "/" + name);
+  };
+  for (engine::Renderer* r : engine::RenderRegistry::Of(&app->app())->Renderers()) {
+    if (!r->isActiveAndEnabled()) continue;
+    if (auto* s = dynamic_cast<engine::SpriteRenderer*>(r)) check(s->collection, s->spriteName);
+    else if (auto* k = dynamic_cast<engine::SkeletonAnimation*>(r)) check(k->collection, k->spriteName);
+  }
+  return missing;
 }
 
 Data::GameDataRecord& PuzzleFixture::GameRecord() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ class PuzzleFixture : public ::testing::Test {
   // Every board cell holds a block that stands still on its cell.
   bool BoardFull() const;
   std::string Events() const;
+  // "collection/name" of every picture a live renderer asks for that no collection has.
+  std::set<std::string> MissingPictures() const;
   Data::GameDataRecord& GameRecord();
 
   std::unique_ptr<engine::test::TestApp> app;
