@@ -247,29 +247,25 @@ bool PressShowsGroup(const BlockGrid& grid, const BlockHandler* b, LayerType lay
   return armed == UseItem::NONE && grid.IsVaildNormalTouchBlock(b->info) &&
          (layer == LayerType::NONE || layer == LayerType::BUBBLE);
 }
-
-// A tap is only taken from a live view that stands where the board has it.
-bool OnBoard(const BlockGrid* grid, const BlockHandler* b) {
-  return grid && b && grid->blocks.Contains(b->point) && grid->blocks[b->point].get() == b;
-}
 }  // namespace
 
 void PuzzleCtrl::TouchDownBlock(BlockHandler* b) {
-  if (touchBlocker || !OnBoard(grid.get(), b)) return;
+  if (touchBlocker || !grid->Standing(b)) return;
   isTouchPress = true;
   grid->StopHintAnimation();
   if (PressShowsGroup(*grid, b, LayerTypeAt(b->point), useItem)) grid->SetDownColor(grid->GetNormalMatchBlock(b));
 }
 
 void PuzzleCtrl::TouchUpBlock(BlockHandler* b) {
-  if (touchBlocker || !OnBoard(grid.get(), b)) return;
+  if (touchBlocker || !grid->Standing(b)) return;
   isTouchPress = false;
   if (PressShowsGroup(*grid, b, LayerTypeAt(b->point), useItem)) grid->SetUpColor(grid->GetNormalMatchBlock(b));
 }
 
 void PuzzleCtrl::TouchBlock(BlockHandler* b) {
   if (touchBlocker) return;
-  if (!OnBoard(grid.get(), b)) {
+  // A tap is only taken from a live view that stands where the board has it.
+  if (!grid->Standing(b)) {
     Debugger::LogWarning("PuzzleCtrl.TouchBlock : the tapped block is not on the board");
     return;
   }

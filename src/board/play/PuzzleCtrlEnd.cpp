@@ -50,13 +50,8 @@ bool IsBoardCell(const BlockGrid& grid, int32_t x, int32_t y) {
   return layer && static_cast<LayerType>(layer->info.layerType) != LayerType::EMPTY;
 }
 
-BlockHandler* ExtantAt(const BlockGrid& grid, int32_t x, int32_t y) {
-  BlockHandler* b = grid.blocks(x, y).get();
-  return BlockGrid::IsExtantBlock(b) ? b : nullptr;
-}
-
 bool IsItemAt(const BlockGrid& grid, int32_t x, int32_t y) {
-  const BlockHandler* b = ExtantAt(grid, x, y);
+  const BlockHandler* b = grid.ExtantAt(x, y);
   return b && IsBoardCell(grid, x, y) && static_cast<BlockType>(b->info.blockType) == BlockType::ITEM;
 }
 
@@ -158,7 +153,7 @@ engine::Routine PuzzleCtrl::CoClearAnimation(BlockItem item) {
     std::vector<engine::Ref<BlockHandler>> checkVaildBlocks;
     for (int32_t x = 0; x < grid->rows; ++x)
       for (int32_t y = 0; y < grid->cols; ++y) {
-        BlockHandler* b = ExtantAt(*grid, x, y);
+        BlockHandler* b = grid->ExtantAt(x, y);
         if (!b || !IsBoardCell(*grid, x, y)) continue;
         if (static_cast<BlockType>(b->info.blockType) == BlockType::NORMAL) checkVaildBlocks.emplace_back(b);
         if (static_cast<BlockType>(b->info.blockType) == BlockType::ITEM) isRemainItem = true;
@@ -203,7 +198,7 @@ engine::Routine PuzzleCtrl::CoDelayClearChangeBlock(BlockHandler* changeBlock) {
   TLSoundHelper::Play("createbonus", false, 1);
   // Fired already when the scan reached it first; the points are earned all the same.
   BlockHandler* b = ref.get();
-  if (b && grid->blocks.Contains(b->point) && grid->blocks[b->point].get() == b)
+  if (grid->Standing(b))
     grid->CreateBlock(gameObject(), b->point, b->info, currentRate, false);
   scoreInfo.score += 500;
   if (scoreProgress) scoreProgress->SetProgress(scoreInfo);

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenFactories.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/core/Coordinate.h"
 #include "src/board/effects/BlockAnimation.h"
 #include "src/board/play/PuzzleCtrl.h"
@@ -30,9 +31,6 @@ namespace {
 
 using RefList = std::vector<engine::Ref<BlockHandler>>;
 
-BlockType TypeOf(const Data::BlockInfo& info) { return static_cast<BlockType>(info.blockType); }
-BlockBlocker BlockerOf(const Data::BlockInfo& info) { return static_cast<BlockBlocker>(info.detailType); }
-BlockItem ItemOf(const Data::BlockInfo& info) { return static_cast<BlockItem>(info.detailType); }
 bool IsItem(const BlockHandler* b) { return b && TypeOf(b->info) == BlockType::ITEM; }
 
 RefList Refs(const BlockList& list) { return RefList(list.begin(), list.end()); }
@@ -44,14 +42,6 @@ bool Holds(const RefList& list, const BlockHandler* b) {
 float Seconds(int32_t cells, float each) { return static_cast<float>(cells) * each; }
 
 }  // namespace
-
-// A view that was destroyed this frame still answers until the frame ends; only the one
-// standing in its board slot counts as there.
-static BlockHandler* OnBoard(const BlockGrid* grid, const engine::Ref<BlockHandler>& ref) {
-  BlockHandler* b = ref.get();
-  if (!b || !grid || !grid->blocks.Contains(b->point) || grid->blocks[b->point].get() != b) return nullptr;
-  return b;
-}
 
 bool PuzzleCtrl::IsVaildItem(BlockHandler* touchBlock) {
   if (!touchBlock) return false;
@@ -88,12 +78,12 @@ bool PuzzleCtrl::IsVaildItem(BlockHandler* touchBlock) {
 
 engine::Routine PuzzleCtrl::CoComposesItemMatch(BlockHandler* touchBlock) {
   engine::Ref<BlockHandler> tapped(touchBlock);
-  if (!OnBoard(grid.get(), tapped)) co_return;
+  if (!grid->Standing(tapped.get())) co_return;
   vaildTouch = true;
   SpendMove();
 
   co_await SetItemComposes(touchBlock);
-  BlockHandler* item = OnBoard(grid.get(), tapped);
+  BlockHandler* item = grid->Standing(tapped.get());
   if (!item) co_return;
   const BlockItem kind = ItemOf(item->info);
   if (kind != BlockItem::EXTENDCOLROW && kind != BlockItem::EXTENDBOMB) {
@@ -118,20 +108,20 @@ engine::Routine PuzzleCtrl::CoComposesItemMatch(BlockHandler* touchBlock) {
   }
   if (count > 0) co_await engine::WaitSeconds(0.84);
 
-  item = OnBoard(grid.get(), tapped);
+  item = grid->Standing(tapped.get());
   if (item) {
     MissionCountBlock(item, {0, 0, 0});
     engine::StartRoutine(this, CoItemMatchCrash({item}));
   }
   for (const auto& entry : blockTypeLists) {
     // A converted block struck meanwhile has gone; its routine ends at once.
-    co_await CoNormalItemMatch(OnBoard(grid.get(), entry));
+    co_await CoNormalItemMatch(grid->Standing(entry.get()));
   }
 }
 
 engine::Routine PuzzleCtrl::SetItemComposes(BlockHandler* touchBlock) {
   engine::Ref<BlockHandler> tapped(touchBlock);
-  if (!OnBoard(grid.get(), tapped)) co_return;
+  if (!grid->Standing(tapped.get())) co_return;
   const RefList itemComposes = Refs(grid->GetItemCompose(touchBlock, true));
   if (itemComposes.size() < 2) co_return;
 
@@ -147,8 +137,8 @@ engine::Routine PuzzleCtrl::SetItemComposes(BlockHandler* touchBlock) {
   gather.Play();
   co_await engine::WaitSeconds(0.4);
   // The gathering has ended: the merged items leave and the tapped one takes their place.
-  for (size_t i = 1; i < itemComposes.size(); ++i) DestoryBlock(OnBoard(grid.get(), itemComposes[i]), false);
-  BlockHandler* item = OnBoard(grid.get(), tapped);
+  for (size_t i = 1; i < itemComposes.size(); ++i) DestoryBlock(grid->Standing(itemComposes[i].get()), false);
+  BlockHandler* item = grid->Standing(tapped.get());
   if (!item) co_return;
   const BlockItem kind = ItemOf(item->info);
   if (kind == BlockItem::EXTENDCOLROW || kind == BlockItem::EXTENDBOMB)
@@ -158,10 +148,10 @@ engine::Routine PuzzleCtrl::SetItemComposes(BlockHandler* touchBlock) {
 engine::Routine PuzzleCtrl::CoDelayExtendBlock(BlockHandler* extendBlock, BlockItem item) {
   engine::Ref<BlockHandler> ref(extendBlock);
   co_await engine::WaitSeconds(0.3);
-  BlockHandler* b = OnBoard(grid.get(), ref);
+  BlockHandler* b = grid->Standing(ref.get());
   if (!b) co_return;
   MissionCountBlock(b, {0, 0, 0});
-  b = OnBoard(grid.get(), ref);
+  b = grid->Standing(ref.get());
   if (!b) co_return;
   if (TypeOf(b->info) == BlockType::WATER) {
     SetDirection(DirectionType::UP, 1);
@@ -170,7 +160,7 @@ engine::Routine PuzzleCtrl::CoDelayExtendBlock(BlockHandler* extendBlock, BlockI
     SetDirection(DirectionType::DOWN, 1);
     SetWater(false);
   }
-  b = OnBoard(grid.get(), ref);
+  b = grid->Standing(ref.get());
   if (!b) co_return;
   TLSoundHelper::Play("specialshow", false, 1);
   b->info.blockType = static_cast<int32_t>(BlockType::ITEM);
@@ -188,7 +178,7 @@ engine::Routine PuzzleCtrl::CoDelayExtendBlock(BlockHandler* extendBlock, BlockI
 
 engine::Routine PuzzleCtrl::CoNormalItemMatch(BlockHandler* touchBlock) {
   engine::Ref<BlockHandler> touched(touchBlock);
-  if (!OnBoard(grid.get(), touched)) co_return;
+  if (!grid->Standing(touched.get())) co_return;
   const engine::Vec3 touchedAt = touchBlock->transform().position();
   RefList itemBlocks{touched};
   constexpr double matchTime = 0.7;
@@ -196,7 +186,7 @@ engine::Routine PuzzleCtrl::CoNormalItemMatch(BlockHandler* touchBlock) {
   while (!itemBlocks.empty()) {
     const size_t loop = itemBlocks.size();
     for (size_t i = 0; i < loop; ++i) {
-      BlockHandler* source = OnBoard(grid.get(), itemBlocks[i]);
+      BlockHandler* source = grid->Standing(itemBlocks[i].get());
       if (!source) continue;
       const bool armed = useItem != UseItem::NONE;
       BlockList getItemMatchBlock;
@@ -230,7 +220,7 @@ engine::Routine PuzzleCtrl::CoNormalItemMatch(BlockHandler* touchBlock) {
       const UseItem armedKind = useItem;
       const engine::Ref<BlockHandler> sourceRef(source);
       const engine::RoutineHandle h = engine::StartRoutine(this, CoItemMatchCrash(std::move(blast)));
-      const bool waits = (OnBoard(grid.get(), sourceRef) && (sourceKind == BlockItem::POP || sourceKind == BlockItem::BIGPOP)) ||
+      const bool waits = (grid->Standing(sourceRef.get()) && (sourceKind == BlockItem::POP || sourceKind == BlockItem::BIGPOP)) ||
                          armedKind == UseItem::DRILL || armedKind == UseItem::POP;
       if (waits) co_await h;
     }
@@ -283,7 +273,7 @@ engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
     BlockHandler* e = ref.get();
     const bool caged = e && LayerTypeAt(e->point) == LayerType::CAGE;
     if (!caged) {
-      e = OnBoard(grid.get(), ref);
+      e = grid->Standing(ref.get());
       if (!e || !BlockGrid::IsExtantBlock(e)) continue;
       if (IsItem(e)) {
         e->status = BlockStatus::DESTROY;
@@ -302,7 +292,7 @@ engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
 
   const auto strike = [this](const engine::Ref<BlockHandler>& ref) {
     BlockHandler* b = ref.get();
-    if (!b || !grid->blocks.Contains(b->point) || grid->blocks[b->point].get() != b) return;
+    if (!grid->Standing(b)) return;
     if (LayerTypeAt(b->point) == LayerType::CAGE) CrushAnimation(grid->layers[b->point].get());
     else CrushAnimation(b);
     DestoryBlock(b, true);
@@ -354,7 +344,7 @@ engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
     }
     if (hits > 0) co_await engine::WaitSeconds(0.84);
     for (const auto& hit : matchNonItemBlockItems)
-      if (BlockHandler* b = OnBoard(grid.get(), hit)) {
+      if (BlockHandler* b = grid->Standing(hit.get())) {
         CrushAnimation(b);
         DestoryBlock(b, true);
       }
@@ -363,7 +353,7 @@ engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
         CrushAnimation(c);
         engine::Object::Destroy(c->gameObject());
       }
-    } else if (BlockHandler* item = OnBoard(grid.get(), itemRef)) {
+    } else if (BlockHandler* item = grid->Standing(itemRef.get())) {
       CrushAnimation(item);
       DestoryBlock(item, true);
     }
@@ -377,7 +367,7 @@ engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
       longest = std::max(longest, delay);
       delayed(hit, delay);
     }
-    if (OnBoard(grid.get(), itemRef)) delayed(itemRef, longest);
+    if (grid->Standing(itemRef.get())) delayed(itemRef, longest);
     co_await engine::WaitSeconds(longest + 0.01);
   } else {
     for (const auto& hit : matchNonItemBlockItems) strike(hit);
@@ -391,7 +381,7 @@ engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
 engine::Routine PuzzleCtrl::CoDelayItemMatchCrash(BlockHandler* matchBlock, float delay) {
   engine::Ref<BlockHandler> ref(matchBlock);
   co_await engine::WaitSeconds(delay);
-  BlockHandler* b = OnBoard(grid.get(), ref);
+  BlockHandler* b = grid->Standing(ref.get());
   if (!b) co_return;
   if (LayerTypeAt(b->point) == LayerType::CAGE) CrushAnimation(grid->layers[b->point].get());
   else CrushAnimation(b);
@@ -402,7 +392,7 @@ engine::Routine PuzzleCtrl::CoDelayItemMatchCrash(BlockHandler* matchBlock, floa
 
 engine::Routine PuzzleCtrl::CoComposesCombination(BlockHandler* touchBlock) {
   engine::Ref<BlockHandler> tapped(touchBlock);
-  if (!OnBoard(grid.get(), tapped)) co_return;
+  if (!grid->Standing(tapped.get())) co_return;
   BlockList matchBlocks = grid->GetCombinationMatchBlock(touchBlock);
   if (matchBlocks.size() < 2) co_return;
   vaildTouch = true;
@@ -422,7 +412,7 @@ engine::Routine PuzzleCtrl::CoComposesCombination(BlockHandler* touchBlock) {
   co_await engine::WaitSeconds(0.4);
 
   for (const auto& ref : entries) {
-    BlockHandler* b = OnBoard(grid.get(), ref);
+    BlockHandler* b = grid->Standing(ref.get());
     if (!b) continue;
     if (b != tapped.get() && TypeOf(b->info) == BlockType::COMBINATION) {
       DestoryLayer(b->point, Data::BlockInfo(b->info));

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenFactories.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/core/Coordinate.h"
 #include "src/board/model/MagicpotLogic.h"
 #include "src/board/effects/BlockAnimation.h"
@@ -22,12 +23,6 @@ namespace tw = engine::tween;
 using SvcModule::TLSound::TLSoundHelper;
 
 namespace {
-
-BlockType TypeOf(const Data::BlockInfo& info) { return static_cast<BlockType>(info.blockType); }
-BlockBlocker BlockerOf(const Data::BlockInfo& info) { return static_cast<BlockBlocker>(info.detailType); }
-bool IsBlocker(const Data::BlockInfo& info, BlockBlocker kind) {
-  return TypeOf(info) == BlockType::BLOCKER && BlockerOf(info) == kind;
-}
 
 using RefList = std::vector<engine::Ref<BlockHandler>>;
 RefList Refs(const BlockList& list) {
@@ -134,7 +129,7 @@ void PuzzleCtrl::MissionCountBlock(BlockHandler* block, engine::Vec3 offset) {
   for (int32_t i = 0; i < MissionCount(); ++i) {
     PuzzleMission* m = missions[static_cast<size_t>(i)].get();
     if (!m || static_cast<MissionType>(m->missionInfo.missionType) != MissionType::BLOCK) continue;
-    if (!block || !grid->blocks.Contains(block->point) || grid->blocks[block->point].get() != block) return;
+    if (!grid->Standing(block)) return;
     m->UpdateMission(block->info, block->gameObject(), offset);
   }
 }
@@ -153,7 +148,7 @@ void PuzzleCtrl::DestoryBlock(BlockHandler* destroyBlock, bool isItemCrash) {
   const Point cell = b->point;
   if (!grid->blocks.Contains(cell)) return;
   const Data::BlockInfo copy = b->info;
-  const auto stillThere = [&] { return grid->blocks[cell].get() == b; };
+  const auto stillThere = [&] { return grid->Standing(b) != nullptr; };
   const auto remake = [&] { grid->CreateBlock(gameObject(), cell, b->info, currentRate, false); };
   const auto remove = [&] { grid->BlockDestroy(cell); };
   const auto finalHit = [&] {

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/core/BlockSpriteName.h"
 #include "src/board/view/BroochHandler.h"
 #include "src/board/view/ChameleonHandler.h"
@@ -31,11 +32,6 @@ namespace tw = engine::tween;
 using SvcModule::TLSound::TLSoundHelper;
 
 namespace {
-
-bool IsBlocker(const Data::BlockInfo& info, BlockBlocker kind) {
-  return static_cast<BlockType>(info.blockType) == BlockType::BLOCKER &&
-         static_cast<BlockBlocker>(info.detailType) == kind;
-}
 
 bool TakesRandomColor(const Data::BlockInfo& info) {
   switch (static_cast<BlockType>(info.blockType)) {
