@@ -204,6 +204,13 @@ class PuzzleCtrl : public engine::Component {
   bool FailIfNoMove();
   void SpendMove();
   void MissionCountBlock(BlockHandler* block, engine::Vec3 offset);
+  // The gather of blocks onto one of them before they become one: each rises `lift`
+  // toward the camera and flies to `onto` in 0.4 s; each but `keep` is marked as on its
+  // way out.
+  static void Gather(const BlockList& blocks, const BlockHandler* onto, float lift, const BlockHandler* keep);
+  // The show of the three banners: springs open, holds, squashes and closes, 1.5 s in all;
+  // `particle` plays as it opens.
+  static engine::Routine CoBannerPop(engine::Ref<engine::Object> banner, engine::Ref<engine::ParticleEmitter> particle);
   // The reshuffle a play turn shows: the banner and 15 reshuffles 0.1 s apart.
   engine::Routine CoTimedReshuffle();
   // Reshuffles within the frame until a move exists or none can.

@@ -28,9 +28,22 @@ namespace {
 constexpr int kMaxReshuffles = 1000;
 constexpr int kTimedReshuffles = 15;
 
-// The shared show of the three banners: springs open, holds, squashes and closes; 1.5 s.
-// `particle` plays as the first tween starts.
-engine::Routine CoBannerPop(engine::Ref<engine::Object> banner, engine::Ref<engine::ParticleEmitter> particle) {
+bool IsBoardCell(const BlockGrid& grid, int32_t x, int32_t y) {
+  const LayerHandler* layer = grid.layers(x, y).get();
+  return layer && static_cast<LayerType>(layer->info.layerType) != LayerType::EMPTY;
+}
+
+bool IsItemAt(const BlockGrid& grid, int32_t x, int32_t y) {
+  const BlockHandler* b = grid.ExtantAt(x, y);
+  return b && IsBoardCell(grid, x, y) && static_cast<BlockType>(b->info.blockType) == BlockType::ITEM;
+}
+
+}  // namespace
+
+// ---- banners and reshuffles ----
+
+engine::Routine PuzzleCtrl::CoBannerPop(engine::Ref<engine::Object> banner,
+                                        engine::Ref<engine::ParticleEmitter> particle) {
   if (engine::Object* o = banner.get()) {
     o->SetActive(true);
     o->transform().SetLocalScale({0, 1, 1});
@@ -44,20 +57,6 @@ engine::Routine CoBannerPop(engine::Ref<engine::Object> banner, engine::Ref<engi
   co_await engine::WaitSeconds(0.2);
   if (engine::Object* o = banner.get()) o->SetActive(false);
 }
-
-bool IsBoardCell(const BlockGrid& grid, int32_t x, int32_t y) {
-  const LayerHandler* layer = grid.layers(x, y).get();
-  return layer && static_cast<LayerType>(layer->info.layerType) != LayerType::EMPTY;
-}
-
-bool IsItemAt(const BlockGrid& grid, int32_t x, int32_t y) {
-  const BlockHandler* b = grid.ExtantAt(x, y);
-  return b && IsBoardCell(grid, x, y) && static_cast<BlockType>(b->info.blockType) == BlockType::ITEM;
-}
-
-}  // namespace
-
-// ---- reshuffles ----
 
 void PuzzleCtrl::ReshuffleUntilMove() {
   if (grid->CheckVaild()) return;

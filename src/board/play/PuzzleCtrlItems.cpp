@@ -125,16 +125,9 @@ engine::Routine PuzzleCtrl::SetItemComposes(BlockHandler* touchBlock) {
   const RefList itemComposes = Refs(grid->GetItemCompose(touchBlock, true));
   if (itemComposes.size() < 2) co_return;
 
-  const engine::Vec3 gatherAt = touchBlock->transform().localPosition();
-  tw::Sequence gather = tw::DOSequence();
-  for (size_t i = 1; i < itemComposes.size(); ++i) {
-    BlockHandler* b = itemComposes[i].get();
-    if (!b) continue;
-    b->status = BlockStatus::DESTROY;
-    b->transform().Translate({0, 0, -1});
-    gather.Insert(0, tw::DOLocalMove(b->gameObject(), gatherAt, 0.4).SetEase(tw::Ease::InBack, 2));
-  }
-  gather.Play();
+  BlockList merged;
+  for (size_t i = 1; i < itemComposes.size(); ++i) merged.push_back(itemComposes[i].get());
+  Gather(merged, touchBlock, 1, nullptr);
   co_await engine::WaitSeconds(0.4);
   // The gathering has ended: the merged items leave and the tapped one takes their place.
   for (size_t i = 1; i < itemComposes.size(); ++i) DestoryBlock(grid->Standing(itemComposes[i].get()), false);
@@ -398,17 +391,10 @@ engine::Routine PuzzleCtrl::CoComposesCombination(BlockHandler* touchBlock) {
   vaildTouch = true;
   SpendMove();
 
-  const engine::Vec3 gatherAt = touchBlock->transform().localPosition();
-  tw::Sequence gather = tw::DOSequence();
-  for (BlockHandler* b : matchBlocks) {
-    if (b != touchBlock) b->status = BlockStatus::DESTROY;
-    b->transform().Translate({0, 0, -2});
-    gather.Insert(0, tw::DOLocalMove(b->gameObject(), gatherAt, 0.4).SetEase(tw::Ease::InBack, 2));
-  }
+  Gather(matchBlocks, touchBlock, 2, touchBlock);
   const BlockList side = grid->GetMatchSide(matchBlocks);
   matchBlocks.insert(matchBlocks.end(), side.begin(), side.end());
   const RefList entries = Refs(matchBlocks);
-  gather.Play();
   co_await engine::WaitSeconds(0.4);
 
   for (const auto& ref : entries) {

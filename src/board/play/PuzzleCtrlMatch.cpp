@@ -91,13 +91,7 @@ engine::Routine PuzzleCtrl::CoNormalMatch(BlockHandler* touchBlock) {
   }
 
   // The group gathers on the tapped block, then becomes one item there.
-  const engine::Vec3 gatherAt = touchBlock->transform().localPosition();
-  tw::Sequence gather = tw::DOSequence();
-  for (BlockHandler* b : group) {
-    b->status = BlockStatus::DESTROY;
-    b->transform().Translate({0, 0, -1});
-    gather.Insert(0, tw::DOLocalMove(b->gameObject(), gatherAt, 0.4).SetEase(tw::Ease::InBack, 2));
-  }
+  Gather(group, touchBlock, 1, nullptr);
   BlockList list = group;
   const BlockList side = grid->GetMatchSide(group);
   list.insert(list.end(), side.begin(), side.end());
@@ -121,6 +115,18 @@ engine::Routine PuzzleCtrl::CoNormalMatch(BlockHandler* touchBlock) {
   if (BlockHandler* fresh = grid->blocks[cell].get()) fresh->action = BlockAction::NONACTION;
   co_await CoMoveBlock();
   SaveGameRecord();
+}
+
+void PuzzleCtrl::Gather(const BlockList& blocks, const BlockHandler* onto, float lift, const BlockHandler* keep) {
+  const engine::Vec3 at = onto->transform().localPosition();
+  // Its completion does nothing: the caller waits the 0.4 s itself.
+  tw::Sequence gather = tw::DOSequence();
+  for (BlockHandler* b : blocks) {
+    if (!b) continue;
+    if (b != keep) b->status = BlockStatus::DESTROY;
+    b->transform().Translate({0, 0, -lift});
+    gather.Insert(0, tw::DOLocalMove(b->gameObject(), at, 0.4).SetEase(tw::Ease::InBack, 2));
+  }
 }
 
 // ---- hits ----
@@ -433,20 +439,12 @@ engine::Routine PuzzleCtrl::CoCombeMessage(int32_t combo) {
     picture = "img_great";
   }
   if (engine::Prefs::GetString("SET_LANGUAGE", "EN") == "EN") TLSoundHelper::Play(voice, false, 1);
-  engine::Ref<engine::SpriteRenderer> banner = comboMessage;
-  engine::Object* o = banner ? banner->gameObject() : nullptr;
-  if (o) {
-    scene::LocaleManager::SetLocaleSprite(banner.get(), picture);
-    o->SetActive(true);
-    o->transform().SetLocalScale({0, 1, 1});
-    tw::DOScale(o, engine::Vec3{1, 1, 1}, 1).SetEase(tw::Ease::OutElastic, 1);
+  engine::Ref<engine::Object> banner;
+  if (engine::SpriteRenderer* picked = comboMessage.get()) {
+    scene::LocaleManager::SetLocaleSprite(picked, picture);
+    banner = picked->gameObject();
   }
-  co_await engine::WaitSeconds(1.2);
-  if (banner) tw::DOScale(banner->gameObject(), engine::Vec3{0.4f, 1.3f, 1}, 0.1);
-  co_await engine::WaitSeconds(0.1);
-  if (banner) tw::DOScale(banner->gameObject(), engine::Vec3{1, 0, 1}, 0.2);
-  co_await engine::WaitSeconds(0.2);
-  if (banner) banner->gameObject()->SetActive(false);
+  co_await CoBannerPop(banner, {});
 }
 
 }  // namespace board
