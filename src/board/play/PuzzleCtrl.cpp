@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/core/Coordinate.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/data/DataContainer.h"
@@ -289,18 +290,47 @@ void PuzzleCtrl::TutorialTouch(Point touchPoint) {
 // ---- the turn ----
 
 engine::Routine PuzzleCtrl::CoTouch(BlockHandler* tapped) {
+  // 1. The turn begins: the board is shut and the turn's counters start again.
   EnterState(PuzzleState::Turn);
   iceCount = 0;
   vaildTouch = false;
   isChangeWater = false;
   comboCount = 0;
   const bool isUseItem = useItem != UseItem::NONE;
-
-  engine::Ref<BlockHandler> touchBlock(tapped);
+  const engine::Ref<BlockHandler> touchBlock(tapped);
   const Point cell = tapped->point;
-  const LayerType layer = LayerTypeAt(cell);
-  const auto kind = static_cast<BlockType>(tapped->info.blockType);
 
+  // 2. What the tap is, played by the routine of its kind.
+  co_await CoDispatchTap(tapped, isUseItem);
+
+  // 3. No move: refused, and the obstacles take no turn.
+  if (!vaildTouch) {
+    RefuseTap(touchBlock.get(), cell);
+    co_return;
+  }
+
+  // 4. A valid move: a level whose missions are all met is won at once; otherwise the
+  // obstacles take their turn (none after an armed item).
+  grid->SetBlockState();
+  onTouchCount.Raise(totalTouchCount);
+  grid->StopHintAnimation();
+  const std::vector<bool> isMissionClears = MissionClears();
+  if (std::all_of(isMissionClears.begin(), isMissionClears.end(), [](bool b) { return b; })) {
+    EnterState(PuzzleState::Won);
+    co_await engine::WaitSeconds(0.5);
+    co_await CoClearSequence();
+    co_return;
+  }
+  engine::StartRoutine(this, CoCombeMessage(comboCount));
+  if (!isUseItem) co_await CoObstacleTurn();
+
+  // 5. The failure tests, then the closing step.
+  co_await CoEndTests(isMissionClears);
+}
+
+engine::Routine PuzzleCtrl::CoDispatchTap(BlockHandler* tapped, bool isUseItem) {
+  const LayerType layer = LayerTypeAt(tapped->point);
+  const BlockType kind = TypeOf(tapped->info);
   if (!isUseItem && grid->IsVaildNormalTouchBlock(tapped->info) &&
       (layer == LayerType::NONE || layer == LayerType::BUBBLE || layer == LayerType::UNLOCK)) {
     co_await CoNormalMatch(tapped);
@@ -313,66 +343,38 @@ engine::Routine PuzzleCtrl::CoTouch(BlockHandler* tapped) {
   } else if (!isUseItem && kind == BlockType::COMBINATION && !IsCoveringLayer(layer)) {
     co_await CoComposesCombination(tapped);
   }
+}
 
-  if (!vaildTouch) {
-    engine::Object* shaken = nullptr;
-    if (IsCoveringLayer(layer)) {
-      if (LayerHandler* l = grid->layers[cell].get()) shaken = l->gameObject();
-    }
-    if (!shaken && touchBlock) shaken = touchBlock->gameObject();
-    if (shaken) scene::ObjectExt2::ShakeRot(shaken, 0.5f, 30);
-    TLSoundHelper::Play("wrong", false, 1);
-    vaildTouch = false;
-    EnterState(PuzzleState::Idle);
-    co_return;
-  }
+void PuzzleCtrl::RefuseTap(BlockHandler* tapped, Point cell) {
+  // A covering layer is what refused the tap, so it is what shakes.
+  engine::Object* shaken = nullptr;
+  if (IsCoveringLayer(LayerTypeAt(cell)))
+    if (LayerHandler* l = grid->layers[cell].get()) shaken = l->gameObject();
+  if (!shaken && tapped) shaken = tapped->gameObject();
+  if (shaken) scene::ObjectExt2::ShakeRot(shaken, 0.5f, 30);
+  TLSoundHelper::Play("wrong", false, 1);
+  vaildTouch = false;
+  EnterState(PuzzleState::Idle);
+}
 
-  grid->SetBlockState();
-  onTouchCount.Raise(totalTouchCount);
-  grid->StopHintAnimation();
+engine::Routine PuzzleCtrl::CoObstacleTurn() {
+  SetIce();
+  SetTimebomb();
+  // The six obstacle routines report their animation time in their first step; the turn
+  // waits for the longest of them, not for their ends.
+  auto returnPopTime = std::make_shared<float>(0.0f);
+  auto report = [returnPopTime](float seconds) { *returnPopTime = std::max(*returnPopTime, seconds); };
+  engine::StartRoutine(this, CoChameleon(report));
+  engine::StartRoutine(this, CoChangeColRow(report));
+  engine::StartRoutine(this, CoChangeTrapLayer(report));
+  engine::StartRoutine(this, CoChangeDustLayer(report));
+  engine::StartRoutine(this, CoChangeMirror(report));
+  engine::StartRoutine(this, CoChangeCobra(report));
+  if (*returnPopTime > 0) co_await engine::WaitSeconds(*returnPopTime);
+}
 
-  const std::vector<bool> isMissionClears = MissionClears();
-  const bool cleared = std::all_of(isMissionClears.begin(), isMissionClears.end(), [](bool b) { return b; });
-
-  if (cleared) {
-    EnterState(PuzzleState::Won);
-    co_await engine::WaitSeconds(0.5);
-    if (joyAnimator) joyAnimator->SetAnimation(0, "ani_joy_clear", true);
-    grid->InitBlockState();
-    const BlockItem clearItem = BlockItem::COL;
-    onPuzzlePrevClear.Raise();
-    scoreInfo.touchCount = totalTouchCount;
-    scoreInfo.missions.assign(missions.begin(), missions.end());
-    co_await CoCombeMessage(comboCount);
-    co_await CoJewelBlast();
-    co_await CoClearAnimation(clearItem);
-    const auto& stars = currentLevel->starCondition;
-    if (stars && !stars->empty() && scoreInfo.score < stars->front()) {
-      scoreInfo.score = stars->front();
-      if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
-    }
-    onPuzzleClear.Raise(scoreInfo);
-    // Won: the board takes no further taps.
-    co_return;
-  }
-
-  engine::StartRoutine(this, CoCombeMessage(comboCount));
-  if (!isUseItem) {
-    SetIce();
-    SetTimebomb();
-    // The six obstacle routines report their animation time in their first step; the
-    // turn waits for the longest of them, not for their ends.
-    auto returnPopTime = std::make_shared<float>(0.0f);
-    auto report = [returnPopTime](float seconds) { *returnPopTime = std::max(*returnPopTime, seconds); };
-    engine::StartRoutine(this, CoChameleon(report));
-    engine::StartRoutine(this, CoChangeColRow(report));
-    engine::StartRoutine(this, CoChangeTrapLayer(report));
-    engine::StartRoutine(this, CoChangeDustLayer(report));
-    engine::StartRoutine(this, CoChangeMirror(report));
-    engine::StartRoutine(this, CoChangeCobra(report));
-    if (*returnPopTime > 0) co_await engine::WaitSeconds(*returnPopTime);
-  }
-
+engine::Routine PuzzleCtrl::CoEndTests(std::vector<bool> isMissionClears) {
+  // No tap left that any reshuffle could make: the level ends at once, unlocked.
   if (grid->IsGameOverMap()) {
     co_await engine::WaitSeconds(1);
     RaiseFail(GameOver::NOTOUCHBLOCK, isMissionClears);
@@ -395,6 +397,26 @@ engine::Routine PuzzleCtrl::CoTouch(BlockHandler* tapped) {
     RaiseFail(GameOver::TIMEBOMB, isMissionClears);
   }
   co_await CoCloseTurn(failed);
+}
+
+engine::Routine PuzzleCtrl::CoClearSequence() {
+  if (joyAnimator) joyAnimator->SetAnimation(0, "ani_joy_clear", true);
+  grid->InitBlockState();
+  const BlockItem clearItem = BlockItem::COL;
+  onPuzzlePrevClear.Raise();
+  scoreInfo.touchCount = totalTouchCount;
+  scoreInfo.missions.assign(missions.begin(), missions.end());
+  co_await CoCombeMessage(comboCount);
+  co_await CoJewelBlast();
+  co_await CoClearAnimation(clearItem);
+  // A cleared level always reaches the first star.
+  const auto& stars = currentLevel->starCondition;
+  if (stars && !stars->empty() && scoreInfo.score < stars->front()) {
+    scoreInfo.score = stars->front();
+    if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
+  }
+  // Won: the board stays shut.
+  onPuzzleClear.Raise(scoreInfo);
 }
 
 engine::Routine PuzzleCtrl::CoCloseTurn(PuzzleState failed) {

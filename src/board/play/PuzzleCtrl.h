@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,8 @@ class PuzzleCtrl : public engine::Component {
   void SetWater(bool isStart);
   engine::Routine CoSetWater(bool isStart);
   void SetDirection(DirectionType direction, int32_t count);
+  // Counts the falls of one pass against their landings.
+  struct MoveTally;
   // The row just above the water surface (the highest rising row of column 0): 0 when
   // row 0 does not rise, 9 when the board is under water.
   int32_t WaterLine() const;
@@ -149,6 +152,17 @@ class PuzzleCtrl : public engine::Component {
   engine::Routine SetItemComposes(BlockHandler* touchBlock);
   engine::Routine CoItemMatchCrash(BlockList matchBlocks);
   engine::Routine CoDelayItemMatchCrash(BlockHandler* matchBlock, float delay);
+  // The steps of one blast: the marks that make its hit list, the strikes, the patterns.
+  std::vector<engine::Ref<BlockHandler>> MarkBlast(const std::vector<engine::Ref<BlockHandler>>& entries);
+  void StrikeHit(BlockHandler* hit);
+  void StartDelayedHit(const engine::Ref<BlockHandler>& hit, float delay);
+  static bool IsRocketBlast(BlockItem kind, UseItem armed);
+  // When a rocket's sweep reaches `hit`; none for a hit off its lines.
+  static std::optional<float> RocketHitDelay(BlockItem kind, UseItem armed, Point item, Point hit);
+  engine::Routine CoCubeBlast(std::vector<engine::Ref<BlockHandler>> hits, engine::Ref<BlockHandler> item, bool armed,
+                              engine::Vec3 position);
+  engine::Routine CoBigCubeBlast(std::vector<engine::Ref<BlockHandler>> hits, engine::Ref<BlockHandler> item,
+                                 Point itemCell);
   engine::Routine CoDelayExtendBlock(BlockHandler* extendBlock, BlockItem item);
   // Points of one item blast of `n` entries (the item and vanished entries counted).
   static int32_t ItemScore(int32_t n) { return n <= 2 ? 60 : GroupScore(n); }
@@ -189,7 +203,13 @@ class PuzzleCtrl : public engine::Component {
   void BuildBoard();
   void ShowHint();
   engine::Routine CoStart();
+  // The turn of one tap, in its steps.
   engine::Routine CoTouch(BlockHandler* touchBlock);
+  engine::Routine CoDispatchTap(BlockHandler* touchBlock, bool isUseItem);
+  void RefuseTap(BlockHandler* touchBlock, Point cell);
+  engine::Routine CoObstacleTurn();
+  engine::Routine CoEndTests(std::vector<bool> isMissionClears);
+  engine::Routine CoClearSequence();
   engine::Routine CoCloseTurn(PuzzleState failed);
   // The one place the controller's state changes.
   void EnterState(PuzzleState next);
@@ -204,6 +224,14 @@ class PuzzleCtrl : public engine::Component {
   bool FailIfNoMove();
   void SpendMove();
   void MissionCountBlock(BlockHandler* block, engine::Vec3 offset);
+  // The steps of one hit on a block. HitByKind is false when the hit ends without its
+  // last step (a brooch).
+  bool HitByKind(BlockHandler* block, const Data::BlockInfo& copy);
+  void LifeHit(BlockHandler* block, const Data::BlockInfo& copy);
+  void RemakeBlock(BlockHandler* block);
+  void CountAndRemove(BlockHandler* block);
+  void BreakMagicpot(BlockHandler* pot);
+  void HitOwningCrystal(Point neighbour);
   // The gather of blocks onto one of them before they become one: each rises `lift`
   // toward the camera and flies to `onto` in 0.4 s; each but `keep` is marked as on its
   // way out.
@@ -216,6 +244,19 @@ class PuzzleCtrl : public engine::Component {
   // Reshuffles within the frame until a move exists or none can.
   void ReshuffleUntilMove();
   void RemoveCrystal(Point at);
+  // The new jewels of one refill, in the order they were made, and by the side they
+  // entered from.
+  struct NewJewels {
+    BlockList all, fromTop, fromBottom;
+  };
+  const std::vector<Data::SpawnInfo>& SpawnRules() const;
+  // A block that stops a fall (a fixed blocker, or any block in a cage) ends a column's
+  // open run.
+  bool StopsRefill(int32_t x, int32_t y) const;
+  void EnterColumn(int32_t c, const std::shared_ptr<MoveTally>& tally, NewJewels& jewels);
+  void ApplySpawnRule(size_t i, NewJewels& jewels);
+  // The mission that limits a sinker rule; none (reported once) when the level has none.
+  const PuzzleMission* SinkerRuleMission(size_t i, const Data::SpawnInfo& rule);
   LayerType LayerTypeAt(Point p) const;
   bool LevelHasWater() const;
   engine::Vec3 WaterPosition() const;

@@ -251,17 +251,46 @@ engine::Ref<BlockHandler> MakeCube(PuzzleCtrl& ctrl, int32_t colour) {
 }  // namespace
 
 engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
+  // 1. Nothing to blast, nothing scored.
   if (matchBlocks.empty() || !matchBlocks[0]) co_return;
   const auto n = static_cast<int32_t>(matchBlocks.size());
   BlockHandler* head = matchBlocks[0];
-  engine::Vec3 position = head->transform().position();
+  const engine::Vec3 position = head->transform().position();
   const Point itemCell = head->point;
   const BlockItem kind = IsItem(head) ? ItemOf(head->info) : BlockItem::NONE;
   const UseItem armed = useItem;
   const engine::Ref<BlockHandler> itemRef(head);
-  const RefList entries = Refs(matchBlocks);
 
-  RefList matchNonItemBlockItems;
+  // 2-3. The items among the entries go off at once; the rest are the blast's hits.
+  const RefList hits = MarkBlast(Refs(matchBlocks));
+
+  // 4. The item's pattern (or the armed item's) times the hits.
+  if (armed == UseItem::DRILL) {
+    if (!hits.empty()) StartDelayedHit(hits[0], 0.667f);
+    co_await engine::WaitSeconds(0.7);
+  } else if (kind == BlockItem::BOMB || kind == BlockItem::BIGBOMB) {
+    co_await engine::WaitSeconds(0.6);
+    for (const auto& hit : hits) StrikeHit(hit.get());
+  } else if (IsRocketBlast(kind, armed)) {
+    for (const auto& hit : hits)
+      if (BlockHandler* b = hit.get())
+        if (const std::optional<float> delay = RocketHitDelay(kind, armed, itemCell, b->point)) StartDelayedHit(hit, *delay);
+  } else if (kind == BlockItem::POP || armed == UseItem::POP) {
+    co_await CoCubeBlast(hits, itemRef, armed == UseItem::POP, position);
+  } else if (kind == BlockItem::BIGPOP) {
+    co_await CoBigCubeBlast(hits, itemRef, itemCell);
+  } else {
+    for (const auto& hit : hits) StrikeHit(hit.get());
+  }
+
+  // Points, for every entry handed in.
+  comboCount += n;
+  scoreInfo.score += ItemScore(n);
+  if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
+}
+
+std::vector<engine::Ref<BlockHandler>> PuzzleCtrl::MarkBlast(const std::vector<engine::Ref<BlockHandler>>& entries) {
+  RefList hits;
   for (const auto& ref : entries) {
     BlockHandler* e = ref.get();
     const bool caged = e && LayerTypeAt(e->point) == LayerType::CAGE;
@@ -269,6 +298,7 @@ engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
       e = grid->Standing(ref.get());
       if (!e || !BlockGrid::IsExtantBlock(e)) continue;
       if (IsItem(e)) {
+        // Another item in the blast goes off now (a colour cube by its own blast later).
         e->status = BlockStatus::DESTROY;
         const BlockItem k = ItemOf(e->info);
         if (k != BlockItem::POP && k != BlockItem::BIGPOP) {
@@ -280,105 +310,99 @@ engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
     }
     if (!e) continue;
     if (e->info.blockLife < 1) e->status = BlockStatus::DESTROY;
-    matchNonItemBlockItems.push_back(ref);
+    hits.push_back(ref);
   }
+  return hits;
+}
 
-  const auto strike = [this](const engine::Ref<BlockHandler>& ref) {
-    BlockHandler* b = ref.get();
-    if (!grid->Standing(b)) return;
-    if (LayerTypeAt(b->point) == LayerType::CAGE) CrushAnimation(grid->layers[b->point].get());
-    else CrushAnimation(b);
-    DestoryBlock(b, true);
-  };
-  const auto delayed = [this](const engine::Ref<BlockHandler>& ref, float delay) {
-    if (BlockHandler* b = ref.get()) engine::StartRoutine(this, CoDelayItemMatchCrash(b, delay));
-  };
+void PuzzleCtrl::StrikeHit(BlockHandler* hit) {
+  if (!grid->Standing(hit)) return;
+  // A caged block is struck through its cage, which is what bursts.
+  if (LayerTypeAt(hit->point) == LayerType::CAGE) CrushAnimation(grid->layers[hit->point].get());
+  else CrushAnimation(hit);
+  DestoryBlock(hit, true);
+}
 
-  if (armed == UseItem::DRILL) {
-    if (!matchNonItemBlockItems.empty()) delayed(matchNonItemBlockItems[0], 0.667f);
-    co_await engine::WaitSeconds(0.7);
-  } else if (kind == BlockItem::BOMB || kind == BlockItem::BIGBOMB) {
-    co_await engine::WaitSeconds(0.6);
-    for (const auto& hit : matchNonItemBlockItems) strike(hit);
-  } else if (kind == BlockItem::COL || armed == UseItem::COL) {
-    for (const auto& hit : matchNonItemBlockItems)
-      if (BlockHandler* b = hit.get()) delayed(hit, Seconds(b->point.y, 0.05f));
-  } else if (kind == BlockItem::ROW || armed == UseItem::ROW) {
-    for (const auto& hit : matchNonItemBlockItems)
-      if (BlockHandler* b = hit.get()) delayed(hit, Seconds(b->point.x, 0.05f));
-  } else if (kind == BlockItem::COLROW) {
-    for (const auto& hit : matchNonItemBlockItems) {
-      BlockHandler* b = hit.get();
-      if (!b) continue;
-      if (b->point.y == itemCell.y) delayed(hit, Seconds(b->point.x, 0.05f));
-      else if (b->point.x == itemCell.x) delayed(hit, Seconds(b->point.y, 0.05f));
-    }
-  } else if (kind == BlockItem::BIGCOLROW) {
-    for (const auto& hit : matchNonItemBlockItems) {
-      BlockHandler* b = hit.get();
-      if (!b) continue;
-      if (std::abs(b->point.y - itemCell.y) <= 1) delayed(hit, Seconds(b->point.x, 0.05f));
-      else if (std::abs(b->point.x - itemCell.x) <= 1) delayed(hit, Seconds(b->point.y, 0.05f));
-    }
-  } else if (kind == BlockItem::POP || armed == UseItem::POP) {
-    engine::Ref<BlockHandler> cube;
-    if (armed == UseItem::POP) {
-      const BlockHandler* first = matchNonItemBlockItems.empty() ? nullptr : matchNonItemBlockItems[0].get();
-      cube = MakeCube(*this, first ? first->info.blockColor : head->info.blockColor);
-      position = {0, 0, 0};
-      co_await engine::WaitSeconds(1);
-      if (BlockHandler* c = cube.get()) scene::ObjectExt2::Bounce(c->gameObject(), 0.2f, -1, 0.4f);
-    }
-    const auto hits = static_cast<int32_t>(matchNonItemBlockItems.size());
-    for (int32_t i = 0; i < hits; ++i) {
-      if (BlockHandler* b = matchNonItemBlockItems[static_cast<size_t>(i)].get())
-        BlockAnimation::CubeCrash(position, b->transform().position(), Seconds(hits - i, 0.1f));
-      co_await engine::WaitSeconds(0.1);
-    }
-    if (hits > 0) co_await engine::WaitSeconds(0.84);
-    for (const auto& hit : matchNonItemBlockItems)
-      if (BlockHandler* b = grid->Standing(hit.get())) {
-        CrushAnimation(b);
-        DestoryBlock(b, true);
-      }
-    if (armed == UseItem::POP) {
-      if (BlockHandler* c = cube.get()) {
-        CrushAnimation(c);
-        engine::Object::Destroy(c->gameObject());
-      }
-    } else if (BlockHandler* item = grid->Standing(itemRef.get())) {
-      CrushAnimation(item);
-      DestoryBlock(item, true);
-    }
-  } else if (kind == BlockItem::BIGPOP) {
-    if (BlockHandler* item = itemRef.get()) scene::ObjectExt2::ShakeRot(item->gameObject(), 1, 30);
-    float longest = 0;
-    for (const auto& hit : matchNonItemBlockItems) {
-      BlockHandler* b = hit.get();
-      if (!b) continue;
-      const float delay = Seconds(std::abs(b->point.x - itemCell.x) + std::abs(b->point.y - itemCell.y), 0.1f);
-      longest = std::max(longest, delay);
-      delayed(hit, delay);
-    }
-    if (grid->Standing(itemRef.get())) delayed(itemRef, longest);
-    co_await engine::WaitSeconds(longest + 0.01);
-  } else {
-    for (const auto& hit : matchNonItemBlockItems) strike(hit);
+void PuzzleCtrl::StartDelayedHit(const engine::Ref<BlockHandler>& hit, float delay) {
+  if (BlockHandler* b = hit.get()) engine::StartRoutine(this, CoDelayItemMatchCrash(b, delay));
+}
+
+bool PuzzleCtrl::IsRocketBlast(BlockItem kind, UseItem armed) {
+  return kind == BlockItem::COL || kind == BlockItem::ROW || kind == BlockItem::COLROW || kind == BlockItem::BIGCOLROW ||
+         armed == UseItem::COL || armed == UseItem::ROW;
+}
+
+// The sweep reaches a hit after 0.05 s per cell along its line: a column from row 0, a
+// row from column 0.
+std::optional<float> PuzzleCtrl::RocketHitDelay(BlockItem kind, UseItem armed, Point item, Point hit) {
+  const float alongRow = Seconds(hit.x, 0.05f);
+  const float alongColumn = Seconds(hit.y, 0.05f);
+  if (kind == BlockItem::COL || armed == UseItem::COL) return alongColumn;
+  if (kind == BlockItem::ROW || armed == UseItem::ROW) return alongRow;
+  const int32_t reach = kind == BlockItem::BIGCOLROW ? 1 : 0;
+  if (std::abs(hit.y - item.y) <= reach) return alongRow;
+  if (std::abs(hit.x - item.x) <= reach) return alongColumn;
+  return std::nullopt;
+}
+
+engine::Routine PuzzleCtrl::CoCubeBlast(std::vector<engine::Ref<BlockHandler>> hits, engine::Ref<BlockHandler> item,
+                                        bool armed, engine::Vec3 position) {
+  // 1. The armed item brings its own cube over the board and beams from the centre.
+  engine::Ref<BlockHandler> cube;
+  if (armed) {
+    const BlockHandler* first = hits.empty() ? nullptr : hits[0].get();
+    const BlockHandler* source = item.get();
+    cube = MakeCube(*this, first ? first->info.blockColor : source ? source->info.blockColor : 0);
+    position = {0, 0, 0};
+    co_await engine::WaitSeconds(1);
+    if (BlockHandler* c = cube.get()) scene::ObjectExt2::Bounce(c->gameObject(), 0.2f, -1, 0.4f);
   }
+  // 2-3. One beam every 0.1 s, timed so that all of them land together.
+  const auto count = static_cast<int32_t>(hits.size());
+  for (int32_t i = 0; i < count; ++i) {
+    if (BlockHandler* b = hits[static_cast<size_t>(i)].get())
+      BlockAnimation::CubeCrash(position, b->transform().position(), Seconds(count - i, 0.1f));
+    co_await engine::WaitSeconds(0.1);
+  }
+  if (count > 0) co_await engine::WaitSeconds(0.84);
+  // 4. Every hit at once.
+  for (const auto& hit : hits)
+    if (BlockHandler* b = grid->Standing(hit.get())) {
+      CrushAnimation(b);
+      DestoryBlock(b, true);
+    }
+  // 5. Then the cube itself.
+  if (armed) {
+    if (BlockHandler* c = cube.get()) {
+      CrushAnimation(c);
+      engine::Object::Destroy(c->gameObject());
+    }
+  } else if (BlockHandler* source = grid->Standing(item.get())) {
+    CrushAnimation(source);
+    DestoryBlock(source, true);
+  }
+}
 
-  comboCount += n;
-  scoreInfo.score += ItemScore(n);
-  if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
+engine::Routine PuzzleCtrl::CoBigCubeBlast(std::vector<engine::Ref<BlockHandler>> hits, engine::Ref<BlockHandler> item,
+                                           Point itemCell) {
+  if (BlockHandler* source = item.get()) scene::ObjectExt2::ShakeRot(source->gameObject(), 1, 30);
+  // The blast spreads from the item one cell every 0.1 s; the item goes with the last.
+  float longest = 0;
+  for (const auto& hit : hits) {
+    BlockHandler* b = hit.get();
+    if (!b) continue;
+    const float delay = Seconds(std::abs(b->point.x - itemCell.x) + std::abs(b->point.y - itemCell.y), 0.1f);
+    longest = std::max(longest, delay);
+    StartDelayedHit(hit, delay);
+  }
+  if (grid->Standing(item.get())) StartDelayedHit(item, longest);
+  co_await engine::WaitSeconds(longest + 0.01);
 }
 
 engine::Routine PuzzleCtrl::CoDelayItemMatchCrash(BlockHandler* matchBlock, float delay) {
   engine::Ref<BlockHandler> ref(matchBlock);
   co_await engine::WaitSeconds(delay);
-  BlockHandler* b = grid->Standing(ref.get());
-  if (!b) co_return;
-  if (LayerTypeAt(b->point) == LayerType::CAGE) CrushAnimation(grid->layers[b->point].get());
-  else CrushAnimation(b);
-  DestoryBlock(b, true);
+  StrikeHit(ref.get());
 }
 
 // ---- treasure chests ----

@@ -149,134 +149,150 @@ void PuzzleCtrl::RemoveCrystal(Point at) {
 }
 
 void PuzzleCtrl::DestoryBlock(BlockHandler* destroyBlock, bool isItemCrash) {
-  if (!destroyBlock || !grid) return;
+  if (!destroyBlock || !grid || !grid->blocks.Contains(destroyBlock->point)) return;
   BlockHandler* b = destroyBlock;
   const Point cell = b->point;
-  if (!grid->blocks.Contains(cell)) return;
   const Data::BlockInfo copy = b->info;
-  const auto stillThere = [&] { return grid->Standing(b) != nullptr; };
-  const auto remake = [&] { grid->CreateBlock(gameObject(), cell, b->info, currentRate, false); };
-  const auto remove = [&] { grid->BlockDestroy(cell); };
-  const auto finalHit = [&] {
-    MissionCountBlock(b, {0, 0, 0});
-    if (TypeOf(copy) == BlockType::WATER) {
-      SetDirection(DirectionType::UP, 1);
-      SetWater(false);
-    } else if (TypeOf(copy) == BlockType::EMPTYWATER) {
-      SetDirection(DirectionType::DOWN, 1);
-      SetWater(false);
-    } else if (IsBlocker(copy, BlockBlocker::ICE)) {
-      ++iceCount;
-    }
-    remove();
-  };
-  const auto lifeHit = [&] {
-    if (b->info.blockLife >= 1) {
-      --b->info.blockLife;
-      remake();
-    } else {
-      finalHit();
-    }
-  };
 
+  // 1. A cage takes the hit for its block, and nothing else happens.
   if (LayerTypeAt(cell) == LayerType::CAGE) {
     b->status = BlockStatus::NONE;
     DestoryLayer(cell, copy);
     return;
   }
 
-  const BlockType type = TypeOf(copy);
-  if (type == BlockType::COMBINATION && static_cast<BlockCombination>(copy.detailType) == BlockCombination::TREASURECHEST) {
+  // 2. The hit by the block's kind; a brooch's ends there.
+  if (!HitByKind(b, copy)) return;
+
+  // 3. What still stands is no longer on its way out, and the layer under the block takes
+  // the hit too, except under a chest that an item blast struck.
+  if (grid->Standing(b)) b->status = BlockStatus::NONE;
+  const bool chestUnderBlast = TypeOf(copy) == BlockType::COMBINATION && copy.blockLife >= 0 && isItemCrash;
+  if (!chestUnderBlast) DestoryLayer(cell, copy);
+}
+
+bool PuzzleCtrl::HitByKind(BlockHandler* b, const Data::BlockInfo& copy) {
+  if (TypeOf(copy) == BlockType::COMBINATION &&
+      static_cast<BlockCombination>(copy.detailType) == BlockCombination::TREASURECHEST) {
     CrushAnimation(b);
     if (b->info.blockLife > 0) {
       --b->info.blockLife;
-      remake();
+      RemakeBlock(b);
     } else {
-      MissionCountBlock(b, {0, 0, 0});
-      remove();
+      CountAndRemove(b);
     }
-  } else if (type == BlockType::BLOCKER) {
-    switch (BlockerOf(copy)) {
-      case BlockBlocker::BROOCH:
-        if (b->IsDestroyBrooch()) {
-          MissionCountBlock(b, {0, 0, 0});
-          remove();
-        }
-        return;
-      case BlockBlocker::MAGICPOT: {
-        MissionCountBlock(b, {0, 0, 0});
-        const int32_t pot = currentLevel ? currentLevel->magicpotType : Data::LevelData::DefaultMagicpotType;
-        const Data::BlockInfo made = MagicpotLogic::GetMagicpotBlockInfo(static_cast<MagicpotType>(pot));
-        if (made.blockType == static_cast<int32_t>(BlockType::NONE)) {
-          // A difficulty without a table has nothing to leave: the pot just goes, rather
-          // than stay as a block of no kind that nothing clears or fills.
-          SvcPlatform::Diagnostics::Debugger::LogError("PuzzleCtrl.DestoryBlock : unknown magic pot difficulty " +
-                                                       std::to_string(pot) + "; the pot leaves nothing");
-          remove();
-          break;
-        }
-        b->info = made;
-        remake();
-        if (stillThere()) b->action = BlockAction::NONACTION;
-        break;
-      }
-      case BlockBlocker::SHELL:
-        if (copy.blockLife == 0) MissionCountBlock(b, {0, 0, 0});
-        --b->info.blockLife;
-        if (copy.blockLife > 0) remake();
-        else remove();
-        break;
-      case BlockBlocker::CRYSTAL:
-        if (copy.blockLife >= 0) MissionCountBlock(b, {0, 0, 0});
-        --b->info.blockLife;
-        if (copy.blockLife > 0) remake();
-        else RemoveCrystal(cell);
-        break;
-      case BlockBlocker::CRYSTALNEIGHBOR: {
-        const Point owners[] = {{cell.x - 1, cell.y}, {cell.x - 1, cell.y - 1}, {cell.x, cell.y - 1}};
-        for (const Point& p : owners) {
-          if (!grid->blocks.Contains(p)) continue;
-          BlockHandler* crystal = grid->blocks[p].get();
-          if (BlockGrid::IsExtantBlock(crystal) && IsBlocker(crystal->info, BlockBlocker::CRYSTAL)) {
-            DestoryBlock(crystal, false);
-            break;
-          }
-        }
-        break;
-      }
-      case BlockBlocker::POUCH:
-        MissionCountBlock(b, {0, Coordinate::sizeY * 0.5f, 0});
-        break;
-      case BlockBlocker::QUARTZ:
-        if (b->info.blockLife <= 0) {
-          MissionCountBlock(b, {0, 0, 0});
-          remove();
-        } else {
-          --b->info.blockLife;
-          remake();
-        }
-        break;
-      case BlockBlocker::COBRA:
-        b->info.blockLife = 2;
-        remake();
-        if (stillThere()) b->action = BlockAction::NONACTION;
-        break;
-      case BlockBlocker::TIMEBOMB:
-        MissionCountBlock(b, {0, 0, 0});
-        remove();
-        break;
-      default:
-        if (BlockerOf(copy) == BlockBlocker::LAMP && b->info.blockLife < 1) TLSoundHelper::Play("silvercups", false, 1);
-        lifeHit();
-        break;
-    }
-  } else {
-    lifeHit();
+    return true;
   }
+  if (TypeOf(copy) != BlockType::BLOCKER) {
+    LifeHit(b, copy);
+    return true;
+  }
+  switch (BlockerOf(copy)) {
+    case BlockBlocker::BROOCH:
+      // Gone once every gem is lit; either way the hit ends here.
+      if (b->IsDestroyBrooch()) CountAndRemove(b);
+      return false;
+    case BlockBlocker::MAGICPOT:
+      BreakMagicpot(b);
+      break;
+    case BlockBlocker::SHELL:
+      if (copy.blockLife == 0) MissionCountBlock(b, {0, 0, 0});
+      --b->info.blockLife;
+      if (copy.blockLife > 0) RemakeBlock(b);
+      else grid->BlockDestroy(b->point);
+      break;
+    case BlockBlocker::CRYSTAL:
+      if (copy.blockLife >= 0) MissionCountBlock(b, {0, 0, 0});
+      --b->info.blockLife;
+      if (copy.blockLife > 0) RemakeBlock(b);
+      else RemoveCrystal(b->point);
+      break;
+    case BlockBlocker::CRYSTALNEIGHBOR:
+      HitOwningCrystal(b->point);
+      break;
+    case BlockBlocker::POUCH:
+      // The pouch stays; only its mission counts.
+      MissionCountBlock(b, {0, Coordinate::sizeY * 0.5f, 0});
+      break;
+    case BlockBlocker::QUARTZ:
+      if (b->info.blockLife <= 0) {
+        CountAndRemove(b);
+      } else {
+        --b->info.blockLife;
+        RemakeBlock(b);
+      }
+      break;
+    case BlockBlocker::COBRA:
+      b->info.blockLife = 2;
+      RemakeBlock(b);
+      b->action = BlockAction::NONACTION;
+      break;
+    case BlockBlocker::TIMEBOMB:
+      CountAndRemove(b);
+      break;
+    default:
+      if (BlockerOf(copy) == BlockBlocker::LAMP && b->info.blockLife < 1) TLSoundHelper::Play("silvercups", false, 1);
+      LifeHit(b, copy);
+      break;
+  }
+  return true;
+}
 
-  if (stillThere()) b->status = BlockStatus::NONE;
-  const bool chestUnderBlast = type == BlockType::COMBINATION && copy.blockLife >= 0 && isItemCrash;
-  if (!chestUnderBlast) DestoryLayer(cell, copy);
+void PuzzleCtrl::LifeHit(BlockHandler* b, const Data::BlockInfo& copy) {
+  if (b->info.blockLife >= 1) {
+    --b->info.blockLife;
+    RemakeBlock(b);
+    return;
+  }
+  // The final hit.
+  MissionCountBlock(b, {0, 0, 0});
+  if (TypeOf(copy) == BlockType::WATER) {
+    SetDirection(DirectionType::UP, 1);
+    SetWater(false);
+  } else if (TypeOf(copy) == BlockType::EMPTYWATER) {
+    SetDirection(DirectionType::DOWN, 1);
+    SetWater(false);
+  } else if (IsBlocker(copy, BlockBlocker::ICE)) {
+    ++iceCount;
+  }
+  grid->BlockDestroy(b->point);
+}
+
+void PuzzleCtrl::RemakeBlock(BlockHandler* b) { grid->CreateBlock(gameObject(), b->point, b->info, currentRate, false); }
+
+void PuzzleCtrl::CountAndRemove(BlockHandler* b) {
+  MissionCountBlock(b, {0, 0, 0});
+  grid->BlockDestroy(b->point);
+}
+
+void PuzzleCtrl::BreakMagicpot(BlockHandler* b) {
+  MissionCountBlock(b, {0, 0, 0});
+  const int32_t pot = currentLevel ? currentLevel->magicpotType : Data::LevelData::DefaultMagicpotType;
+  const Data::BlockInfo made = MagicpotLogic::GetMagicpotBlockInfo(static_cast<MagicpotType>(pot));
+  if (made.blockType == static_cast<int32_t>(BlockType::NONE)) {
+    // A difficulty without a table has nothing to leave: the pot just goes, rather than
+    // stay as a block of no kind that nothing clears or fills.
+    SvcPlatform::Diagnostics::Debugger::LogError("PuzzleCtrl.DestoryBlock : unknown magic pot difficulty " +
+                                                 std::to_string(pot) + "; the pot leaves nothing");
+    grid->BlockDestroy(b->point);
+    return;
+  }
+  b->info = made;
+  RemakeBlock(b);
+  b->action = BlockAction::NONACTION;
+}
+
+void PuzzleCtrl::HitOwningCrystal(Point cell) {
+  // The crystal stands on the lower left cell of the four it covers.
+  const Point owners[] = {{cell.x - 1, cell.y}, {cell.x - 1, cell.y - 1}, {cell.x, cell.y - 1}};
+  for (const Point& p : owners) {
+    if (!grid->blocks.Contains(p)) continue;
+    BlockHandler* crystal = grid->blocks[p].get();
+    if (BlockGrid::IsExtantBlock(crystal) && IsBlocker(crystal->info, BlockBlocker::CRYSTAL)) {
+      DestoryBlock(crystal, false);
+      return;
+    }
+  }
 }
 
 void PuzzleCtrl::DestoryLayer(Point point, const Data::BlockInfo& info) {
