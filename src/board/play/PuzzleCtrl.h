@@ -224,6 +224,10 @@ class PuzzleCtrl : public engine::Component {
   bool FailIfNoMove();
   void SpendMove();
   void MissionCountBlock(BlockHandler* block, engine::Vec3 offset);
+  // The item a group of `n` makes, counted in the game record.
+  static BlockItem ItemForGroup(int32_t n);
+  // The hits of a group clear on the group and its side, in order.
+  void DestroyPass(const std::vector<engine::Ref<BlockHandler>>& struck, BlockColor colour);
   // The steps of one hit on a block. HitByKind is false when the hit ends without its
   // last step (a brooch).
   bool HitByKind(BlockHandler* block, const Data::BlockInfo& copy);

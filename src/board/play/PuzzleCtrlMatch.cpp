@@ -41,14 +41,17 @@ void Achieve(void (IPuzzleAchievement::*check)()) {
 // ---- group tap ----
 
 engine::Routine PuzzleCtrl::CoNormalMatch(BlockHandler* touchBlock) {
+  // 1-2. The tapped block's group; a lone block is no move.
   const BlockList group = grid->GetNormalMatchBlock(touchBlock);
   if (group.size() < 2) {
     SaveGameRecord();
     co_return;
   }
+  // 3. The move is spent.
   vaildTouch = true;
   SpendMove();
 
+  // 4. Points by the group's size.
   const int32_t n = static_cast<int32_t>(group.size());
   comboCount += n;
   scoreInfo.score += GroupScore(n);
@@ -56,65 +59,63 @@ engine::Routine PuzzleCtrl::CoNormalMatch(BlockHandler* touchBlock) {
 
   const Point cell = touchBlock->point;
   const auto colour = static_cast<BlockColor>(touchBlock->info.blockColor);
-
-  if (n < 5) {
-    BlockList list = group;
+  const auto withSide = [this, &group] {
+    BlockList struck = group;
     const BlockList side = grid->GetMatchSide(group);
-    list.insert(list.end(), side.begin(), side.end());
-    const RefList targets = Refs(list);
-    for (const auto& entry : targets) {
-      BlockHandler* b = entry.get();
-      if (!b) continue;
-      if (IsBlocker(b->info, BlockBlocker::BROOCH) && !b->SetBroochColor(colour)) continue;
-      if (IsBlocker(b->info, BlockBlocker::QUARTZ)) b->info.blockColor = static_cast<int32_t>(colour);
-      CrushAnimation(b);
-      DestoryBlock(b, false);
-    }
+    struck.insert(struck.end(), side.begin(), side.end());
+    return Refs(struck);
+  };
+
+  // 5. A small group is cleared where it stands.
+  if (n < 5) {
+    DestroyPass(withSide(), colour);
     co_await CoMoveBlock();
     SaveGameRecord();
     co_return;
   }
 
-  BlockItem item = BlockItem::POP;
+  // 6. A big one gathers on the tapped block and becomes one item there.
+  const BlockItem item = ItemForGroup(n);
+  Gather(group, touchBlock, 1, nullptr);
+  const RefList targets = withSide();
+  co_await engine::WaitSeconds(0.4);
+  DestroyPass(targets, colour);
+  TLSoundHelper::Play("rainbowshow", false, 1);
+  grid->CreateBlock(gameObject(), cell, Data::BlockInfo(static_cast<int32_t>(BlockType::ITEM), static_cast<int32_t>(item), 0,
+                                                        static_cast<int32_t>(colour)),
+                    currentRate, false);
+  if (BlockHandler* fresh = grid->blocks[cell].get()) fresh->action = BlockAction::NONACTION;
+  co_await CoMoveBlock();
+  SaveGameRecord();
+}
+
+BlockItem PuzzleCtrl::ItemForGroup(int32_t n) {
   auto record = GameRecord();
   if (n <= 6) {
-    item = engine::Random::Range(0, 2) == 0 ? BlockItem::COL : BlockItem::ROW;
     if (record) ++record->record().firerocketCount;
     Achieve(&IPuzzleAchievement::FireRocketCount);
-  } else if (n <= 8) {
-    item = BlockItem::BOMB;
+    return engine::Random::Range(0, 2) == 0 ? BlockItem::COL : BlockItem::ROW;
+  }
+  if (n <= 8) {
     if (record) ++record->record().bombCount;
     Achieve(&IPuzzleAchievement::BombCount);
-  } else {
-    if (record) ++record->record().cubeCount;
-    Achieve(&IPuzzleAchievement::CubeCount);
+    return BlockItem::BOMB;
   }
+  if (record) ++record->record().cubeCount;
+  Achieve(&IPuzzleAchievement::CubeCount);
+  return BlockItem::POP;
+}
 
-  // The group gathers on the tapped block, then becomes one item there.
-  Gather(group, touchBlock, 1, nullptr);
-  BlockList list = group;
-  const BlockList side = grid->GetMatchSide(group);
-  list.insert(list.end(), side.begin(), side.end());
-  const RefList targets = Refs(list);
-  co_await engine::WaitSeconds(0.4);
-
-  Data::BlockInfo made;
-  made.blockType = static_cast<int32_t>(BlockType::ITEM);
-  made.detailType = static_cast<int32_t>(item);
-  made.blockColor = static_cast<int32_t>(colour);
-  for (const auto& entry : targets) {
+void PuzzleCtrl::DestroyPass(const std::vector<engine::Ref<BlockHandler>>& struck, BlockColor colour) {
+  for (const auto& entry : struck) {
     BlockHandler* b = entry.get();
     if (!b) continue;
+    // A brooch with no free gem of the group's colour is neither struck nor shown.
     if (IsBlocker(b->info, BlockBlocker::BROOCH) && !b->SetBroochColor(colour)) continue;
     if (IsBlocker(b->info, BlockBlocker::QUARTZ)) b->info.blockColor = static_cast<int32_t>(colour);
     CrushAnimation(b);
     DestoryBlock(b, false);
   }
-  TLSoundHelper::Play("rainbowshow", false, 1);
-  grid->CreateBlock(gameObject(), cell, made, currentRate, false);
-  if (BlockHandler* fresh = grid->blocks[cell].get()) fresh->action = BlockAction::NONACTION;
-  co_await CoMoveBlock();
-  SaveGameRecord();
 }
 
 void PuzzleCtrl::Gather(const BlockList& blocks, const BlockHandler* onto, float lift, const BlockHandler* keep) {
