@@ -25,15 +25,7 @@ Data::BlockInfo Chest(int32_t life) {
 
 // Two reds at the bottom left in a blue and yellow checker: tapping them is the only move.
 LevelPicture RedPair(int32_t touchLimit, std::vector<Data::MissionInfo> missions) {
-  LevelPicture p;
-  for (int r = 8; r >= 0; --r) {
-    std::string row;
-    for (int x = 0; x < 9; ++x) row += (r == 0 && x < 2) ? 'R' : ((x + r) % 2 ? 'B' : 'Y');
-    p.rows.push_back(row);
-  }
-  p.touchLimit = touchLimit;
-  p.missions = std::move(missions);
-  return p;
+  return RedRow(2, touchLimit, std::move(missions));
 }
 
 LevelPicture Stones() {

@@ -126,15 +126,7 @@ TEST_F(LevelPictureTest, EveryKindOfCellIsDrawnAndHolesStayEmpty) {
 
 // The mascot beside the board is drawn, and what it draws changes when the level is won.
 TEST_F(LevelPictureTest, TheMascotIsDrawnAndShowsTheClear) {
-  LevelPicture p;
-  for (int r = 8; r >= 0; --r) {
-    std::string row;
-    for (int x = 0; x < 9; ++x) row += (r == 0 && x < 2) ? 'R' : ((x + r) % 2 ? 'B' : 'Y');
-    p.rows.push_back(row);
-  }
-  p.touchLimit = 1;
-  p.missions = {BlockMission(BlockType::NORMAL, 0, BlockColor::RED, 2)};
-  Play(p);
+  Play(RedRow(2, 1, {BlockMission(BlockType::NORMAL, 0, BlockColor::RED, 2)}));
   engine::HeadlessRenderer renderer(app->app());
   const auto shot = [&](const std::string& name) {
     const std::string path = (dir / name).string();

@@ -9,21 +9,6 @@
 namespace board::test {
 namespace {
 
-// Reds along the bottom row (x < n), blue and yellow alternating elsewhere.
-LevelPicture RedRow(int n, int touchLimit, std::vector<Data::MissionInfo> missions) {
-  LevelPicture p;
-  for (int r = 8; r >= 0; --r) {
-    std::string row;
-    for (int x = 0; x < 9; ++x) row += (r == 0 && x < n) ? 'R' : ((x + r) % 2 ? 'B' : 'Y');
-    p.rows.push_back(row);
-  }
-  p.touchLimit = touchLimit;
-  p.missions = std::move(missions);
-  // Refills alternate too, so the board keeps exactly the moves the test gives it.
-  p.rate = {0, 0, 0, 0, 1, 0};
-  return p;
-}
-
 Data::BlockInfo Timebomb(int32_t life) {
   return Data::BlockInfo(static_cast<int32_t>(BlockType::BLOCKER), static_cast<int32_t>(BlockBlocker::TIMEBOMB), life,
                          static_cast<int32_t>(BlockColor::RED));

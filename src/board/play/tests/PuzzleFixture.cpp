@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteLibrary.h"
@@ -43,6 +44,18 @@ Data::MissionInfo BlockMission(BlockType type, int32_t detail, BlockColor colour
   m.blockColor = static_cast<int32_t>(colour);
   m.missionCount = count;
   return m;
+}
+
+LevelPicture RedRow(int n, int touchLimit, std::vector<Data::MissionInfo> missions) {
+  LevelPicture p;
+  for (int r = 8; r >= 0; --r) {
+    std::string row;
+    for (int x = 0; x < 9; ++x) row += (r == 0 && x < n) ? 'R' : ((x + r) % 2 ? 'B' : 'Y');
+    p.rows.push_back(row);
+  }
+  p.touchLimit = touchLimit;
+  p.missions = std::move(missions);
+  return p;
 }
 
 std::shared_ptr<Data::LevelData> MakeLevel(const LevelPicture& picture) {
@@ -121,6 +134,18 @@ void PuzzleFixture::Play(const LevelPicture& picture) {
   ctrl->LoadLevel(level, 0, {false, false, false});
   ctrl->SetCloseReadyRibbon();
   ASSERT_TRUE(app->RunUntil([this] { return !ctrl->touchBlocker; }, 5)) << "the level never became playable";
+  events.clear();
+}
+
+void PuzzleFixture::PlayShipped(const std::string& file) {
+  const auto text = engine::Resources::LoadText("levels/" + file);
+  ASSERT_TRUE(text && !text->empty()) << file;
+  level = std::make_shared<Data::LevelData>();
+  Data::from_json(foundation::Json::parse(*text), *level);
+  level->key = "levelData.shipped";
+  ctrl->LoadLevel(level, 0, {false, false, false});
+  ctrl->SetCloseReadyRibbon();
+  ASSERT_TRUE(Settle(5)) << "the level never became playable";
   events.clear();
 }
 

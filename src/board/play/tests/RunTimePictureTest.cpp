@@ -23,15 +23,7 @@ Data::BlockInfo Blocker(BlockBlocker kind, int32_t life, BlockColor colour = Blo
 
 // A blue and yellow checker with a red pair at the bottom left.
 LevelPicture Checker(int touchLimit, std::vector<Data::MissionInfo> missions) {
-  LevelPicture p;
-  for (int r = 8; r >= 0; --r) {
-    std::string row;
-    for (int x = 0; x < 9; ++x) row += (r == 0 && x < 2) ? 'R' : ((x + r) % 2 ? 'B' : 'Y');
-    p.rows.push_back(row);
-  }
-  p.touchLimit = touchLimit;
-  p.missions = std::move(missions);
-  return p;
+  return RedRow(2, touchLimit, std::move(missions));
 }
 
 class RunTimePictureTest : public PuzzleFixture {};

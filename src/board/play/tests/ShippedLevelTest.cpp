@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/Resources.h"
 #include "src/board/play/tests/PuzzleFixture.h"
 
 namespace board::test {
@@ -29,18 +28,6 @@ bool IsBlockerOf(const BlockHandler* b, std::initializer_list<BlockBlocker> kind
 
 class ShippedLevelTest : public PuzzleFixture {
  protected:
-  void Load(const std::string& file) {
-    const auto text = engine::Resources::LoadText("levels/" + file);
-    ASSERT_TRUE(text && !text->empty());
-    level = std::make_shared<Data::LevelData>();
-    Data::from_json(foundation::Json::parse(*text), *level);
-    level->key = "levelData.shipped";
-    ctrl->LoadLevel(level, 0, {false, false, false});
-    ctrl->SetCloseReadyRibbon();
-    ASSERT_TRUE(Settle(5)) << "the level became playable";
-    events.clear();
-  }
-
   // How much a block matters to the missions still open.
   int Worth(const BlockHandler* b) const {
     int worth = 0;
@@ -146,7 +133,7 @@ TEST_F(ShippedLevelTest, EveryLevelPlaysToItsEndWithEveryPictureDrawnAndEveryMir
     TearDown();
     SetUp();
     missing.clear();
-    Load(file);
+    PlayShipped(file);
     const bool hasMirrors = !Mirrors().empty();
     int turnsWithMirrors = 0;
     int taps = 0;
@@ -180,7 +167,7 @@ TEST_F(ShippedLevelTest, NoColumnStaysEmptyForMoreThanAFewTurns) {
     SCOPED_TRACE(file);
     TearDown();
     SetUp();
-    Load(file);
+    PlayShipped(file);
     std::array<int, 9> emptyFor{};
     for (int tap = 0; tap < kTaps; ++tap) {
       // The player continues a failed level as long as the test wants turns.
