@@ -2,7 +2,9 @@
 // The controller of one single-player level: builds the board from the level record,
 // runs the level start and one turn per valid tap (clear, score, items, fall and refill,
 // the obstacles' turn, then the clear and failure tests), and reports through six events.
-// `touchBlocker` serialises it all: a turn sets it first and clears it only at its end.
+// One state value (`PuzzleState`, changed only by EnterState) says what the controller is
+// doing; `touchBlocker`, the lock the play scene reads, is set in every state but Idle, so
+// a turn, a reshuffle or a failure waiting for its continue takes no tap.
 //
 // The methods are spread over several files by responsibility: PuzzleCtrl.cpp (level
 // start, taps, the turn), PuzzleCtrlMatch.cpp (group clear, hit rules, scoring),
