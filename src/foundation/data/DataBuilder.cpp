@@ -7,6 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+
 #include "foundation/data/DataRoot.pb.h"
 #include "src/foundation/datetime/Utf8.h"
 
@@ -18,10 +21,6 @@ namespace {
 struct DecodeError {
   std::string text;
 };
-
-// The resource is read by hand, field by field, so that every fault can name the field's
-// path and byte, texts can be checked as they are read, and a record can be handed on
-// and dropped at once; the generated messages only serve the writer.
 
 // Where a field sits: "level 3.blockInfo[5]". Formatted only for an error text.
 struct Path {
@@ -63,14 +62,21 @@ const char* WireName(int wire) {
 
 enum Wire { kVarint = 0, kFixed64 = 1, kLen = 2, kGroupStart = 3, kGroupEnd = 4, kFixed32 = 5 };
 
-// The bytes of one message, read front to back. Every fault names the field's path and
-// the byte of the resource where it was found.
+// The bytes of one message, read front to back through protobuf's wire reader. The records
+// are read field by field rather than through the generated messages, so that every fault
+// names the field's path and the byte of the resource where it was found, texts are checked
+// as they are read, and a record can be handed on and dropped at once; the generated messages
+// serve the writer. Each sub-message gets a reader of its own over its bytes (no allocation),
+// so a nested record never disturbs its parent's position.
 class Input {
  public:
-  Input(const uint8_t* base, const uint8_t* begin, const uint8_t* end) : base_(base), p_(begin), end_(end) {}
+  Input(const uint8_t* base, const uint8_t* begin, const uint8_t* end)
+      : base_(base), begin_(begin), size_(static_cast<int>(end - begin)), stream_(begin, size_) {}
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
-  bool Done() const { return p_ >= end_; }
-  size_t Offset() const { return static_cast<size_t>(p_ - base_); }
+  bool Done() const { return stream_.CurrentPosition() >= size_; }
+  size_t Offset() const { return static_cast<size_t>(begin_ - base_) + static_cast<size_t>(stream_.CurrentPosition()); }
 
   [[noreturn]] void Fail(const std::string& where, const std::string& what, size_t at) const {
     throw DecodeError{(where.empty() ? "" : where + ": ") + what + " at byte " + std::to_string(at)};
@@ -79,21 +85,18 @@ class Input {
   uint64_t Varint(const Path& at, const char* field) {
     const size_t start = Offset();
     uint64_t value = 0;
-    for (int shift = 0; shift < 70; shift += 7) {
-      if (p_ >= end_) Fail(field ? at.Field(field) : at.Text(), "truncated or malformed varint value", start);
-      const uint8_t b = *p_++;
-      value |= static_cast<uint64_t>(b & 0x7F) << (shift < 64 ? shift : 63);
-      if (b < 0x80) return value;
-    }
-    Fail(field ? at.Field(field) : at.Text(), "truncated or malformed varint value", start);
+    if (!stream_.ReadVarint64(&value))
+      Fail(field ? at.Field(field) : at.Text(), "truncated or malformed varint value", start);
+    return value;
   }
 
   // The next field's key; 0 at the end of the message.
   uint32_t Tag(const Path& at) {
     if (Done()) return 0;
     const size_t start = Offset();
-    const uint64_t tag = Varint(at, nullptr);
-    if (tag > 0xFFFFFFFFu || (tag >> 3) == 0 || (tag & 7) > kFixed32) Fail(at.Text(), "bad field key", start);
+    uint64_t tag = 0;
+    if (!stream_.ReadVarint64(&tag) || tag > 0xFFFFFFFFu || (tag >> 3) == 0 || (tag & 7) > kFixed32)
+      Fail(at.Text(), "bad field key", start);
     return static_cast<uint32_t>(tag);
   }
 
@@ -101,57 +104,34 @@ class Input {
   Input Sub(const Path& at, const char* field) {
     const size_t start = Offset();
     const uint64_t length = Varint(at, field);
-    if (length > static_cast<uint64_t>(end_ - p_))
+    const uint8_t* here = Here();
+    if (length > static_cast<uint64_t>(size_ - stream_.CurrentPosition()))
       Fail(field ? at.Field(field) : at.Text(), "length " + std::to_string(length) + " runs past the end", start);
-    Input sub(base_, p_, p_ + length);
-    p_ += length;
-    return sub;
+    stream_.Skip(static_cast<int>(length));
+    return Input(base_, here, here + length);
   }
 
-  std::string_view Rest() const { return {reinterpret_cast<const char*>(p_), static_cast<size_t>(end_ - p_)}; }
+  std::string_view Rest() const {
+    return {reinterpret_cast<const char*>(Here()), static_cast<size_t>(size_ - stream_.CurrentPosition())};
+  }
 
+  // An unknown field of any kind, groups included; the wire reader bounds how deep groups nest.
   void Skip(uint32_t tag, const Path& at) {
+    const size_t start = Offset();
     const int number = static_cast<int>(tag >> 3);
-    switch (tag & 7) {
-      case kVarint: Varint(at, nullptr); return;
-      case kFixed64: Advance(8, at, number); return;
-      case kFixed32: Advance(4, at, number); return;
-      case kLen: Sub(at, nullptr); return;
-      case kGroupStart: SkipGroup(number, at); return;
-      default: Fail(at.Text(), "field " + std::to_string(number) + ": a group ends that never started", Offset());
-    }
+    if ((tag & 7) == kGroupEnd) Fail(at.Text(), "field " + std::to_string(number) + ": a group ends that never started", start);
+    if (!google::protobuf::internal::WireFormatLite::SkipField(&stream_, tag))
+      Fail(at.Text(), "field " + std::to_string(number) + ": a " + WireName(tag & 7) +
+                          " value that is truncated, never ends or nests too deep", start);
   }
 
  private:
-  void Advance(size_t n, const Path& at, int number) {
-    if (static_cast<size_t>(end_ - p_) < n)
-      Fail(at.Text(), "field " + std::to_string(number) + ": truncated " + std::to_string(n * 8) + "-bit value",
-           Offset());
-    p_ += n;
-  }
-
-  // Groups of unknown fields nest without limit; skipped without recursion.
-  void SkipGroup(int number, const Path& at) {
-    std::vector<int> open{number};
-    while (!open.empty()) {
-      const size_t start = Offset();
-      const uint32_t tag = Tag(at);
-      if (tag == 0) Fail(at.Text(), "field " + std::to_string(open.back()) + ": group never ends", start);
-      const int n = static_cast<int>(tag >> 3);
-      if ((tag & 7) == kGroupStart) {
-        open.push_back(n);
-      } else if ((tag & 7) == kGroupEnd) {
-        if (n != open.back()) Fail(at.Text(), "field " + std::to_string(open.back()) + ": group ends as another", start);
-        open.pop_back();
-      } else {
-        Skip(tag, at);
-      }
-    }
-  }
+  const uint8_t* Here() const { return begin_ + stream_.CurrentPosition(); }
 
   const uint8_t* base_;
-  const uint8_t* p_;
-  const uint8_t* end_;
+  const uint8_t* begin_;
+  int size_;
+  mutable google::protobuf::io::CodedInputStream stream_;
 };
 
 // The int32 fields of the element records, by field number.
