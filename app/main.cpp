@@ -10,6 +10,7 @@
 #include "engine/app/SceneManager.h"
 #include "engine/backend/GameRunner.h"
 #include "engine/core/App.h"
+#include "engine/core/QuitSignal.h"
 #include "src/board/effects/EffectTemplates.h"
 #include "src/board/outline/OutlineTemplates.h"
 #include "src/board/view/ViewTemplates.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   config.assetsRoot = NINEFOLD_ASSETS_DIR;
   config.generatedAssetsRoot = NINEFOLD_GENERATED_ASSETS_DIR;
   config.dataPath = DataFolder(options.headless);
+  engine::QuitSignal::Install();  // SIGTERM quits in order, saving what the quit saves
   engine::App app(config);
   engine::SetUpApp(app);
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Console.h"
+#include "engine/core/QuitSignal.h"
 
 namespace engine {
 namespace {
@@ -143,6 +144,11 @@ void App::SetPaused(bool paused) {
   world_->ForEachComponent([&](Component* c) { c->OnApplicationPause(paused); });
   auto listeners = lifecycleListeners_;
   for (auto& [id, l] : listeners) l("pause", paused);
+}
+
+bool App::quitRequested() {
+  if (!quitRequested_ && QuitSignal::Take()) Quit();
+  return quitRequested_;
 }
 
 void App::Quit() {
