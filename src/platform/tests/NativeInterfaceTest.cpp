@@ -9,12 +9,14 @@
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/task/MainThread.h"
 #include "src/platform/Platform.h"
 #include "src/platform/PlatformContext.h"
 #include "src/platform/Profile.h"
 #include "src/platform/native/AndroidExt.h"
+#include "src/platform/native/MemoryReporter.h"
 #include "src/platform/native/NativeInterface.h"
 #include "src/platform/tests/PlatformFixture.h"
 
@@ -263,6 +265,50 @@ TEST_F(AndroidTest, TheCountryComesFromTheDeviceAndElseFromTheHostsLocale) {
   }
   if (saved) setenv("LANG", keep.c_str(), 1);
   else unsetenv("LANG");
+}
+
+}  // namespace
+}  // namespace platformtest
+
+namespace platformtest {
+namespace {
+
+struct Receiver : engine::Component {
+  std::vector<std::string>* seen;
+  explicit Receiver(std::vector<std::string>* s) : seen(s) { Handle("OnAppVersionChanged", &Receiver::OnAppVersionChanged); }
+  void OnAppVersionChanged(const std::vector<std::string>& versions) { seen->push_back(gameObject()->name() + " " + versions[1]); }
+};
+
+TEST_F(AndroidTest, TheRootsAlertBroadcastAndMemoryReports) {
+  bool answer = false;
+  platform::Platform::SystemAlert("", "m", "OK", "", [&](bool b) { answer = b; });
+  EXPECT_TRUE(t.log().Contains("Platform.SystemAlert_title_instance_is_null_or_empty"));
+  ASSERT_TRUE(TollaryExt::OpenDialog().has_value()) << "the alert shows regardless";
+  EXPECT_EQ(TollaryExt::OpenDialog()->negativeButton, "");
+  TollaryExt::PressButton("OK");
+  Deliver();
+  EXPECT_TRUE(answer);
+
+  std::vector<std::string> seen;
+  engine::Object* root = engine::Object::Create("root");
+  engine::Object::Create("child", root)->AddComponent<Receiver>(&seen);
+  engine::Object* off = engine::Object::Create("off");
+  off->AddComponent<Receiver>(&seen);
+  off->SetActive(false);
+  platform::Platform::BroadcastMessage("OnAppVersionChanged", std::vector<std::string>{"1.2", "1.3"});
+  EXPECT_EQ(seen, std::vector<std::string>{"child 1.3"});
+
+  int calls = 0;
+  platform::Platform::SafeCallback(std::function<void(int)>{}, 3);
+  platform::Platform::SafeCallback(std::function<void(int, bool)>([&](int, bool) { ++calls; }), 1, true);
+  EXPECT_EQ(calls, 1);
+
+  platform::MemoryReporter::StartReporting();
+  platform::MemoryReporter::StartReporting();
+  EXPECT_TRUE(t.log().Contains("MemoryReporter aleady running..."));
+  ASSERT_TRUE(Android::TrimMemory(15, "180"));
+  Deliver();
+  EXPECT_TRUE(t.log().Contains("MemoryReporter.OnTrimMemory(15) : 180/3712mb"));
 }
 
 }  // namespace
