@@ -4,29 +4,18 @@
 #include "engine/resources/Resources.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/platform/ApplicationUtil.h"
+#include "src/platform/InstanceSlot.h"
 #include "src/platform/PlatformContext.h"
 
 namespace account {
-namespace {
 
 using SvcPlatform::Diagnostics::Debugger;
 
-struct SocialState final : engine::AppService {
-  explicit SocialState(engine::App&) {}
-  SocialPlatformInstance* instance = nullptr;
-};
-
-}  // namespace
-
-SocialPlatformInstance* SocialPlatformInstance::Instance() {
-  auto* app = engine::App::TryCurrent();
-  auto* s = app ? app->FindService<SocialState>() : nullptr;
-  return s ? s->instance : nullptr;
-}
+SocialPlatformInstance* SocialPlatformInstance::Instance() { return platform::InstanceSlot<SocialPlatformInstance>::Get(); }
 
 void SocialPlatformInstance::Initialize() {
   Debugger::Verbose("SocialPlatformContext.Initialize");
-  engine::App::Current().Service<SocialState>().instance = this;
+  platform::InstanceSlot<SocialPlatformInstance>::Set(this);
   if (!engine::Resources::LoadSettings(kSettingsName)) {
     Debugger::Assert(false, "SocialPlatformScriptable리소스를 로드할 수 없습니다. Platform 가이드에 따라 생성되었는지 확인해주세요.");
   }

@@ -2,26 +2,15 @@
 
 #include "engine/core/App.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/platform/InstanceSlot.h"
 
 namespace analytics {
-namespace {
 
-struct AttributionState final : engine::AppService {
-  explicit AttributionState(engine::App&) {}
-  AppsFlyerManager* instance = nullptr;
-};
-
-}  // namespace
-
-AppsFlyerManager* AppsFlyerManager::Instance() {
-  auto* app = engine::App::TryCurrent();
-  auto* s = app ? app->FindService<AttributionState>() : nullptr;
-  return s ? s->instance : nullptr;
-}
+AppsFlyerManager* AppsFlyerManager::Instance() { return platform::InstanceSlot<AppsFlyerManager>::Get(); }
 
 void AppsFlyerManager::Initialize() {
   SvcPlatform::Diagnostics::Debugger::Verbose("AppsFlyerManager.Initialize");
-  engine::App::Current().Service<AttributionState>().instance = this;
+  platform::InstanceSlot<AppsFlyerManager>::Set(this);
 }
 
 }  // namespace analytics

@@ -2,26 +2,15 @@
 
 #include "engine/core/App.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/platform/InstanceSlot.h"
 
 namespace platform {
-namespace {
 
-struct HelpDeskState final : engine::AppService {
-  explicit HelpDeskState(engine::App&) {}
-  HelpDeskManager* instance = nullptr;
-};
-
-}  // namespace
-
-HelpDeskManager* HelpDeskManager::Instance() {
-  auto* app = engine::App::TryCurrent();
-  auto* s = app ? app->FindService<HelpDeskState>() : nullptr;
-  return s ? s->instance : nullptr;
-}
+HelpDeskManager* HelpDeskManager::Instance() { return InstanceSlot<HelpDeskManager>::Get(); }
 
 void HelpDeskManager::Initialize() {
   SvcPlatform::Diagnostics::Debugger::Verbose("HelpDeskManager.Initialize");
-  engine::App::Current().Service<HelpDeskState>().instance = this;
+  InstanceSlot<HelpDeskManager>::Set(this);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "src/platform/PlatformContext.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
@@ -44,6 +45,13 @@ const char* PhaseName(engine::TouchPhase p) {
     case engine::TouchPhase::Canceled: return "Canceled";
   }
   return "";
+}
+
+// A touch position as the log shows it: "12" or "12.5", never "12.000000".
+std::string Coordinate(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+  return buf;
 }
 
 std::string RecoverPointText(const std::optional<std::string>& rp) { return rp ? *rp : std::string("(none)"); }
@@ -191,8 +199,8 @@ engine::Task<void> PlatformContext::EchoInputAsync() {
   for (;;) {
     if (engine::Input::touchCount() > 0) {
       engine::Touch touch = engine::Input::GetTouch(0);
-      Debugger::Verbose(std::string("EI] ") + PhaseName(touch.phase) + " (" + std::to_string(touch.position.x) + "," +
-                        std::to_string(touch.position.y) + ")");
+      Debugger::Verbose(std::string("EI] ") + PhaseName(touch.phase) + " (" + Coordinate(touch.position.x) + "," +
+                        Coordinate(touch.position.y) + ")");
     }
     engine::Task<void> next = engine::Yield();
     co_await next;

@@ -4,17 +4,13 @@
 #include "engine/resources/Resources.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/platform/ApplicationEventHelper.h"
+#include "src/platform/InstanceSlot.h"
 #include "src/store/Wallet.h"
 
 namespace store {
 namespace {
 
 using SvcPlatform::Diagnostics::Debugger;
-
-struct StoreModuleState final : engine::AppService {
-  explicit StoreModuleState(engine::App&) {}
-  CoffertonInstance* instance = nullptr;
-};
 
 template <class T>
 T Member(const nlohmann::json& o, const char* key, T fallback) {
@@ -29,11 +25,7 @@ T Member(const nlohmann::json& o, const char* key, T fallback) {
 
 }  // namespace
 
-CoffertonInstance* CoffertonInstance::Instance() {
-  auto* app = engine::App::TryCurrent();
-  auto* s = app ? app->FindService<StoreModuleState>() : nullptr;
-  return s ? s->instance : nullptr;
-}
+CoffertonInstance* CoffertonInstance::Instance() { return platform::InstanceSlot<CoffertonInstance>::Get(); }
 
 void CoffertonInstance::LoadCatalogue() {
   auto json = engine::Resources::LoadSettings(kCatalogueName);
@@ -70,7 +62,7 @@ void CoffertonInstance::LoadCatalogue() {
 void CoffertonInstance::Initialize() {
   Debugger::Verbose("CoffertonInstance.Initialize : START");
   LoadCatalogue();
-  engine::App::Current().Service<StoreModuleState>().instance = this;
+  platform::InstanceSlot<CoffertonInstance>::Set(this);
   Wallet::SetCurrent(std::make_shared<WalletInstance>(this));
   Wallet::current()->Load();
   platform::ApplicationEventHelper::AddListener(shared_from_this());

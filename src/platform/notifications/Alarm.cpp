@@ -59,6 +59,12 @@ std::vector<Alarm::Entry>& Entrys() {
   return s.entrys;
 }
 
+void CheckTexts(const std::string& key, const std::string& title, const std::string& message) {
+  Debugger::Assert(!key.empty(), "Alarm.Register key instance is null or empty");
+  Debugger::Assert(!title.empty(), "Alarm.Register title instance is null or empty");
+  Debugger::Assert(!message.empty(), "Alarm.Resgister message instance is null or empty");
+}
+
 void StoreList() { engine::Prefs::SetString(Alarm::kListKey, Alarm::ToJson(Entrys())); }
 
 }  // namespace
@@ -79,18 +85,14 @@ std::string Alarm::ToJson(const std::vector<Entry>& entries) {
 void Alarm::Register(const std::string& key, const std::string& title, const std::string& message,
                      const DateTime& alarmTime, bool isSoundEnabled, bool bigText, const std::string& pictureName,
                      const std::string& background) {
-  Debugger::Assert(!key.empty(), "Alarm.Register key instance is null or empty");
-  Debugger::Assert(!title.empty(), "Alarm.Register title instance is null or empty");
-  Debugger::Assert(!message.empty(), "Alarm.Resgister message instance is null or empty");
+  CheckTexts(key, title, message);
   const double hours = (alarmTime - DateTime::Now()).TotalHours();
   if (hours > 0) Register(key, title, message, hours, isSoundEnabled, bigText, pictureName, background);
 }
 
 void Alarm::Register(const std::string& key, const std::string& title, const std::string& message, double intervalHours,
                      bool isSoundEnabled, bool bigText, const std::string& pictureName, const std::string& background) {
-  Debugger::Assert(!key.empty(), "Alarm.Register key instance is null or empty");
-  Debugger::Assert(!title.empty(), "Alarm.Register title instance is null or empty");
-  Debugger::Assert(!message.empty(), "Alarm.Resgister message instance is null or empty");
+  CheckTexts(key, title, message);
   Unregister(key);
   const std::string storedKey = PREFIX + key;
   const int32_t index = RegisterInternal(storedKey, title, message, DateTime::Now().AddHours(intervalHours), isSoundEnabled,

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/testing/InputScript.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/ApplicationUtil.h"
 #include "src/platform/Platform.h"
@@ -110,6 +111,17 @@ TEST_F(PlatformContextTest, ARecoverPointSwallowsOneResumeAndRestartsTheSession)
   EXPECT_EQ(resumes, 1);
 }
 
+TEST_F(PlatformContextTest, TheEchoWordLogsTouchesAndTheSamplerFeedsTheFrameRate) {
+  platform::Profile::SetUserLv(platform::Profile::DEFAULT_USER_LV | platform::Profile::ECHO_INPUT | platform::Profile::LOG_LOCAL);
+  auto context = Start();
+  engine::test::PointerDown(t, {12, 30.5f});
+  EXPECT_TRUE(t.log().Contains("EI] Began (12,30.5)"));
+  EXPECT_TRUE(t.log().Contains("\tVID: vendor-id")) << "with local logging the banner names the device";
+  t.RunFor(4.1);
+  EXPECT_EQ(platform::Profile::FPSHistorySize(), 2u);
+  EXPECT_NEAR(platform::Profile::FPS(), 60, 1);
+}
+
 TEST_F(PlatformContextTest, SettingsAreSavedAtFocusLossPauseAndQuit) {
   auto context = Start();
   struct Step {
@@ -162,7 +174,9 @@ TEST_F(PlatformContextTest, TheConfigurationGivesTheStoreTypeAndABrokenOneGivesN
     EXPECT_LE(app.log().Count("PlatformContext.ConfigurationTable::exception: "), 1) << "the failure is not retried";
     fs::remove_all(root);
   }
-  // The shipped configuration: the Linux player, and no client secret in it.
+  // A build that carries the client secret can still read it; the shipped configuration
+  // is the Linux player's and carries none.
+  EXPECT_EQ(platform::ConfigurationTable::Parse(R"({"facebook_secret":"s3cret"})").facebook_secret, "s3cret");
   EXPECT_EQ(PlatformContext::storeType(), StoreType::LinuxStandAlone);
   EXPECT_TRUE(PlatformContext::GetConfigurationTable().facebook_secret.empty());
 }
