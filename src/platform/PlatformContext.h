@@ -15,6 +15,8 @@
 
 namespace platform {
 
+// Made with std::make_shared (the module list holds it): it hears the app's events
+// through a weak handle to itself.
 class PlatformContext final : public IModuleContext,
                               public IApplicationEventListener,
                               public IGuiListener,

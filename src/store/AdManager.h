@@ -26,7 +26,7 @@ class AdManager final : public platform::IModuleContext, public std::enable_shar
   // Makes the current App's manager (or returns the one it has).
   static AdManager& CreateInstance();
 
-  // Fifth in the start-up chain: this becomes the App's manager.
+  // Fifth in the start-up chain: this (made with std::make_shared) becomes the App's manager.
   void Initialize() override;
 
   // False unless the gate allows the zone and direction. A one-shot skip, when set, is

@@ -1,7 +1,8 @@
 #pragma once
 // The store module's context: it loads the catalogue, makes the current wallet from the
 // stored settings and saves it at pause and quit. Its least form; the store's start and
-// the prices follow with the store itself.
+// the prices follow with the store itself. Made with std::make_shared (the module list
+// holds it).
 #include <memory>
 #include <string>
 #include <vector>

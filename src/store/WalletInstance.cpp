@@ -71,8 +71,13 @@ bool WalletInstance::LoadFromJson(const std::string& json, bool ignoreChangedEve
   } else {
     for (size_t i = 0; i + 1 < list.size(); i += 2) {
       const std::string id = list[i].is_string() ? list[i].get<std::string>() : std::string();
-      if (!list[i + 1].is_number()) continue;
-      const auto count = static_cast<int32_t>(list[i + 1].get<double>());
+      const double read = list[i + 1].is_number() ? list[i + 1].get<double>() : std::nan("");
+      if (!std::isfinite(read) || read < -2147483648.0 || read > 2147483647.0) {
+        // A count this wallet cannot hold: the entry keeps what it had.
+        Debugger::Warning("Wallet.Load count of " + id + " is not a 32-bit number; kept as it was");
+        continue;
+      }
+      const auto count = static_cast<int32_t>(std::nearbyint(read));
       InventoryItem* entry = nullptr;
       for (auto& item : items_)
         if (item.id == id) entry = &item;

@@ -145,6 +145,12 @@ TEST_F(StoreTest, TheWalletIsSavedAtPauseAndQuitAndLoadsNextStart) {
   EXPECT_EQ(Wallet::GetItemCount("jewelcoin"), 8);
   EXPECT_EQ(Wallet::GetItemCount("gone"), 0);
   EXPECT_TRUE(next.log().Contains("Wallet.Load ItemID Not Found : gone"));
+  engine::Prefs::SetString("wallet_inventory", R"(["jewelcoin", 1e300, "item_drill", "3"])");
+  auto garbled = std::make_shared<CoffertonInstance>();
+  garbled->Initialize();
+  EXPECT_EQ(Wallet::GetItemCount("jewelcoin"), 0);
+  EXPECT_EQ(Wallet::GetItemCount("item_drill"), 2) << "a count that is no number leaves the catalogue's";
+  EXPECT_TRUE(next.log().Contains("Wallet.Load count of jewelcoin is not a 32-bit number"));
   engine::Prefs::SetString("wallet_inventory", "{not a list");
   auto broken = std::make_shared<CoffertonInstance>();
   broken->Initialize();
