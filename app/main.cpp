@@ -12,6 +12,7 @@
 #include "engine/backend/GameRunner.h"
 #include "engine/core/App.h"
 #include "engine/core/ExceptionText.h"
+#include "engine/core/QuitSignal.h"
 #include "src/board/effects/EffectTemplates.h"
 #include "src/board/outline/OutlineTemplates.h"
 #include "src/board/view/ViewTemplates.h"
@@ -45,6 +46,7 @@ int Run(int argc, char** argv) {
   config.assetsRoot = NINEFOLD_ASSETS_DIR;
   config.generatedAssetsRoot = NINEFOLD_GENERATED_ASSETS_DIR;
   config.dataPath = DataFolder(options.headless);
+  engine::QuitSignal::Install();  // SIGTERM quits in order, saving what the quit saves
   engine::App app(config);
   engine::SetUpApp(app);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Console.h"
+#include "engine/core/QuitSignal.h"
 
 namespace engine {
 namespace {
@@ -161,6 +162,11 @@ void App::SetPaused(bool paused) {
       [&](Component* c) { CallbackGuard::Run(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
   auto listeners = lifecycleListeners_;
   for (auto& [id, l] : listeners) CallbackGuard::Run("Application pause listener", [&] { l("pause", paused); });
+}
+
+bool App::quitRequested() {
+  if (!quitRequested_ && QuitSignal::Take()) Quit();
+  return quitRequested_;
 }
 
 void App::Quit() {

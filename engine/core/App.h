@@ -92,7 +92,9 @@ class App {
   void SetFocus(bool focus);
   void SetPaused(bool paused);
   void Quit();  // OnApplicationQuit everywhere; the run loop ends after this frame
-  bool quitRequested() const { return quitRequested_; }
+  // Also turns a pending SIGTERM (QuitSignal) into Quit(), so the run loops' test of
+  // this is where a signal becomes the quit events.
+  bool quitRequested();
   bool paused() const { return paused_; }
   bool focused() const { return focused_; }
   int AddLifecycleListener(std::function<void(const char* event, bool value)> fn);
