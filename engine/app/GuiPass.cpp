@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Console.h"
-#include "engine/routine/ExceptionText.h"
+#include "engine/core/ExceptionText.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "engine/core/App.h"
-#include "engine/routine/ExceptionText.h"
+#include "engine/core/ExceptionText.h"
 #include "src/foundation/core/Debugger.h"
 
 namespace platform {
