@@ -3,22 +3,14 @@
 #include <cctype>
 #include <cwctype>
 
+#include "engine/web/Base64.h"
 #include "src/foundation/datetime/FormatException.h"
 #include "src/foundation/datetime/Utf8.h"
 
 namespace Tollary {
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int Sextet(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
+bool IsBase64Char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/'; }
 
 std::string ToBytes(const std::string& text, TextEncoding enc) {
   const std::u32string cps = foundation::Utf8::Decode(text);
@@ -81,45 +73,12 @@ std::string FromBytes(const std::string& bytes, TextEncoding enc) {
 
 }  // namespace
 
-std::string StringExt::ToBase64(const std::string& bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    const size_t n = std::min<size_t>(3, bytes.size() - i);
-    uint32_t v = 0;
-    for (size_t k = 0; k < 3; ++k) v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0);
-    for (size_t k = 0; k < 4; ++k) out.push_back(k <= n ? kAlphabet[(v >> (18 - 6 * k)) & 0x3F] : '=');
-  }
-  return out;
-}
+std::string StringExt::ToBase64(const std::string& bytes) { return engine::web::Base64Encode(bytes); }
 
 bool StringExt::TryFromBase64(const std::string& text, std::string& bytes) {
-  // White space is ignored between quads, as the usual decoders do.
-  std::string s;
-  for (char c : text)
-    if (!std::isspace(static_cast<unsigned char>(c))) s.push_back(c);
-  if (s.size() % 4 != 0) return false;
-  bytes.clear();
-  for (size_t i = 0; i < s.size(); i += 4) {
-    int pad = 0;
-    uint32_t v = 0;
-    for (size_t k = 0; k < 4; ++k) {
-      const char c = s[i + k];
-      if (c == '=') {
-        if (i + 4 != s.size() || k < 2) return false;
-        ++pad;
-        v <<= 6;
-        continue;
-      }
-      if (pad > 0) return false;
-      const int x = Sextet(c);
-      if (x < 0) return false;
-      v = (v << 6) | static_cast<uint32_t>(x);
-    }
-    bytes.push_back(static_cast<char>((v >> 16) & 0xFF));
-    if (pad < 2) bytes.push_back(static_cast<char>((v >> 8) & 0xFF));
-    if (pad < 1) bytes.push_back(static_cast<char>(v & 0xFF));
-  }
+  auto decoded = engine::web::Base64Decode(text);
+  if (!decoded) return false;
+  bytes = std::move(*decoded);
   return true;
 }
 
@@ -139,7 +98,7 @@ bool StringExt::IsBase64String(const std::string& raw) {
   const std::string s = raw.substr(b, e - b);
   if (s.size() % 4 != 0) return false;
   size_t i = 0;
-  while (i < s.size() && Sextet(s[i]) >= 0) ++i;
+  while (i < s.size() && IsBase64Char(s[i])) ++i;
   size_t pads = 0;
   while (i < s.size() && s[i] == '=') { ++i; ++pads; }
   return i == s.size() && pads <= 3;

@@ -11,6 +11,7 @@
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/pool/PoolManager.h"
 #include "src/game/scenes/Root.h"
+#include "src/platform/Platform.h"
 #include "src/scene/GUISceneFader.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
@@ -90,6 +91,8 @@ void GameShell::Start() {
   // What the game's director does when it starts.
   scene::LocaleManager::SetLanguage();
   scene::Scene::SetEnableAndroidEscapeEvent(true);
+  // The platform services come up alongside the first level; nothing waits for them.
+  platform::Platform::InitAsync().Forget();
   StartLevel(0);
 }
 

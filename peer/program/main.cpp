@@ -1,0 +1,76 @@
+// ninefold-peer: the loopback backend for playing and testing against by hand.
+//
+//   ninefold-peer [--seed seed.json] [--db state.sqlite] [--port N] [--udp-port N]
+//
+// Prints its base URL and UDP port, serves until interrupted, then stops cleanly. The
+// seed file holds one object per service, by the service's name:
+//   {"time": {"fixedMs": 0}, "profile": {"key": "...", "users": [...]},
+//    "storeupdate": {"production": {"game": [...]}}}
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "peer/core/Peer.h"
+#include "peer/services/EchoService.h"
+#include "peer/services/ProfileService.h"
+#include "peer/services/StoreUpdateService.h"
+#include "peer/services/TimeService.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+int Usage() {
+  std::cerr << "usage: ninefold-peer [--seed FILE.json] [--db FILE.sqlite] [--port N] [--udp-port N]\n";
+  return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  peer::PeerOptions options;
+  options.databasePath = "ninefold-peer.sqlite";
+  std::string seedPath;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    std::string value = argv[++i];
+    if (arg == "--seed") seedPath = value;
+    else if (arg == "--db") options.databasePath = value;
+    else if (arg == "--port") options.port = std::atoi(value.c_str());
+    else if (arg == "--udp-port") options.udpPort = std::atoi(value.c_str());
+    else return Usage();
+  }
+  try {
+    peer::Peer peer(options);
+    peer.Add<peer::TimeService>();
+    peer.Add<peer::ProfileService>();
+    peer.Add<peer::StoreUpdateService>();
+    peer.Add<peer::EchoService>();
+    if (!seedPath.empty()) {
+      std::ifstream in(seedPath);
+      if (!in) {
+        std::cerr << "ninefold-peer: cannot read " << seedPath << "\n";
+        return 1;
+      }
+      nlohmann::json seed = nlohmann::json::parse(in);
+      for (const auto& service : peer.services())
+        if (seed.contains(service->name())) service->Seed(seed[service->name()]);
+    }
+    peer.Start();
+    std::cout << "base URL " << peer.baseUrl() << "\nUDP port " << peer.udpPort() << std::endl;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    peer.Stop();
+  } catch (const std::exception& e) {
+    std::cerr << "ninefold-peer: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
