@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/app/Screen.h"
 #include "engine/core/Object.h"
 #include "engine/input/UIItem.h"
 #include "engine/render/Camera.h"
@@ -19,8 +20,10 @@
 #include "src/scene/kit/AnimateUpDown.h"
 #include "src/scene/kit/CustomLineRenderer.h"
 #include "src/scene/kit/JellyButtonTween.h"
+#include "src/scene/kit/JewelBannerAnchor.h"
 #include "src/scene/kit/ScreenStretch.h"
 #include "src/scene/kit/SoundMaxChannel.h"
+#include "src/scene/tests/FakeAds.h"
 
 namespace scene {
 namespace {
@@ -224,6 +227,52 @@ TEST(ScreenStretchTest, TheContentCoversTheViewKeepingItsProportions) {
   o->transform().SetLocalScale({1, 1, 1});
   t.RunFor(6);
   EXPECT_EQ(o->transform().localScale(), (Vec3{1, 1, 1})) << "the same width is not fitted again";
+}
+
+// A 720 x 1280 screen seen through a camera 16 units high: 80 pixels to a unit.
+TEST(JewelBannerAnchorTest, TheBottomBarClearsTheBannerAndTheSafeAreaUnlessThePlayerPaid) {
+  const struct {
+    const char* who;
+    bool rich, adfree, manager;
+    float bottom;
+  } cases[] = {
+      {"a payer", true, false, true, -8},
+      {"an owner of adfree", false, true, true, -8},
+      {"a player who has not paid", false, false, true, -8 + 1.25f + 0.5f},
+      {"before the ad manager exists", false, false, false, -8 + 0.5f},
+  };
+  for (const auto& c : cases) {
+    engine::test::TestApp t;
+    scene::test::FakeAds ads(c.manager);
+    ads.rich = c.rich;
+    if (c.adfree) ads.items["adfree"] = 1;
+    ads.bannerHeight = 100;
+    engine::Screen::SetSafeArea({0, 40, 720, 1180});  // 40 pixels below, 60 above
+    Object* camObj = Object::Create("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->AddComponent<engine::Camera>()->orthographicSize = 8;
+    auto* anchor = Object::Create("anchor")->AddComponent<JewelBannerAnchor>();
+    anchor->Init();
+    EXPECT_FLOAT_EQ(anchor->totalpoint.y, 16) << c.who;
+    EXPECT_NEAR(anchor->bottomPositionY, c.bottom, 1e-4) << c.who;
+    EXPECT_NEAR(anchor->topPositionY, 8 - 0.75f, 1e-4) << c.who;
+
+    Object* bar = Object::Create("bar");
+    bar->transform().SetLocalPosition({3, 0, -2});
+    anchor->SetBottomPosition(bar);
+    EXPECT_EQ(bar->transform().localPosition(), (Vec3{3, anchor->bottomPositionY, -2})) << c.who;
+    EXPECT_NEAR(anchor->GetScreenSize().y, 8 - c.bottom, 1e-4) << c.who;
+  }
+}
+
+TEST(JewelBannerAnchorTest, WidgetIntervalsFitWholeRowsBetweenTheMasks) {
+  engine::test::TestApp t;
+  Object* top = Object::Create("top");
+  Object* bottom = Object::Create("bottom");
+  top->transform().SetLocalPosition({0, 6, 0});
+  bottom->transform().SetLocalPosition({0, -3, 0});
+  EXPECT_FLOAT_EQ(JewelBannerAnchor::GetWidgetInterval(top, bottom, 2), 7.0f / 4);
+  EXPECT_FLOAT_EQ(JewelBannerAnchor::GetWidgetInterval(top, bottom, 0), 0) << "no interval: nothing to fit";
 }
 
 TEST(SoundMaxChannelTest, OnlyEntriesOfZeroOrMoreCapTheirClip) {

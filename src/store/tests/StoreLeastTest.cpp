@@ -162,6 +162,9 @@ TEST_F(StoreTest, TheWalletIsSavedAtPauseAndQuitAndLoadsNextStart) {
 TEST_F(StoreTest, TheAdManagerIsMadeByTheChainAndAnsweredThroughTheKitsGate) {
   store::SceneAdGate::Bind();
   EXPECT_EQ(scene::AdGate::Ads(), nullptr) << "no manager before its context ran";
+  EXPECT_EQ(scene::AdGate::BannerHeight(), 0);
+  Start();
+  EXPECT_EQ(scene::AdGate::PlayerItemCount("item_drill"), 2) << "the kit reads the wallet through the gate";
   auto ads = std::make_shared<store::AdManager>();
   ads->Initialize();
   EXPECT_EQ(store::AdManager::Instance(), ads.get());
@@ -170,6 +173,7 @@ TEST_F(StoreTest, TheAdManagerIsMadeByTheChainAndAnsweredThroughTheKitsGate) {
   EXPECT_TRUE(scene::AdGate::Ads()->IsPossibleToShowInterstitial("Title", true));
   EXPECT_FALSE(scene::AdGate::Ads()->IsPossibleToShowInterstitial("Title", false));
   EXPECT_EQ(ads->GetBannerHeightInPixel(), 100) << "50 density-independent pixels at 320 dpi";
+  EXPECT_EQ(scene::AdGate::BannerHeight(), 100);
   EXPECT_FALSE(scene::AdGate::PlayerIsRich());
   platform::Profile::SetUserLv(platform::Profile::DEFAULT_USER_LV | platform::Profile::IAP_WHALE);
   EXPECT_TRUE(scene::AdGate::PlayerIsRich()) << "a big spender counts as a payer";
