@@ -20,9 +20,10 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs ("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
 
-// The rows this build can read, as SQL so that reading and saving agree on them. Another
-// row (a kind from a newer build, an integer beyond 32 bits, a value of the wrong type) is
-// skipped when reading and left alone when saving, so one odd row costs only itself.
+// The rows this build can read (kinds numbered as in Kind), as SQL so that reading and
+// saving agree on them. Another row (a kind from a newer build, an integer beyond 32 bits,
+// a value of the wrong type) is skipped when reading and left alone when saving, so one
+// odd row costs only itself.
 constexpr const char* kReadable =
     "((kind = 0 AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647)"
     " OR (kind = 1 AND (typeof(value) IN ('real', 'integer') OR (typeof(value) = 'text' AND value = 'NaN')))"
@@ -184,8 +185,8 @@ bool SqlitePrefsStore::Commit(const PrefMap& values) {
   // A row kept because it could not be read gives way when the game writes its key.
   if (Exec(db_, (std::string("DELETE FROM prefs WHERE ") + kReadable).c_str(), error) != SQLITE_OK) return fail(error);
   Statement ins;
-  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &ins.s, nullptr) !=
-      SQLITE_OK)
+  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &ins.s,
+                         nullptr) != SQLITE_OK)
     return fail(ErrorOf(db_));
   for (const auto& [key, value] : values) {
     sqlite3_reset(ins.s);
