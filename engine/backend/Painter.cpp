@@ -30,6 +30,22 @@ SDL_Color ToSdl(Color c) {
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+// A world box as a scissor in viewport pixels, kept inside `bounds`. Edges round to the
+// nearest pixel, so two clips that share an edge never overlap or leave a gap.
+SDL_Rect ScissorOf(const Rect& world, const auto& view, const SDL_Rect& bounds) {
+  auto sane = [](float v) { return std::isfinite(v) && std::fabs(v) < 1e6f; };
+  if (!sane(view.ToX(world.x)) || !sane(view.ToX(world.xMax())) || !sane(view.ToY(world.y)) ||
+      !sane(view.ToY(world.yMax())))
+    return {0, 0, 0, 0};  // a broken clip shows nothing rather than everything
+  const long x0 = std::lround(view.ToX(world.x)), x1 = std::lround(view.ToX(world.xMax()));
+  const long y0 = std::lround(view.ToY(world.yMax())), y1 = std::lround(view.ToY(world.y));
+  SDL_Rect r{static_cast<int>(std::clamp<long>(x0, bounds.x, bounds.x + bounds.w)),
+             static_cast<int>(std::clamp<long>(y0, bounds.y, bounds.y + bounds.h)), 0, 0};
+  r.w = static_cast<int>(std::clamp<long>(x1, bounds.x, bounds.x + bounds.w)) - r.x;
+  r.h = static_cast<int>(std::clamp<long>(y1, bounds.y, bounds.y + bounds.h)) - r.y;
+  return r;
+}
+
 bool Integral(float v) { return std::fabs(v - std::round(v)) < 0.01f; }
 
 // A broken transform (NaN, or absurdly far) must not reach the rasteriser's integer maths.
@@ -399,7 +415,15 @@ void Painter::DrawFrame(int width, int height) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     View view{cam->WorldRect(), static_cast<float>(vp.w), static_cast<float>(vp.h)};
     if (!(view.world.width > 0) || !(view.world.height > 0)) continue;
-    for (Renderer* r : pass.renderers) {
+    SDL_Rect current = clip;
+    for (const DrawItem& item : pass.items) {
+      SDL_Rect wanted = item.clip ? ScissorOf(*item.clip, view, clip) : clip;
+      if (wanted.w <= 0 || wanted.h <= 0) continue;
+      if (!SDL_RectEquals(&wanted, &current)) {
+        SDL_RenderSetClipRect(renderer_, &wanted);
+        current = wanted;
+      }
+      Renderer* r = item.renderer;
       if (auto* s = dynamic_cast<SpriteRenderer*>(r)) DrawSprite(*s, view);
       else if (auto* t = dynamic_cast<TextMesh*>(r)) DrawText(*t, view);
       else if (auto* me = dynamic_cast<MeshRenderer*>(r)) DrawMesh(*me, view);
