@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
                  error.c_str());
     return 2;
   }
+  // Without its assets the game would start as a screen of missing-picture checkers.
+  if (const std::string problem = engine::CheckAssetsFolder(NINEFOLD_ASSETS_DIR); !problem.empty()) {
+    std::fprintf(stderr, "ninefold: %s\n", problem.c_str());
+    return 1;
+  }
   engine::AppConfig config;
   config.headless = options.headless;
   config.assetsRoot = NINEFOLD_ASSETS_DIR;

@@ -22,7 +22,12 @@ struct RunOptions {
 // `error` set on an unknown option or a bad number.
 bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::string& error);
 
-// Runs the App; the process exit code: 0, or 1 when the window or the screenshot failed.
+// Runs the App; the process exit code: 0; 1 when the window or the screenshot failed;
+// 2 when a window was asked for where there is no display.
 int RunGame(App& app, const RunOptions& options);
+
+// Empty when `folder` is a folder whose entries can be read; otherwise one line saying
+// what is wrong with it, naming it.
+std::string CheckAssetsFolder(const std::string& folder);
 
 }  // namespace engine
