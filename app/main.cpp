@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "src/game/autoplay/HeadlessDemo.h"
 #include "src/game/scenes/GameShell.h"
 #include "engine/app/AppSetup.h"
 #include "engine/app/LoadPhases.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   engine::RunOptions options;
   std::string error;
   if (!engine::ParseRunOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "ninefold: %s\nusage: ninefold [--headless] [--frames N] [--screenshot FILE] [--fps N] [--no-vsync]\n",
+    std::fprintf(stderr, "ninefold: %s\nusage: ninefold [--headless] [--frames N] [--screenshot FILE] [--fps N] [--no-vsync] [--demo FOLDER]\n",
                  error.c_str());
     return 2;
   }
@@ -60,5 +61,6 @@ int main(int argc, char** argv) {
   });
   engine::SceneManager::Register("PlayScene", [] { game::GameShell::BuildPlayScene(); });
   engine::LoadPhases::RunStartup(app, "PlayScene");
+  if (!options.demo.empty()) game::HeadlessDemo::Start(options.demo);
   return engine::RunGame(app, options);
 }

@@ -33,7 +33,8 @@ int RunHeadless(App& app, const RunOptions& o) {
   // Nothing here may need a display, whatever else starts SDL's video.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   HeadlessRenderer renderer(app);
-  int frames = o.frames > 0 ? o.frames : 1;
+  const int demoFrames = 600 * std::max(1, o.fpsCap);  // the game quits a demo itself, well before
+  int frames = o.frames > 0 ? o.frames : o.demo.empty() ? 1 : demoFrames;
   for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step(1.0 / std::max(1, o.fpsCap));
   if (o.screenshot.empty()) return 0;
   if (!app.Screenshot(o.screenshot)) return 1;
@@ -193,6 +194,11 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
       ++i;
     } else if (a == "--fps") {
       if (!ParseInt(next, 1, 1000, out.fpsCap)) { error = "--fps needs a number from 1 to 1000"; return false; }
+      ++i;
+    } else if (a == "--demo") {
+      if (!next || !*next) { error = "--demo needs a folder for the pictures"; return false; }
+      out.demo = next;
+      out.headless = true;
       ++i;
     } else if (a == "--screenshot") {
       if (!next || !*next) { error = "--screenshot needs a file name"; return false; }

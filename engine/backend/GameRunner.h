@@ -16,9 +16,13 @@ struct RunOptions {
   bool vsync = true;
   std::string title = "ninefold";
   int windowHeight = 800;    // initial window height; the width follows the screen's aspect
+  // --demo FOLDER: the game plays by itself, headless, leaves its pictures here and
+  // quits; the run lasts until then (or --frames, or ten minutes of game time).
+  std::string demo;
 };
 
-// Reads --headless, --frames N, --screenshot FILE, --fps N and --no-vsync. False with
+// Reads --headless, --frames N, --screenshot FILE, --fps N, --no-vsync and --demo FOLDER
+// (which runs headless). False with
 // `error` set on an unknown option or a bad number.
 bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::string& error);
 

@@ -554,7 +554,10 @@ void Painter::DrawPass(const CameraPass& pass, const View& view, const SDL_Rect&
   const SDL_Rect bounds{0, 0, viewport.w, viewport.h};
   SetScissor(bounds);
   size_t first = 0;
-  if (savings_.staticLayers && targets_ && pass.camera->clearColor) first = DrawStaticLayer(pass, view, viewport);
+  // A kept picture is as sharp as the game's own pixels; a graphics card drawing a larger
+  // window draws the view afresh at its size for next to nothing.
+  if (savings_.staticLayers && software_ && targets_ && pass.camera->clearColor)
+    first = DrawStaticLayer(pass, view, viewport);
   if (first == 0 && pass.camera->clearColor) FillBackground(*pass.camera);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   DrawItems(pass.items, first, pass.items.size(), view, bounds);

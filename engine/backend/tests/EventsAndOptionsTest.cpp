@@ -138,6 +138,8 @@ TEST(RunOptionsTest, CommandLine) {
       {{"ninefold", "--frames", "12x"}, false, false, 0, ""},
       {{"ninefold", "--frames", "99999999999999"}, false, false, 0, ""},
       {{"ninefold", "--screenshot"}, false, false, 0, ""},
+      {{"ninefold", "--demo", "pictures"}, true, true, 0, ""},  // a demo plays headless
+      {{"ninefold", "--demo"}, false, false, 0, ""},
       {{"ninefold", "--fps", "0"}, false, false, 0, ""},
       {{"ninefold", "--bogus"}, false, false, 0, ""},
   };
