@@ -4,7 +4,6 @@
 #include "engine/backend/tests/RenderFixture.h"
 #include "engine/render/ClipRect.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleEmitter.h"
 
 namespace engine::test {
 namespace {
@@ -31,18 +30,7 @@ TEST_F(ClipPixelTest, EveryKindOfRendererIsSeenOnlyInsideTheBox) {
          m->colors.assign(4, Color{1, 0, 0, 1});
          m->triangles = {0, 1, 2, 0, 2, 3};
        }},
-      {"particles",
-       [](Object* p) {
-         auto* e = Object::Create("fx", p)->AddComponent<ParticleEmitter>();
-         e->collection = "test";
-         e->spriteName = "red";
-         e->startSpeed = 0;
-         e->gravity = {0, 0, 0};
-         e->startSize = 4;
-         e->startLifetime = 100;
-         e->burstCount = 1;
-         e->Play();
-       }},
+      {"particles", [](Object* p) { StillParticle(p, {0, 0, 0}, "test", "red", 4); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

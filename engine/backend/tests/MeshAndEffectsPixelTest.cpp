@@ -76,20 +76,8 @@ TEST_F(MeshPixelTest, TrianglesQueuedBeforeACollectionLoadsMidFrameStillDraw) {
   // Triangles of one texture wait to be drawn together; a collection that loads on
   // first sight later in the same frame replaces every sprite texture, and the waiting
   // ones must still find theirs.
-  auto burst = [](Vec3 at, const char* collection, const char* sprite) {
-    auto* e = Object::Create("fx")->AddComponent<ParticleEmitter>();
-    e->transform().SetPosition(at);
-    e->collection = collection;
-    e->spriteName = sprite;
-    e->startSpeed = 0;
-    e->gravity = {0, 0, 0};
-    e->startSize = 1;
-    e->startLifetime = 100;
-    e->burstCount = 1;
-    e->Play();
-  };
-  burst({-1, 0, 1}, "test", "red");
-  burst({1, 0, 0}, "board", "block_blue");  // the game's collection, not loaded yet
+  StillParticle(nullptr, {-1, 0, 1}, "test", "red", 1);
+  StillParticle(nullptr, {1, 0, 0}, "board", "block_blue", 1);  // the game's collection, not loaded yet
   Image img = Shot();
   EXPECT_EQ(At(img, camera, {-1, 0, 0}), kRed);
   EXPECT_NE(At(img, camera, {1, 0, 0}), kBlack);
