@@ -24,10 +24,10 @@ namespace engine {
 
 namespace {
 constexpr int kMaxMeshPieces = 256;  // repeats of one textured triangle drawn at most
-// Fewer unchanged renderers than this at the back of a view are not worth a kept picture,
-// and a kept picture is made again only once this many more have stopped changing.
+// Fewer unchanged renderers than this at the back of a view are not worth a kept picture.
 constexpr size_t kMinStaticItems = 4;
-constexpr size_t kStaticGrowth = 8;
+// Frames a renderer stays unchanged before it goes into the longer-lived kept picture.
+constexpr uint64_t kSettleFrames = 30;
 constexpr int kMaxTurnedBox = 2048 * 2048;  // a turned quad larger than this goes to the renderer
 constexpr int kTurnedBand = 16;             // rows of a turned quad uploaded and blended at once
 
@@ -110,7 +110,8 @@ void Painter::ClearCaches() {
   batch_ = Batch{};
   store_.Clear();
   for (auto& [id, layer] : layers_)
-    if (layer.texture) SDL_DestroyTexture(layer.texture);
+    for (Kept* k : {&layer.base, &layer.top})
+      if (k->texture) SDL_DestroyTexture(k->texture);
   layers_.clear();
   if (scratch_) SDL_DestroyTexture(scratch_);
   scratch_ = nullptr;
@@ -491,6 +492,35 @@ void Painter::DrawItems(const std::vector<DrawItem>& items, size_t from, size_t 
   FlushGeometry();
 }
 
+bool Painter::Extend(StaticLayer& layer, Kept& kept, const Kept* start, const CameraPass& pass, size_t to,
+                     const View& view) {
+  FlushGeometry();
+  if (!kept.texture) {
+    kept.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, layer.width,
+                                     layer.height);
+    if (!kept.texture) return false;
+    SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_NONE);
+    kept.covered = 0;
+  }
+  if (SDL_SetRenderTarget(renderer_, kept.texture) != 0) return false;
+  const SDL_Rect bounds{0, 0, layer.width, layer.height};
+  scissor_.reset();
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SetScissor(bounds);
+  size_t from = kept.covered;
+  if (start && start != &kept) {
+    SDL_RenderCopy(renderer_, start->texture, nullptr, &bounds);
+    from = start->covered;
+  } else if (!start || kept.covered == 0) {
+    FillBackground(*pass.camera);
+    from = 0;
+  }
+  DrawItems(pass.items, from, to, view, bounds);
+  kept.covered = to;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return true;
+}
+
 size_t Painter::DrawStaticLayer(const CameraPass& pass, const View& view, const SDL_Rect& viewport) {
   const Camera& cam = *pass.camera;
   StaticLayer& layer = layers_[cam.GetInstanceID()];
@@ -500,54 +530,54 @@ size_t Painter::DrawStaticLayer(const CameraPass& pass, const View& view, const 
                   cam.backgroundColor.g, cam.backgroundColor.b})
     viewKey = HashMix(viewKey, Bits(v));
   viewKey = HashMix(HashMix(HashMix(viewKey, viewport.w), viewport.h), SpriteLibrary::Current().generation());
+  const bool sameView = layer.viewKey == viewKey && layer.width == viewport.w && layer.height == viewport.h;
+  if (!sameView) {
+    for (Kept* k : {&layer.base, &layer.top}) {
+      if (k->texture) SDL_DestroyTexture(k->texture);
+      *k = Kept{};
+    }
+    layer.previous.clear();
+    layer.viewKey = viewKey;
+    layer.width = viewport.w;
+    layer.height = viewport.h;
+  }
 
-  std::vector<std::pair<const Renderer*, uint64_t>> now;
+  // Each item's fingerprint, and since when it has not changed.
+  std::vector<Fingerprint> now;
   now.reserve(pass.items.size());
-  for (const DrawItem& item : pass.items) {
+  bool same = true;
+  size_t stable = 0, settled = 0;
+  for (size_t i = 0; i < pass.items.size(); ++i) {
+    const DrawItem& item = pass.items[i];
     uint64_t h = RenderSignature(*item.renderer);
     if (item.clip)
       for (float v : {item.clip->x, item.clip->y, item.clip->width, item.clip->height}) h = HashMix(h, Bits(v));
-    now.emplace_back(item.renderer, h);
+    same = same && i < layer.previous.size() && layer.previous[i].renderer == item.renderer &&
+           layer.previous[i].value == h;
+    now.push_back({item.renderer, h, same ? layer.previous[i].since : frame_});
+    if (same) stable = i + 1;
+    if (same && frame_ - now.back().since >= kSettleFrames) settled = i + 1;
   }
-  size_t stable = 0;
-  if (layer.viewKey == viewKey)
-    while (stable < now.size() && stable < layer.previous.size() && now[stable] == layer.previous[stable]) ++stable;
   layer.previous = std::move(now);
-  // The picture holds the first `covered` items as they were; it still shows them only if
-  // none of them changed since.
-  if (layer.viewKey != viewKey || layer.covered > stable) layer.covered = 0;
-  layer.viewKey = viewKey;
-  const SDL_Rect bounds{0, 0, viewport.w, viewport.h};
+  // A kept picture still shows its items only if none of them changed since it was made.
+  for (Kept* k : {&layer.base, &layer.top})
+    if (k->covered > stable) k->covered = 0;
 
-  if (stable >= kMinStaticItems && (layer.covered == 0 || stable >= layer.covered + kStaticGrowth)) {
-    FlushGeometry();
-    if (!layer.texture || layer.width != viewport.w || layer.height != viewport.h) {
-      if (layer.texture) SDL_DestroyTexture(layer.texture);
-      layer.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, viewport.w,
-                                        viewport.h);
-      layer.width = viewport.w;
-      layer.height = viewport.h;
-      if (layer.texture) SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
-    }
-    layer.covered = 0;
-    if (layer.texture && SDL_SetRenderTarget(renderer_, layer.texture) == 0) {
-      scissor_.reset();
-      SDL_RenderSetViewport(renderer_, nullptr);
-      SetScissor(bounds);
-      FillBackground(cam);
-      DrawItems(pass.items, 0, stable, view, bounds);
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_RenderSetViewport(renderer_, &viewport);
-      scissor_.reset();
-      SetScissor(bounds);
-      layer.covered = stable;
-    }
+  if (settled >= kMinStaticItems && settled > layer.base.covered)
+    if (!Extend(layer, layer.base, &layer.base, pass, settled, view)) layer.base.covered = 0;
+  if (stable >= kMinStaticItems && stable > layer.top.covered) {
+    const Kept* start = layer.top.covered > 0 || layer.base.covered == 0 ? &layer.top : &layer.base;
+    if (!Extend(layer, layer.top, start, pass, stable, view)) layer.top.covered = 0;
   }
-  if (layer.covered == 0) return 0;
+  const Kept& shown = layer.top.covered >= layer.base.covered ? layer.top : layer.base;
+  SDL_RenderSetViewport(renderer_, &viewport);
+  scissor_.reset();
+  const SDL_Rect bounds{0, 0, viewport.w, viewport.h};
   SetScissor(bounds);
-  SDL_RenderCopy(renderer_, layer.texture, nullptr, &bounds);
-  stats_.staticItems = static_cast<int>(layer.covered);
-  return layer.covered;
+  if (shown.covered == 0) return 0;
+  SDL_RenderCopy(renderer_, shown.texture, nullptr, &bounds);
+  stats_.staticItems = static_cast<int>(shown.covered);
+  return shown.covered;
 }
 
 void Painter::DrawPass(const CameraPass& pass, const View& view, const SDL_Rect& viewport) {
@@ -604,7 +634,8 @@ void Painter::DrawFrame(int width, int height) {
       ++it;
       continue;
     }
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    for (Kept* k : {&it->second.base, &it->second.top})
+      if (k->texture) SDL_DestroyTexture(k->texture);
     it = layers_.erase(it);
   }
 }

@@ -72,13 +72,24 @@ class Painter {
     float ToY(float wy) const { return (1 - (wy - world.y) / world.height) * height; }
     float pixelsPerUnit() const { return height / world.height; }
   };
-  // The back of one camera's view, kept as a picture while it does not change.
-  struct StaticLayer {
+  // The back of one camera's view, kept as pictures while it does not change: `top`
+  // holds every renderer from the first that did not change since the frame before,
+  // `base` those that have not changed for a while. When something in `top` changes,
+  // `top` is made again from `base` instead of from nothing.
+  struct Kept {
     SDL_Texture* texture = nullptr;
+    size_t covered = 0;  // items of the pass it holds, from the first
+  };
+  struct Fingerprint {
+    const Renderer* renderer;
+    uint64_t value;
+    uint64_t since;  // the frame it last changed in
+  };
+  struct StaticLayer {
+    Kept base, top;
     int width = 0, height = 0;
-    size_t covered = 0;  // items of the pass the picture holds, from the first
     uint64_t viewKey = 0;
-    std::vector<std::pair<const Renderer*, uint64_t>> previous;  // last frame's items and fingerprints
+    std::vector<Fingerprint> previous;
     uint64_t lastFrame = 0;
   };
   struct Batch {
@@ -90,6 +101,9 @@ class Painter {
 
   void DrawPass(const CameraPass& pass, const View& view, const SDL_Rect& viewport);
   size_t DrawStaticLayer(const CameraPass& pass, const View& view, const SDL_Rect& viewport);
+  // Draws items [from, to) into `kept`, over `start` (a kept picture), or over the
+  // camera's background when `start` is null or `kept` itself.
+  bool Extend(StaticLayer& layer, Kept& kept, const Kept* start, const CameraPass& pass, size_t to, const View& view);
   void DrawItems(const std::vector<DrawItem>& items, size_t from, size_t to, const View& view,
                  const SDL_Rect& bounds);
   void FillBackground(const Camera& camera);

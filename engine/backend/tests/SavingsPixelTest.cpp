@@ -62,6 +62,25 @@ TEST_F(SavingsPixelTest, EveryChangeToWhatIsKeptShowsInTheNextFrame) {
   }
 }
 
+TEST_F(SavingsPixelTest, ALongKeptBackOutlivesChangesInFrontOfIt) {
+  std::vector<SpriteRenderer*> tiles;
+  for (int i = 0; i < 12; ++i) tiles.push_back(Sprite(i % 2 ? "red" : "green", {-1.5f + (i % 4), -3.0f + (i / 4) * 1.2f, 1}));
+  for (int i = 0; i < 40; ++i) renderer.Render();  // long enough to be kept for good
+  // One tile moves for a while: what lies behind it stays kept, the rest is drawn.
+  for (int i = 0; i < 6; ++i) {
+    tiles[4]->transform().SetPosition({-1.5f + 0.05f * i, -1.8f, 1});
+    renderer.Render();
+  }
+  ExpectSameAsPlain("while a tile moves");
+  Settle();
+  // Then a tile further on changes: the picture is made again from the long-kept back.
+  tiles[9]->SetColor({1, 1, 1, 0.5f});
+  ExpectSameAsPlain("a tile in front of the long-kept ones");
+  EXPECT_GE(renderer.painter()->stats().staticItems, 4);
+  tiles[1]->SetSprite("test", "blue");
+  ExpectSameAsPlain("a tile among the long-kept ones");
+}
+
 TEST_F(SavingsPixelTest, ASpriteMadeAtItsDrawnSizeLooksLikeTheScaledCopyAtEverySize) {
   auto* s = Sprite("halves", {0.1f, 0.2f, 0});
   auto* label = Object::Create("label")->AddComponent<TextMesh>();
