@@ -1,9 +1,10 @@
 // The game's own frames on the headless path at phone size (720 x 1280): level 1 at rest,
-// level 1 being played (each frame in the middle of a turn: falling blocks, a blast, the
-// score flying to the gauge, particles) and level 1 with every block turned by a shake.
-// Each iteration steps the game one frame and draws it, so what a frame may keep from the
-// one before is what it could keep in play. Every frame is drawn twice over, with all the
-// painter's savings and with none (the plain yardstick), in one run.
+// level 1 being played by the scripted player (it taps as soon as the board takes taps, so
+// nearly every frame is in the middle of a turn: falling blocks, a blast, the score flying
+// to the gauge, particles) and level 1 with every block turned by a shake. Each iteration
+// steps the game one frame and draws it, so a frame keeps from the one before only what it
+// could keep in play. Each scene runs twice in one run, with all of the painter's savings
+// and with none (the plain yardstick); their ratio is the figure a noisy machine keeps.
 // Goals: the in-turn frame at most 4 ms median and at most a third of the plain one; the
 // shaken frame at most 6 ms.
 #include <benchmark/benchmark.h>

@@ -61,7 +61,6 @@ class Painter {
   const Stats& stats() const { return stats_; }
   // Drops every cached texture and kept picture; they are remade on next use.
   void ClearCaches();
-  bool software() const { return software_; }
 
  private:
   using Texture = TextureStore::Texture;
