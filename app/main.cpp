@@ -20,6 +20,7 @@
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/scene/TransitionFactory.h"
+#include "src/scene/caches/CacheHelpers.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int Run(int argc, char** argv) {
   board::ViewTemplates::RegisterStartup();
   board::OutlineTemplates::RegisterStartup();
   board::EffectTemplates::RegisterStartup();
+  scene::FontAssetCacheHelper::RegisterStartup();
   engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] {
     scene::TransitionFactory::Install();
     game::Root::SetPostfix("MASTER");

@@ -18,9 +18,14 @@ namespace engine {
 
 namespace {
 
-TextMeasurer& Measurer() {
-  static TextMeasurer measurer;
-  return measurer;
+struct InstalledMeasurer {
+  TextMeasurer measure;
+  const void* owner = nullptr;
+};
+
+InstalledMeasurer& Measurer() {
+  static InstalledMeasurer installed;
+  return installed;
 }
 
 bool Wide(char32_t c) {
@@ -85,9 +90,13 @@ bool SpriteBounds(const Affine2D& m, const std::string& collection, const std::s
 
 }  // namespace
 
-void SetTextMeasurer(TextMeasurer measurer) { Measurer() = std::move(measurer); }
+void SetTextMeasurer(TextMeasurer measurer, const void* owner) { Measurer() = {std::move(measurer), owner}; }
 
-Vec2 MeasureText(const TextMesh& text) { return Measurer() ? Measurer()(text) : EstimateText(text); }
+void ClearTextMeasurer(const void* owner) {
+  if (Measurer().owner == owner) Measurer() = {};
+}
+
+Vec2 MeasureText(const TextMesh& text) { return Measurer().measure ? Measurer().measure(text) : EstimateText(text); }
 
 bool RendererWorldBounds(const Renderer& r, WorldBox& box) {
   const Affine2D m = r.transform().LocalToWorld();

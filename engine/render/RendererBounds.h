@@ -21,8 +21,11 @@ struct WorldBox {
 bool RendererWorldBounds(const Renderer& renderer, WorldBox& box);
 
 // Width and height of a text's block in its local units (before its transform).
+// `owner` (the back end installing it) is what ClearTextMeasurer names to take it out
+// again, so that a back end going away leaves another's measurer alone.
 using TextMeasurer = std::function<Vec2(const TextMesh& text)>;
-void SetTextMeasurer(TextMeasurer measurer);  // empty: the estimate again
+void SetTextMeasurer(TextMeasurer measurer, const void* owner);
+void ClearTextMeasurer(const void* owner);  // back to the estimate when `owner`'s is in use
 Vec2 MeasureText(const TextMesh& text);
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/app/Application.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/scene/DirectorFonts.h"
 #include "src/scene/localization/CsvStringTable.h"
 
 namespace scene {
@@ -96,6 +98,35 @@ void LocaleManager::SetLocaleSprite(engine::SpriteRenderer* sprite, const std::s
   }
   std::string suffix;
   if (SpriteSuffix(StoredLanguage(), suffix)) sprite->SetSprite(name + suffix);
+}
+
+void LocaleManager::SetFont(engine::TextMesh* textMesh) {
+  if (!textMesh) return;
+  const DirectorFonts* fonts = DirectorFonts::Current();
+  if (!fonts) {
+    SvcPlatform::Diagnostics::Debugger::LogError("LocaleManager.SetFont : the director's fonts are not bound");
+    return;
+  }
+  const auto& material = textMesh->sharedMaterial();
+  const std::string name = material ? material->name : std::string();
+  const std::string first = name.substr(0, name.find('_'));
+  const bool english = StoredLanguage() == "EN";
+  std::shared_ptr<engine::FontAsset> font;
+  std::shared_ptr<engine::Material> look;
+  if (first == "outline") {
+    font = english ? fonts->en : fonts->other;
+    look = english ? fonts->en_outline : fonts->other_outline;
+  } else if (first == "normal") {
+    font = english ? fonts->en : fonts->other;
+    look = english ? fonts->en_normal : fonts->other_normal;
+  } else if (!english) {
+    font = fonts->other;
+    look = fonts->other_normal;
+  } else {
+    return;
+  }
+  textMesh->SetFontAsset(font);
+  textMesh->SetSharedMaterial(look);
 }
 
 }  // namespace scene

@@ -12,6 +12,7 @@
 
 namespace engine {
 class SpriteRenderer;
+class TextMesh;
 }
 
 namespace scene {
@@ -45,6 +46,13 @@ class LocaleManager {
   // Shows the stored language's picture of `name`; any other stored code leaves the
   // sprite as it is.
   static void SetLocaleSprite(engine::SpriteRenderer* sprite, const std::string& name);
+
+  // The director's font and material for the stored language, chosen by the first part
+  // (up to "_") of the text's material name: "outline" and "normal" take the outlined or
+  // normal look of `en` in English and of `other` otherwise; any other name is left in
+  // English and takes `other` with `other_normal` otherwise. Nothing without the
+  // director's fonts.
+  static void SetFont(engine::TextMesh* textMesh);
 
   // The loaded texts (tests, tools).
   static const std::map<std::string, std::string>& stringTable();

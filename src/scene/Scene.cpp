@@ -3,9 +3,11 @@
 #include "src/scene/Scene.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/app/SceneManager.h"
+#include "engine/app/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/prefs/Prefs.h"
@@ -492,6 +494,12 @@ Bounds Scene::GetRenderBound(engine::Object* go) {
   Bounds b{go->transform().position(), {0, 0, 0}};
   EncloseRenderers(go, b);
   return b;
+}
+
+bool Scene::SupportsFastBlur() {
+  std::string device = engine::SystemInfo::graphicsDeviceName();
+  std::transform(device.begin(), device.end(), device.begin(), [](unsigned char c) { return std::tolower(c); });
+  return device.find("adreno") == std::string::npos;
 }
 
 engine::Vec2 Scene::GetCameraSizeInWorldSpace(engine::Camera* camera) {

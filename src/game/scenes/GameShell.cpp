@@ -10,11 +10,13 @@
 #include "src/board/play/PuzzleCtrlBuilder.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/pool/PoolManager.h"
+#include "src/game/scenes/DirectorFontsBinding.h"
 #include "src/game/scenes/Root.h"
 #include "src/platform/Platform.h"
 #include "src/scene/GUISceneFader.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
+#include "src/scene/caches/CacheHelpers.h"
 
 namespace game {
 
@@ -22,12 +24,14 @@ using SvcPlatform::Diagnostics::Debugger;
 
 namespace {
 
-engine::TextMesh* Label(const std::string& name, engine::Vec3 at, float size) {
+engine::TextMesh* Label(const std::string& name, engine::Vec3 at, float size,
+                        const std::shared_ptr<engine::Material>& look) {
   engine::Object* o = engine::Object::Create(name);
   o->transform().SetPosition(at);
   auto* text = o->AddComponent<engine::TextMesh>();
   text->font = "Sans Bold";
   text->size = size;
+  text->SetSharedMaterial(look);
   return text;
 }
 
@@ -83,14 +87,26 @@ void GameShell::BuildPlayScene() {
 
   auto* shell = scene->AddComponent<GameShell>();
   shell->play = handler;
-  shell->title = Label("LevelTitle", {0, -7.3f, -1}, 0.5f);
-  shell->status = Label("Status", {0, -6.4f, -1}, 0.55f);
+  DirectorFontsBinding::Bind();
+  std::shared_ptr<engine::Material> look;
+  if (auto materials = scene::MaterialCacheScriptable::Load(scene::MaterialCacheHelper::SettingsName))
+    for (const auto& m : materials->materials)
+      if (m && m->name == "outline_label") look = m;
+  shell->labelLook = look;
+  shell->title = Label("LevelTitle", {0, -7.3f, -1}, 0.5f, look);
+  shell->status = Label("Status", {0, -6.4f, -1}, 0.55f, look);
 }
 
 void GameShell::Start() {
   // What the game's director does when it starts.
   scene::LocaleManager::SetLanguage();
   scene::Scene::SetEnableAndroidEscapeEvent(true);
+  // The labels are outlined; the director's fonts give them the language's font and look.
+  for (engine::TextMesh* label : {title.get(), status.get()}) {
+    if (!label) continue;
+    label->SetSharedMaterial(labelLook);
+    scene::LocaleManager::SetFont(label);
+  }
   // The platform services come up alongside the first level; nothing waits for them.
   platform::Platform::InitAsync().Forget();
   StartLevel(0);

@@ -81,8 +81,9 @@ std::shared_ptr<MaterialCacheScriptable> MaterialCacheScriptable::FromJson(const
   asset->name = name;
   ReadList(name, json, "materials", [&](const nlohmann::json& e, std::string& why) {
     auto m = engine::Material::FromJson(e, why);
-    if (m) asset->materials.push_back(std::move(m));
-    return m != nullptr;
+    if (!m) return false;
+    asset->materials.push_back(std::move(m));
+    return true;
   });
   return asset;
 }
@@ -114,8 +115,9 @@ std::shared_ptr<FontAssetCacheScriptable> FontAssetCacheScriptable::FromJson(con
   asset->name = name;
   ReadList(name, json, "fontAssets", [&](const nlohmann::json& e, std::string& why) {
     auto f = engine::FontAsset::FromJson(e, why);
-    if (f) asset->fontAssets.push_back(std::move(f));
-    return f != nullptr;
+    if (!f) return false;
+    asset->fontAssets.push_back(std::move(f));
+    return true;
   });
   return asset;
 }

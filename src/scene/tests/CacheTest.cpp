@@ -141,6 +141,7 @@ TEST_F(CacheStartupTest, TheFontAssetsLoadBeforeTheFirstSceneUnlessTurnedOff) {
     ASSERT_TRUE(FontAssetCacheHelper::Get("other"));
     EXPECT_EQ(FontAssetCacheHelper::Get("other")->font, "Sans CJK");
     EXPECT_TRUE(t.log().Contains("cache asset 'FontAssetCacheScriptable': fontAssets[1] skipped"));
+    EXPECT_EQ(t.log().Count("skipped"), 1) << "only the bad entry";
   }
   assets.Write("svcmodule.configuration.json", R"({"autoLoadFontAsset": false})");
   Configuration::ResetForTesting();
@@ -176,6 +177,26 @@ TEST_F(CacheStartupTest, TheThreeOtherAssetsLoadAFrameApartWithProgress) {
   EXPECT_TRUE(quick.IsCompletedSuccessfully()) << "without a reporter nothing waits";
   EXPECT_TRUE(MaterialCacheHelper::Get("m"));
   (void)again;
+}
+
+TEST(ShippedCacheAssetsTest, EveryEntryReadsAndTheDirectorsLooksAreThere) {
+  engine::test::TestApp t;
+  auto fonts = FontAssetCacheScriptable::Load("FontAssetCacheScriptable");
+  auto materials = MaterialCacheScriptable::Load("MaterialCacheScriptable");
+  auto sprites = SpriteCacheScriptable::Load("SpriteCacheScriptable");
+  auto styles = GUIStyleCacheScriptable::Load("GUIStyleCacheScriptable");
+  ASSERT_TRUE(fonts && materials && sprites && styles);
+  EXPECT_EQ(t.log().CountOfType(engine::LogType::Error), 0);
+  FontAssetCacheHelper::InitializeManually({fonts});
+  MaterialCacheHelper::InitializeManually({materials});
+  for (const char* name : {"en", "other"}) EXPECT_TRUE(FontAssetCacheHelper::Get(name)) << name;
+  for (const char* name : {"en_normal", "other_normal", "en_outline", "other_outline"})
+    EXPECT_TRUE(MaterialCacheHelper::Get(name)) << name;
+  EXPECT_TRUE(MaterialCacheHelper::Get("en_outline")->hasOutline());
+  EXPECT_FALSE(MaterialCacheHelper::Get("en_normal")->hasOutline());
+  for (const auto& atlas : sprites->atlases)
+    EXPECT_NE(engine::SpriteLibrary::Current().Collection(atlas.collection), nullptr) << atlas.collection;
+  EXPECT_EQ(t.log().CountOfType(engine::LogType::Error), 0);
 }
 
 TEST(UtilitySpriteCacheTest, SpritesThenAtlasesAreSearchedAndKept) {

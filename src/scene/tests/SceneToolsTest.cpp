@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/SceneManager.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/backend/HeadlessRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteLibrary.h"
@@ -182,6 +184,23 @@ TEST_F(MessageTest, BoundsTakeInEveryKindOfRenderer) {
     engine::Object::Destroy(probe);
     t.Step();
   }
+}
+
+TEST_F(MessageTest, FastBlurIsRefusedOnlyToAdrenoChips) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Adreno (TM) 640", false}, {"qualcomm ADRENO 730", false}, {"Mali-G78", true}, {"software", true}, {"", true}};
+  for (auto [device, fast] : cases) {
+    engine::SystemInfo::SetGraphicsDeviceName(device);
+    EXPECT_EQ(Scene::SupportsFastBlur(), fast) << device;
+  }
+}
+
+TEST(FastBlurTest, TheBackEndReportsItsRenderer) {
+  engine::test::TestApp t;
+  EXPECT_EQ(engine::SystemInfo::graphicsDeviceName(), "");
+  engine::HeadlessRenderer renderer(t.app());
+  EXPECT_EQ(engine::SystemInfo::graphicsDeviceName(), "software");
+  EXPECT_TRUE(Scene::SupportsFastBlur());
 }
 
 TEST_F(MessageTest, EveryDiscoveryRaisesThePopupBaseDepthAgain) {
