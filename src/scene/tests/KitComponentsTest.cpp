@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/UIItem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -15,6 +16,7 @@
 #include "src/foundation/sound/TLSound.h"
 #include "src/foundation/sound/TLSoundHelper.h"
 #include "src/scene/kit/AnimateColorChange.h"
+#include "src/scene/kit/BGStretch.h"
 #include "src/scene/kit/AnimateScaleUpDown.h"
 #include "src/scene/kit/AnimateShine.h"
 #include "src/scene/kit/AnimateUpDown.h"
@@ -273,6 +275,36 @@ TEST(JewelBannerAnchorTest, WidgetIntervalsFitWholeRowsBetweenTheMasks) {
   bottom->transform().SetLocalPosition({0, -3, 0});
   EXPECT_FLOAT_EQ(JewelBannerAnchor::GetWidgetInterval(top, bottom, 2), 7.0f / 4);
   EXPECT_FLOAT_EQ(JewelBannerAnchor::GetWidgetInterval(top, bottom, 0), 0) << "no interval: nothing to fit";
+}
+
+TEST(BGStretchTest, TheMaterialsTextureCoversTheViewKeepingItsProportions) {
+  engine::test::TestApp t;  // 720 x 1280: a view 9 wide and 16 high
+  engine::SpriteLibrary::Current().AddCollection(
+      "bg", R"({"pixelsPerUnit": 1, "sprites": {"wide": {"size": [4, 2], "layers": []}, "tall": {"size": [1, 4], "layers": []}}})");
+  auto* cam = Object::Create("cam")->AddComponent<engine::Camera>();
+  cam->orthographicSize = 8;
+  const struct {
+    const char* texture;
+    Vec3 scale;
+  } cases[] = {{"wide", {32, 16, 1}}, {"tall", {9, 36, 1}}};
+  for (const auto& c : cases) {
+    Object* o = Object::Create("background");
+    auto look = std::make_shared<engine::Material>();
+    look->textureCollection = "bg";
+    look->texture = c.texture;
+    o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(look);
+    auto* stretch = o->AddComponent<BGStretch>();
+    stretch->cam = cam;
+    stretch->StretchScale();
+    EXPECT_EQ(o->transform().localScale(), c.scale) << c.texture;
+  }
+  Object* bare = Object::Create("bare");
+  bare->AddComponent<engine::MeshRenderer>();
+  auto* stretch = bare->AddComponent<BGStretch>();
+  stretch->cam = cam;
+  stretch->StretchScale();
+  EXPECT_EQ(bare->transform().localScale(), (Vec3{1, 1, 1}));
+  EXPECT_TRUE(t.log().Contains("needs a camera and a material with a main texture"));
 }
 
 TEST(SoundMaxChannelTest, OnlyEntriesOfZeroOrMoreCapTheirClip) {

@@ -9,12 +9,15 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestApp.h"
+#include "engine/render/TextMesh.h"
+#include "src/scene/DirectorFonts.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/localization/CsvFileReader.h"
 #include "src/scene/localization/CsvFileWriter.h"
 #include "src/scene/localization/CsvStringTable.h"
 #include "src/scene/localization/Locale.h"
 #include "src/scene/localization/LocaleString.h"
+#include "src/scene/localization/LocaleTranslate.h"
 #include "src/scene/localization/LocaleTranslateImage.h"
 #include "src/scene/tests/TempAssets.h"
 
@@ -158,6 +161,79 @@ TEST_F(LocaleTableTest, AChangeReloadsTheStoredLanguageAndRedrawsLocalizedSprite
   engine::Prefs::SetString("SET_LANGUAGE", "KR");
   LocaleManager::ChangeLocaleLanguage();
   EXPECT_EQ(o->GetComponent<engine::SpriteRenderer>()->spriteName, "img_title_kr") << "disabled, it still follows";
+}
+
+std::shared_ptr<engine::Material> Look(const std::string& name) {
+  auto m = std::make_shared<engine::Material>();
+  m->name = name;
+  return m;
+}
+
+// The director's fonts and materials, each under its own name.
+DirectorFonts Fonts() {
+  DirectorFonts f;
+  f.en = std::make_shared<engine::FontAsset>(engine::FontAsset{"en", "Sans Bold"});
+  f.other = std::make_shared<engine::FontAsset>(engine::FontAsset{"other", "Sans CJK Bold"});
+  f.en_normal = Look("en_normal");
+  f.other_normal = Look("other_normal");
+  f.en_outline = Look("en_outline");
+  f.other_outline = Look("other_outline");
+  return f;
+}
+
+TEST(LocaleManagerFontTest, TheMaterialsFirstNamePartAndTheLanguagePickTheLook) {
+  const struct {
+    const char* material;  // nullptr: none
+    const char* language;
+    const char* font;      // nullptr: left as it was
+    const char* look;
+  } cases[] = {
+      {"outline_title", "EN", "en", "en_outline"},   {"outline_title", "JP", "other", "other_outline"},
+      {"normal", "KR", "other", "other_normal"},      {"normal_body", "EN", "en", "en_normal"},
+      {"title_big", "EN", nullptr, "title_big"},      {"title_big", "JP", "other", "other_normal"},
+      {nullptr, "KR", "other", "other_normal"},       {"Outline_title", "EN", nullptr, "Outline_title"},
+  };
+  for (const auto& c : cases) {
+    engine::test::TestApp t;
+    const DirectorFonts fonts = Fonts();
+    DirectorFonts::Bind([&fonts] { return &fonts; });
+    engine::Prefs::SetString("SET_LANGUAGE", c.language);
+    auto* text = engine::Object::Create("label")->AddComponent<engine::TextMesh>();
+    if (c.material) text->SetSharedMaterial(Look(c.material));
+    LocaleManager::SetFont(text);
+    const std::string what = std::string(c.material ? c.material : "(none)") + " " + c.language;
+    EXPECT_EQ(text->fontAsset() ? text->fontAsset()->name : std::string("(unchanged)"), c.font ? c.font : "(unchanged)")
+        << what;
+    EXPECT_EQ(text->sharedMaterial() ? text->sharedMaterial()->name : std::string("(none)"), c.look) << what;
+    if (c.font) {
+      EXPECT_EQ(text->font, std::string(c.font) == "en" ? "Sans Bold" : "Sans CJK Bold") << what;
+    }
+  }
+  engine::test::TestApp t;
+  auto* text = engine::Object::Create("label")->AddComponent<engine::TextMesh>();
+  LocaleManager::SetFont(text);
+  EXPECT_TRUE(t.log().Contains("the director's fonts are not bound"));
+  EXPECT_EQ(text->font, "Sans");
+}
+
+TEST_F(LocaleTableTest, ALocalizedTextFollowsTheTableEvenWhileDisabled) {
+  Start(kTable, "EN");
+  const DirectorFonts fonts = Fonts();
+  DirectorFonts::Bind([&fonts] { return &fonts; });
+  auto* o = engine::Object::Create("hello");
+  auto* text = o->AddComponent<engine::TextMesh>();
+  text->SetSharedMaterial(Look("outline_x"));
+  auto* translate = o->AddComponent<LocaleTranslate>();
+  assets.app().Step();
+  EXPECT_EQ(text->text, "Hello");
+  EXPECT_EQ(text->sharedMaterial()->name, "en_outline");
+  o->SetActive(false);
+  engine::Prefs::SetString("SET_LANGUAGE", "KR");
+  LocaleManager::ChangeLocaleLanguage();
+  EXPECT_EQ(text->text, "안녕하세요");
+  EXPECT_EQ(text->fontAsset()->name, "other");
+  translate->SetLocaleChange("bye");
+  EXPECT_EQ(text->text, "안녕히 가세요");
 }
 
 TEST(ShippedStringTableTest, EveryKeyHasATextInEachLanguage) {

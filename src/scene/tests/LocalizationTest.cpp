@@ -18,6 +18,8 @@
 #include "src/scene/localization/LoadOnlyLocalizationManager.h"
 #include "src/scene/localization/LocalizationHelper.h"
 #include "src/scene/localization/LocalizationSpriteRenderer.h"
+#include "src/scene/localization/LocalizationText.h"
+#include "engine/render/TextMesh.h"
 #include "src/scene/tests/TempAssets.h"
 
 namespace scene {
@@ -279,6 +281,87 @@ TEST(LocalizationSpriteRendererTest, TheSpriteFollowsTheLanguageWhileEnabled) {
   EXPECT_EQ(renderer->spriteName, "logo_kr") << "a disabled component does not listen";
   o->SetActive(true);
   EXPECT_EQ(renderer->spriteName, "logo_en") << "enabling reloads";
+}
+
+
+// A text whose words, font and material come from the table.
+class LocalizationTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Application::SetSystemLanguage(SystemLanguage::English);
+    manager = std::make_shared<BaseLocalizationManager>();
+    manager->localizationString().LoadStringInfosFromJson(R"([
+      {"key": "Language", "values": ["English", "Korean"]},
+      {"key": "title", "values": ["Two\\nlines", "두 줄\\n이에요"]},
+      {"key": "font_key", "values": ["en", "other"]},
+      {"key": "look_key", "values": ["en_outline", "other_outline"]}])");
+    LocalizationHelper::SetManager(manager);
+    auto fonts = std::make_shared<FontAssetCacheScriptable>();
+    fonts->name = "fonts";
+    fonts->fontAssets = {std::make_shared<engine::FontAsset>(engine::FontAsset{"en", "Sans"}),
+                         std::make_shared<engine::FontAsset>(engine::FontAsset{"other", "Sans CJK"})};
+    FontAssetCacheHelper::AddFontAssetCacheScriptable(fonts);
+    auto looks = std::make_shared<MaterialCacheScriptable>();
+    looks->name = "looks";
+    for (const char* n : {"en_outline", "other_outline"}) {
+      auto m = std::make_shared<engine::Material>();
+      m->name = n;
+      looks->materials.push_back(m);
+    }
+    MaterialCacheHelper::AddMaterialCacheScriptable(looks);
+  }
+  LocalizationText* Make(const char* name, const char* key, std::string words = "as made") {
+    auto* o = engine::Object::Create(name);
+    o->SetActive(false);
+    auto* text = o->AddComponent<engine::TextMesh>();
+    text->text = std::move(words);
+    auto* l = o->AddComponent<LocalizationText>();
+    l->textKey = key;
+    l->fontKey = "font_key";
+    l->fontMaterialKey = "look_key";
+    o->SetActive(true);
+    return l;
+  }
+  engine::test::TestApp t;
+  std::shared_ptr<BaseLocalizationManager> manager;
+};
+
+TEST_F(LocalizationTextTest, TheWordsBreakAtBackslashNAndFollowTheLanguage) {
+  LocalizationText* l = Make("title", "title");
+  EXPECT_EQ(l->text->text, "Two\nlines");
+  EXPECT_EQ(l->text->fontAsset()->name, "en");
+  EXPECT_EQ(l->text->sharedMaterial()->name, "en_outline");
+  LocalizationHelper::ChangeLanguage(SystemLanguage::Korean);
+  EXPECT_EQ(l->text->text, "두 줄\n이에요");
+  EXPECT_EQ(l->text->font, "Sans CJK");
+  EXPECT_EQ(l->text->sharedMaterial()->name, "other_outline");
+}
+
+TEST_F(LocalizationTextTest, NoneKeepsTheWordsButStillSwitchesFontAndMaterial) {
+  LocalizationText* l = Make("badge", "__NONE__", "12,345");
+  EXPECT_EQ(l->text->text, "12,345");
+  EXPECT_EQ(l->text->fontAsset()->name, "en");
+  LocalizationHelper::ChangeLanguage(SystemLanguage::Korean);
+  EXPECT_EQ(l->text->text, "12,345");
+  EXPECT_EQ(l->text->fontAsset()->name, "other");
+  EXPECT_EQ(l->text->sharedMaterial()->name, "other_outline");
+}
+
+TEST_F(LocalizationTextTest, EmptyKeysTakeTheObjectsNameFontAndMaterial) {
+  auto* o = engine::Object::Create("title");
+  o->SetActive(false);
+  auto* text = o->AddComponent<engine::TextMesh>();
+  auto look = std::make_shared<engine::Material>();
+  look->name = "en_outline (Instance) (Instance)";
+  text->SetSharedMaterial(look);
+  auto* l = o->AddComponent<LocalizationText>();
+  o->SetActive(true);
+  EXPECT_EQ(l->textKey, "title");
+  EXPECT_EQ(l->fontKey, "Sans");
+  EXPECT_EQ(l->fontMaterialKey, "en_outline");
+  text->text = "shown now";
+  l->Initialize();
+  EXPECT_EQ(l->textKey, "shown now");
 }
 
 }  // namespace
