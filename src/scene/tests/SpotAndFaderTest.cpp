@@ -234,6 +234,38 @@ TEST(GUISceneSpotlightTest, ClosingShrinksTheHoleAndOpeningPutsTheCoverAway) {
   EXPECT_EQ(GUISceneSpotlight::spot()->transform().localScale(), Vec3::zero());
 }
 
+// The cover is drawn with its hole cut out, so the scene shows through it on screen.
+TEST(GUISceneSpotlightTest, TheSceneShowsThroughTheHoleAndTheCoverHidesTheRest) {
+  engine::test::TestAppOptions small;
+  small.screenWidth = 72;
+  small.screenHeight = 128;
+  engine::test::TestApp t(small);
+  foundation::TaskRunner::Destroy();
+  GUISceneSpotlight::RegisterDefaultContent();
+  auto* cam = Object::Create("sceneCam")->AddComponent<engine::Camera>();
+  cam->backgroundColor = Color(1, 0, 0, 1);
+  engine::HeadlessRenderer renderer(t.app());
+  ASSERT_TRUE(renderer.ok());
+  for (const char* mode : {"Spotlight", "StarSpotlight", "HexagonSpotlight", "Custom"}) {
+    SCOPED_TRACE(mode);
+    GUISceneSpotlight::Show(0, mode);
+    t.RunFrames(2);
+    engine::Image closed = renderer.Capture();
+    // A closed custom hole keeps its picture's own size (half a unit here).
+    const bool custom = std::string(mode) == "Custom";
+    EXPECT_EQ(closed.At(36, 64), custom ? 0xFFFF0000u : 0xFF000000u) << "closed: the cover hides the middle";
+    EXPECT_EQ(closed.At(36, 50), 0xFF000000u);
+    GUISceneSpotlight::Hide(1, mode);
+    t.RunFor(0.3);
+    engine::Image opening = renderer.Capture();
+    EXPECT_EQ(opening.At(36, 64), 0xFFFF0000u) << "the scene shows through the growing hole";
+    EXPECT_EQ(opening.At(1, 1), 0xFF000000u) << "the corners are still covered";
+    EXPECT_EQ(opening.At(70, 126), 0xFF000000u);
+    t.RunFor(1);
+    EXPECT_EQ(renderer.Capture().At(1, 1), 0xFFFF0000u) << "opened, the cover is away";
+  }
+}
+
 TEST(GUISceneSpotlightTest, TheHexagonTurnStaysForLaterShapes) {
   SpotlightFixture f;
   GUISceneSpotlight::Show(0, "HexagonSpotlight");
