@@ -1,26 +1,11 @@
 #include "src/scene/localization/CsvFileReader.h"
 
+#include "src/scene/localization/LineBreaks.h"
+
 namespace scene {
 
 CsvFileReader::CsvFileReader(const std::string& fileName)
     : file_(std::make_unique<std::ifstream>(fileName, std::ios::binary)), in_(file_.get()) {}
-
-namespace {
-// Every backslash-n pair becomes a line feed.
-std::string WithLineBreaks(const std::string& line) {
-  std::string out;
-  out.reserve(line.size());
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
-      out.push_back('\n');
-      ++i;
-    } else {
-      out.push_back(line[i]);
-    }
-  }
-  return out;
-}
-}  // namespace
 
 bool CsvFileReader::ReadLine(std::string& line) {
   line.clear();

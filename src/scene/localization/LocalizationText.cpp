@@ -1,6 +1,7 @@
 #include "src/scene/localization/LocalizationText.h"
 
 #include "engine/core/Object.h"
+#include "src/scene/localization/LineBreaks.h"
 #include "src/scene/localization/LocalizationHelper.h"
 
 namespace scene {
@@ -59,17 +60,7 @@ void LocalizationText::ChangeText() {
   if (!t || textKey == NoText || skipChangeText) return;
   const std::string s = LocalizationHelper::GetString(textKey);
   if (s.empty()) return;
-  std::string shown;
-  shown.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
-      shown.push_back('\n');
-      ++i;
-    } else {
-      shown.push_back(s[i]);
-    }
-  }
-  t->text = shown;
+  t->text = WithLineBreaks(s);
 }
 
 void LocalizationText::ChangeFont() {

@@ -39,6 +39,25 @@ constexpr const char* kTable = R"([
   {"key": "greeting", "values": ["Hi again", "또 안녕"]}
 ])";
 
+// The facade's manager: a `M` for a device in `device`, holding `table`.
+template <class M>
+std::shared_ptr<M> SetManagerWith(SystemLanguage device, const char* table) {
+  engine::Application::SetSystemLanguage(device);
+  auto manager = std::make_shared<M>();
+  manager->localizationString().LoadStringInfosFromJson(table);
+  LocalizationHelper::SetManager(manager);
+  return manager;
+}
+
+// The font-asset cache with "en" in `en` and "other" in `other`.
+void AddFonts(const char* en, const char* other) {
+  auto fonts = std::make_shared<FontAssetCacheScriptable>();
+  fonts->name = "fonts";
+  fonts->fontAssets = {std::make_shared<engine::FontAsset>(engine::FontAsset{"en", en}),
+                       std::make_shared<engine::FontAsset>(engine::FontAsset{"other", other})};
+  FontAssetCacheHelper::AddFontAssetCacheScriptable(fonts);
+}
+
 struct Journal : ILocalizationListener {
   std::string name;
   std::vector<std::string>* lines;
@@ -206,20 +225,13 @@ TEST(LocalizationHelperTest, OneManagerIsMadeOnFirstUseAndCannotBeReplaced) {
 
 TEST(LocalizationHelperTest, ObjectsAreLookedUpByTheNameTheTableGives) {
   engine::test::TestApp t;
-  engine::Application::SetSystemLanguage(SystemLanguage::Korean);
-  auto manager = std::make_shared<LoadOnlyLocalizationManager>();
-  manager->localizationString().LoadStringInfosFromJson(R"([
+  SetManagerWith<LoadOnlyLocalizationManager>(SystemLanguage::Korean, R"([
     {"key": "Language", "values": ["English", "Korean"]},
     {"key": "title_font", "values": ["en", "other"]},
     {"key": "blank", "values": ["  ", " "]},
     {"key": "ghost", "values": ["nobody", "nobody"]}
   ])");
-  LocalizationHelper::SetManager(manager);
-  auto fonts = std::make_shared<FontAssetCacheScriptable>();
-  fonts->name = "fonts";
-  fonts->fontAssets = {std::make_shared<engine::FontAsset>(engine::FontAsset{"en", "Sans"}),
-                       std::make_shared<engine::FontAsset>(engine::FontAsset{"other", "Sans CJK"})};
-  FontAssetCacheHelper::AddFontAssetCacheScriptable(fonts);
+  AddFonts("Sans", "Sans CJK");
 
   auto font = LocalizationHelper::GetFont("title_font");
   ASSERT_TRUE(font);
@@ -256,12 +268,9 @@ TEST(LocalizationHelperTest, TheLoadAllManagerReadsTheLocalizationFolder) {
 
 TEST(LocalizationSpriteRendererTest, TheSpriteFollowsTheLanguageWhileEnabled) {
   engine::test::TestApp t;
-  engine::Application::SetSystemLanguage(SystemLanguage::English);
-  auto manager = std::make_shared<BaseLocalizationManager>();
-  manager->localizationString().LoadStringInfosFromJson(R"([
+  SetManagerWith<BaseLocalizationManager>(SystemLanguage::English, R"([
     {"key": "Language", "values": ["English", "Korean"]},
     {"key": "logo", "values": ["logo_en", "logo_kr"]}])");
-  LocalizationHelper::SetManager(manager);
   auto sprites = std::make_shared<SpriteCacheScriptable>();
   sprites->name = "sprites";
   sprites->sprites = {{"ui", "logo_en"}, {"ui", "logo_kr"}};
@@ -288,19 +297,12 @@ TEST(LocalizationSpriteRendererTest, TheSpriteFollowsTheLanguageWhileEnabled) {
 class LocalizationTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::SetSystemLanguage(SystemLanguage::English);
-    manager = std::make_shared<BaseLocalizationManager>();
-    manager->localizationString().LoadStringInfosFromJson(R"([
+    SetManagerWith<BaseLocalizationManager>(SystemLanguage::English, R"([
       {"key": "Language", "values": ["English", "Korean"]},
       {"key": "title", "values": ["Two\\nlines", "두 줄\\n이에요"]},
       {"key": "font_key", "values": ["en", "other"]},
       {"key": "look_key", "values": ["en_outline", "other_outline"]}])");
-    LocalizationHelper::SetManager(manager);
-    auto fonts = std::make_shared<FontAssetCacheScriptable>();
-    fonts->name = "fonts";
-    fonts->fontAssets = {std::make_shared<engine::FontAsset>(engine::FontAsset{"en", "Sans"}),
-                         std::make_shared<engine::FontAsset>(engine::FontAsset{"other", "Sans CJK"})};
-    FontAssetCacheHelper::AddFontAssetCacheScriptable(fonts);
+    AddFonts("Sans", "Sans CJK");
     auto looks = std::make_shared<MaterialCacheScriptable>();
     looks->name = "looks";
     for (const char* n : {"en_outline", "other_outline"}) {
@@ -323,7 +325,6 @@ class LocalizationTextTest : public ::testing::Test {
     return l;
   }
   engine::test::TestApp t;
-  std::shared_ptr<BaseLocalizationManager> manager;
 };
 
 TEST_F(LocalizationTextTest, TheWordsBreakAtBackslashNAndFollowTheLanguage) {

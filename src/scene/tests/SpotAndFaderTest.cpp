@@ -27,6 +27,24 @@ void ExpectNear(Vec3 a, Vec3 b) {
   EXPECT_NEAR(a.z, b.z, 1e-5f);
 }
 
+// A 72 x 128 screen drawn headless, with a scene camera whose background is red.
+struct RedScreen {
+  static engine::test::TestAppOptions Small() {
+    engine::test::TestAppOptions small;
+    small.screenWidth = 72;
+    small.screenHeight = 128;
+    return small;
+  }
+  engine::test::TestApp t{Small()};
+  bool freshRunner = (foundation::TaskRunner::Destroy(), true);
+  engine::Camera* cam = [] {
+    auto* c = Object::Create("sceneCam")->AddComponent<engine::Camera>();
+    c->backgroundColor = Color(1, 0, 0, 1);
+    return c;
+  }();
+  engine::HeadlessRenderer renderer{t.app()};
+};
+
 TEST(SpotMeshTest, FansAroundTheCentreClockwiseFromStraightUp) {
   struct Case {
     SpotMesh mesh;
@@ -176,14 +194,9 @@ TEST(GUISceneFaderTest, CoversTheWholeScreenAboveEverythingWhileNotClear) {
 }
 
 TEST(GUISceneFaderTest, TheCoverIsDrawnOverTheScenesCameras) {
-  engine::test::TestAppOptions small;
-  small.screenWidth = 72;
-  small.screenHeight = 128;
-  engine::test::TestApp t(small);
-  foundation::TaskRunner::Destroy();
-  auto* cam = Object::Create("sceneCam")->AddComponent<engine::Camera>();
-  cam->backgroundColor = Color(1, 0, 0, 1);
-  engine::HeadlessRenderer renderer(t.app());
+  RedScreen screen;
+  auto& t = screen.t;
+  auto& renderer = screen.renderer;
   ASSERT_TRUE(renderer.ok());
   GUISceneFader* fader = GUISceneFader::Instance();
   struct Case {
@@ -236,15 +249,10 @@ TEST(GUISceneSpotlightTest, ClosingShrinksTheHoleAndOpeningPutsTheCoverAway) {
 
 // The cover is drawn with its hole cut out, so the scene shows through it on screen.
 TEST(GUISceneSpotlightTest, TheSceneShowsThroughTheHoleAndTheCoverHidesTheRest) {
-  engine::test::TestAppOptions small;
-  small.screenWidth = 72;
-  small.screenHeight = 128;
-  engine::test::TestApp t(small);
-  foundation::TaskRunner::Destroy();
+  RedScreen screen;
+  auto& t = screen.t;
+  auto& renderer = screen.renderer;
   GUISceneSpotlight::RegisterDefaultContent();
-  auto* cam = Object::Create("sceneCam")->AddComponent<engine::Camera>();
-  cam->backgroundColor = Color(1, 0, 0, 1);
-  engine::HeadlessRenderer renderer(t.app());
   ASSERT_TRUE(renderer.ok());
   for (const char* mode : {"Spotlight", "StarSpotlight", "HexagonSpotlight", "Custom"}) {
     SCOPED_TRACE(mode);
