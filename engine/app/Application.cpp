@@ -1,6 +1,9 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/ApplicationState.h"
+
+#include <cstdlib>
+#include <utility>
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -94,6 +97,42 @@ const char* SystemLanguageName(SystemLanguage l) {
   for (auto& e : kLanguages)
     if (e.l == l) return e.name;
   return "Unknown";
+}
+
+SystemLanguage SystemLanguageFromLocale(const std::string& locale) {
+  const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+  if (code.empty() || code == "C" || code == "POSIX") return SystemLanguage::English;
+  if (code == "zh") {
+    const bool traditional = locale.find("_TW") != std::string::npos || locale.find("_HK") != std::string::npos ||
+                             locale.find("_MO") != std::string::npos || locale.find("Hant") != std::string::npos;
+    return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+  }
+  static const std::pair<const char*, SystemLanguage> kCodes[] = {
+      {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
+      {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian}, {"ca", SystemLanguage::Catalan},
+      {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},    {"nl", SystemLanguage::Dutch},
+      {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},  {"fo", SystemLanguage::Faroese},
+      {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},    {"de", SystemLanguage::German},
+      {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},    {"hu", SystemLanguage::Hungarian},
+      {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
+      {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},    {"lv", SystemLanguage::Latvian},
+      {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian}, {"nn", SystemLanguage::Norwegian},
+      {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},    {"pt", SystemLanguage::Portuguese},
+      {"ro", SystemLanguage::Romanian},   {"ru", SystemLanguage::Russian},   {"sh", SystemLanguage::SerboCroatian},
+      {"hr", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+      {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},   {"sv", SystemLanguage::Swedish},
+      {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},   {"uk", SystemLanguage::Ukrainian},
+      {"vi", SystemLanguage::Vietnamese}, {"hi", SystemLanguage::Hindi},
+  };
+  for (const auto& [c, language] : kCodes)
+    if (code == c) return language;
+  return SystemLanguage::Unknown;
+}
+
+std::string DesktopLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(name); v && *v) return v;
+  return {};
 }
 
 SystemLanguage SystemLanguageFromName(const std::string& name) {

@@ -37,6 +37,11 @@ const char* RuntimePlatformName(RuntimePlatform p);
 const char* SystemLanguageName(SystemLanguage l);
 // The language of that name exactly as above ("English", "Korean"); Unknown otherwise.
 SystemLanguage SystemLanguageFromName(const std::string& name);
+// The language of a POSIX locale ("ko_KR.UTF-8" is Korean, "zh_TW" ChineseTraditional);
+// "C", "POSIX" or none is English, a language not in the list Unknown.
+SystemLanguage SystemLanguageFromLocale(const std::string& locale);
+// The desktop's locale for messages: LC_ALL, else LC_MESSAGES, else LANG; empty when none.
+std::string DesktopLocale();
 
 class Application {
  public:

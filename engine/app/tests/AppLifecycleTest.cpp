@@ -223,6 +223,17 @@ TEST(ApplicationTest, LanguagesKeepTheirStoredNumbersAndNames) {
   EXPECT_EQ(SystemLanguageFromName(""), SystemLanguage::Unknown);
 }
 
+TEST(ApplicationTest, TheDesktopsLocaleNamesItsLanguage) {
+  const std::pair<const char*, SystemLanguage> cases[] = {
+      {"ko_KR.UTF-8", SystemLanguage::Korean},     {"ja_JP", SystemLanguage::Japanese},
+      {"en_GB.UTF-8@euro", SystemLanguage::English}, {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+      {"zh_TW.Big5", SystemLanguage::ChineseTraditional}, {"nb_NO", SystemLanguage::Norwegian},
+      {"C.UTF-8", SystemLanguage::English},        {"", SystemLanguage::English},
+      {"tlh_XX", SystemLanguage::Unknown},
+  };
+  for (auto [locale, language] : cases) EXPECT_EQ(SystemLanguageFromLocale(locale), language) << locale;
+}
+
 TEST(ApplicationTest, OpenUrlIsRecordedAndLoggedWithoutItsQuery) {
   test::TestApp t;
   Application::OpenURL("https://play.example.com/store/apps?id=com.ninefold&token=s3cr3t");
