@@ -1,5 +1,6 @@
 // ninefold: the game's entry point. Sets the App up the way the engine's start-up phases
 // expect, then runs the main loop in a window or headless.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/app/SceneManager.h"
 #include "engine/backend/GameRunner.h"
 #include "engine/core/App.h"
+#include "engine/core/ExceptionText.h"
+#include "engine/core/QuitSignal.h"
 #include "src/board/effects/EffectTemplates.h"
 #include "src/board/outline/OutlineTemplates.h"
 #include "src/board/view/ViewTemplates.h"
@@ -27,21 +30,23 @@ std::string DataFolder(bool headless) {
   return {};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   engine::RunOptions options;
   std::string error;
   if (!engine::ParseRunOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "ninefold: %s\nusage: ninefold [--headless] [--frames N] [--screenshot FILE] [--fps N] [--no-vsync]\n",
-                 error.c_str());
+    std::fprintf(stderr, "ninefold: %s\n%s\n", error.c_str(), engine::RunUsage());
     return 2;
+  }
+  if (options.help) {
+    std::printf("%s\n", engine::RunUsage());
+    return 0;
   }
   engine::AppConfig config;
   config.headless = options.headless;
   config.assetsRoot = NINEFOLD_ASSETS_DIR;
   config.generatedAssetsRoot = NINEFOLD_GENERATED_ASSETS_DIR;
   config.dataPath = DataFolder(options.headless);
+  engine::QuitSignal::Install();  // SIGTERM quits in order, saving what the quit saves
   engine::App app(config);
   engine::SetUpApp(app);
 
@@ -56,4 +61,19 @@ int main(int argc, char** argv) {
   engine::SceneManager::Register("PlayScene", [] { game::GameShell::BuildPlayScene(); });
   engine::LoadPhases::RunStartup(app, "PlayScene");
   return engine::RunGame(app, options);
+}
+
+}  // namespace
+
+// The engine keeps a faulty callback from ending a frame; what still escapes (a fault
+// during start-up, say) ends the game with one line saying what it was.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (...) {
+    std::string what = engine::DescribeException(std::current_exception());
+    std::replace(what.begin(), what.end(), '\n', ' ');
+    std::fprintf(stderr, "ninefold: stopped by an uncaught exception: %s\n", what.c_str());
+    return 1;
+  }
 }

@@ -48,3 +48,60 @@ BENCHMARK(BM_DecodeThousandLevels)->Unit(benchmark::kMillisecond)->Repetitions(5
 
 }  // namespace
 
+
+namespace {
+
+// 4 MB of empty levels: two bytes each, two million levels. Decoding, writing the dump
+// and freeing the tree stay linear with a small constant; the whole should take well
+// under a second.
+std::string EmptyLevels() {
+  std::string bytes(4u << 20, '\0');
+  for (size_t i = 0; i < bytes.size(); i += 2) bytes[i] = 0x0A;
+  return bytes;
+}
+
+void BM_EmptyLevelsDecode(benchmark::State& state) {
+  const std::string bytes = EmptyLevels();
+  for (auto _ : state) {
+    foundation::ContextPool::Reset();
+    auto root = Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    benchmark::DoNotOptimize(root);
+    state.PauseTiming();
+    root.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_EmptyLevelsDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EmptyLevelsDumpText(benchmark::State& state) {
+  const std::string bytes = EmptyLevels();
+  auto root = Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  for (auto _ : state) {
+    auto text = Data::DataTreeJson::Text(*root, nullptr, Data::DataTreeJson::Members::Changed);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_EmptyLevelsDumpText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EmptyLevelsFree(benchmark::State& state) {
+  const std::string bytes = EmptyLevels();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto root = Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    state.ResumeTiming();
+    root.reset();
+  }
+}
+BENCHMARK(BM_EmptyLevelsFree)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EmptyLevelsWholeDump(benchmark::State& state) {
+  const std::string bytes = EmptyLevels();
+  for (auto _ : state) {
+    std::string json, error;
+    Data::LevelPack::Dump(bytes, json, error);
+    benchmark::DoNotOptimize(json);
+  }
+}
+BENCHMARK(BM_EmptyLevelsWholeDump)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -131,7 +131,8 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i] ? argv[i] : "";
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
-    if (a == "--headless") out.headless = true;
+    if (a == "--help" || a == "-h") out.help = true;
+    else if (a == "--headless") out.headless = true;
     else if (a == "--no-vsync") out.vsync = false;
     else if (a == "--frames") {
       if (!ParseInt(next, 1, 10000000, out.frames)) { error = "--frames needs a whole number of frames, 1 or more"; return false; }
@@ -149,6 +150,10 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
     }
   }
   return true;
+}
+
+const char* RunUsage() {
+  return "usage: ninefold [--headless] [--frames N] [--screenshot FILE] [--fps N] [--no-vsync] [--help]";
 }
 
 int RunGame(App& app, const RunOptions& options) {

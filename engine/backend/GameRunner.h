@@ -16,11 +16,14 @@ struct RunOptions {
   bool vsync = true;
   std::string title = "ninefold";
   int windowHeight = 800;    // initial window height; the width follows the screen's aspect
+  bool help = false;         // --help: print RunUsage() and run nothing
 };
 
-// Reads --headless, --frames N, --screenshot FILE, --fps N and --no-vsync. False with
-// `error` set on an unknown option or a bad number.
+// Reads --headless, --frames N, --screenshot FILE, --fps N, --no-vsync and --help. False
+// with `error` set on an unknown option or a bad number.
 bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::string& error);
+// The options ParseRunOptions reads, as a usage line.
+const char* RunUsage();
 
 // Runs the App; the process exit code: 0, or 1 when the window or the screenshot failed.
 int RunGame(App& app, const RunOptions& options);

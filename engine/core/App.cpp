@@ -3,13 +3,30 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Console.h"
+#include "engine/core/QuitSignal.h"
 
 namespace engine {
 namespace {
 App* g_current = nullptr;
 uint64_t g_lastSerial = 0;
+
+const char* HookName(Phase phase) {
+  switch (phase) {
+    case Phase::Input: return "Input hook";
+    case Phase::FixedUpdate: return "FixedUpdate hook";
+    case Phase::Update: return "Update hook";
+    case Phase::Routines: return "Routines hook";
+    case Phase::Tweens: return "Tweens hook";
+    case Phase::LateUpdate: return "LateUpdate hook";
+    case Phase::EndOfFrame: return "EndOfFrame hook";
+    case Phase::Draw: return "Draw hook";
+    case Phase::Destroyed: return "Destroyed hook";
+  }
+  return "frame hook";
 }
+}  // namespace
 
 App::App(AppConfig config)
     : config_(std::move(config)),
@@ -69,7 +86,7 @@ void App::RunHooks(Phase phase) {
     bool stillThere = false;
     for (auto& live : hooks_[phase])
       if (live.id == h.id) { stillThere = static_cast<bool>(live.fn); break; }
-    if (stillThere) h.fn();
+    if (stillThere) CallbackGuard::Run(HookName(phase), h.fn);
   }
   auto& list = hooks_[phase];
   list.erase(std::remove_if(list.begin(), list.end(), [](const Hook& h) { return !h.fn; }), list.end());
@@ -132,25 +149,33 @@ void App::RemoveLifecycleListener(int id) {
 void App::SetFocus(bool focus) {
   if (focused_ == focus) return;
   focused_ = focus;
-  world_->ForEachComponent([&](Component* c) { c->OnApplicationFocus(focus); });
+  world_->ForEachComponent(
+      [&](Component* c) { CallbackGuard::Run(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focus); }); });
   auto listeners = lifecycleListeners_;
-  for (auto& [id, l] : listeners) l("focus", focus);
+  for (auto& [id, l] : listeners) CallbackGuard::Run("Application focus listener", [&] { l("focus", focus); });
 }
 
 void App::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  world_->ForEachComponent([&](Component* c) { c->OnApplicationPause(paused); });
+  world_->ForEachComponent(
+      [&](Component* c) { CallbackGuard::Run(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
   auto listeners = lifecycleListeners_;
-  for (auto& [id, l] : listeners) l("pause", paused);
+  for (auto& [id, l] : listeners) CallbackGuard::Run("Application pause listener", [&] { l("pause", paused); });
+}
+
+bool App::quitRequested() {
+  if (!quitRequested_ && QuitSignal::Take()) Quit();
+  return quitRequested_;
 }
 
 void App::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  world_->ForEachComponent([](Component* c) { c->OnApplicationQuit(); });
+  world_->ForEachComponent(
+      [](Component* c) { CallbackGuard::Run(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
   auto listeners = lifecycleListeners_;
-  for (auto& [id, l] : listeners) l("quit", true);
+  for (auto& [id, l] : listeners) CallbackGuard::Run("Application quit listener", [&] { l("quit", true); });
 }
 
 }  // namespace engine

@@ -60,6 +60,9 @@ class App {
   World& world() { return *world_; }
   TimeState& time() { return time_; }
   Clock& clock() { return *clock_; }
+  // Seconds on the clock since this App was made, read now (time().realtimeSinceStartup
+  // holds the same at the start of the frame).
+  double RealtimeSinceStartup() const { return clock_->Monotonic() - startMonotonic_; }
   std::mt19937& random() { return random_; }
 
   // Runs one frame. `unscaledDelta` < 0 measures the time since the last frame.
@@ -89,7 +92,9 @@ class App {
   void SetFocus(bool focus);
   void SetPaused(bool paused);
   void Quit();  // OnApplicationQuit everywhere; the run loop ends after this frame
-  bool quitRequested() const { return quitRequested_; }
+  // Also turns a pending SIGTERM (QuitSignal) into Quit(), so the run loops' test of
+  // this is where a signal becomes the quit events.
+  bool quitRequested();
   bool paused() const { return paused_; }
   bool focused() const { return focused_; }
   int AddLifecycleListener(std::function<void(const char* event, bool value)> fn);

@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/App.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Console.h"
 #include "engine/core/World.h"
 
@@ -76,7 +77,8 @@ bool Object::DeliverMessage(const std::string& message, const std::any& arg, std
     Component* c = components_[i].get();
     if (!c->HandlesMessage(message)) continue;
     received = true;
-    std::any r = c->Receive(message, arg);
+    std::any r;
+    CallbackGuard::Run(c, message.c_str(), [&] { r = c->Receive(message, arg); });
     if (r.has_value()) result = std::move(r);
   }
   return received;

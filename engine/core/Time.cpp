@@ -11,7 +11,7 @@ double Time::deltaTime() {
   return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
 double Time::unscaledDeltaTime() { return App::Current().time().unscaledDeltaTime; }
-double Time::realtimeSinceStartup() { return App::Current().time().realtimeSinceStartup; }
+double Time::realtimeSinceStartup() { return App::Current().RealtimeSinceStartup(); }
 double Time::fixedDeltaTime() { return App::Current().time().fixedDeltaTime; }
 double Time::fixedTime() { return App::Current().time().fixedTime; }
 int Time::frameCount() { return App::Current().time().frameCount; }

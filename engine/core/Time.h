@@ -7,7 +7,7 @@ struct TimeState {
   double unscaledTime = 0;
   double deltaTime = 0;            // scaled, clamped by maximumDeltaTime
   double unscaledDeltaTime = 0;
-  double realtimeSinceStartup = 0; // from the clock, not frame-stepped
+  double realtimeSinceStartup = 0; // the clock at the start of this frame; Time::realtimeSinceStartup() reads it now
   double timeScale = 1;
   double fixedDeltaTime = 0.02;
   double fixedTime = 0;
@@ -22,6 +22,8 @@ class Time {
   static double unscaledTime();
   static double deltaTime();
   static double unscaledDeltaTime();
+  // Seconds since the App started, read from its clock at the call (so it moves within
+  // a frame too: what a load measures with it is the load's own time).
   static double realtimeSinceStartup();
   static double fixedDeltaTime();
   static double fixedTime();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -95,17 +96,17 @@ void World::OnComponentActiveChanged(Component* c, bool nowActive) {
   Ref<Component> alive(c);
   if (!c->awoken_ && c->object_->activeInHierarchy()) {
     c->awoken_ = true;
-    c->Awake();
+    CallbackGuard::Run(c, "Awake", [c] { c->Awake(); });
     if (!alive) return;
     nowActive = nowActive && c->isActiveAndEnabled();
   }
   if (nowActive && !c->enabledCalled_) {
     c->enabledCalled_ = true;
-    c->OnEnable();
+    CallbackGuard::Run(c, "OnEnable", [c] { c->OnEnable(); });
   } else if (!nowActive && c->enabledCalled_) {
     c->enabledCalled_ = false;
     for (auto& l : disableListeners_) l(c);
-    c->OnDisable();
+    CallbackGuard::Run(c, "OnDisable", [c] { c->OnDisable(); });
   }
 }
 
@@ -124,7 +125,7 @@ void World::RunStarts() {
     Component* c = components_[i];
     if (!c || c->started_ || c->destroying_ || !c->enabledCalled_) continue;
     c->started_ = true;
-    c->Start();
+    CallbackGuard::Run(c, "Start", [c] { c->Start(); });
   }
   --iterating_;
 }
@@ -135,7 +136,7 @@ void World::RunStarts() {
   for (size_t i = 0; i < n; ++i) {                                      \
     Component* c = components_[i];                                      \
     if (!c || !c->started_ || !c->enabledCalled_) continue;             \
-    c->call();                                                          \
+    CallbackGuard::Run(c, #call, [c] { c->call(); });                   \
   }                                                                     \
   --iterating_;
 
@@ -190,10 +191,10 @@ void World::DestroyComponentNow(Component* c) {
   if (wasEnabled) {
     c->enabledCalled_ = false;
     for (auto& l : disableListeners_) l(c);
-    c->OnDisable();
+    CallbackGuard::Run(c, "OnDisable", [c] { c->OnDisable(); });
   }
   for (auto& l : destroyListeners_) l(c);
-  if (c->awoken_) c->OnDestroy();
+  if (c->awoken_) CallbackGuard::Run(c, "OnDestroy", [c] { c->OnDestroy(); });
   ForgetComponent(c);
   c->KillLifeToken();
   auto& list = o->components_;
@@ -222,13 +223,13 @@ void World::DestroyNow(Object* object) {
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         for (auto& l : disableListeners_) l(c.get());
-        c->OnDisable();
+        CallbackGuard::Run(c.get(), "OnDisable", [&c] { c->OnDisable(); });
       }
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     Object* o = *it;
     for (auto& c : o->components_) {
       for (auto& l : destroyListeners_) l(c.get());
-      if (c->awoken_) c->OnDestroy();
+      if (c->awoken_) CallbackGuard::Run(c.get(), "OnDestroy", [&c] { c->OnDestroy(); });
     }
   }
   // Detach and free.
@@ -259,6 +260,7 @@ void World::DestroyNow(Object* object) {
 }
 
 void World::ForgetComponent(Component* c) {
+  CallbackGuard::Forget(c);
   if (c->slot_ < components_.size() && components_[c->slot_] == c) components_[c->slot_] = nullptr;
   needsCompact_ = true;
 }

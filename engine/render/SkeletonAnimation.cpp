@@ -1,14 +1,32 @@
 #include "engine/render/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
-void SkeletonAnimation::DefineAnimation(const std::string& name, float duration) {
+void SkeletonAnimation::DefineAnimation(const std::string& name, float duration, std::vector<std::string> frames) {
   durations_[name] = std::max(0.0f, duration);
+  if (frames.empty()) frames_.erase(name);
+  else frames_[name] = std::move(frames);
+}
+
+void SkeletonAnimation::ShowFrame() {
+  if (frames_.empty()) return;
+  auto t = tracks_.find(0);
+  if (t == tracks_.end()) return;
+  auto f = frames_.find(t->second.current.name);
+  if (f == frames_.end()) return;
+  const std::vector<std::string>& frames = f->second;
+  const float d = AnimationDuration(t->second.current.name);
+  size_t i = frames.size() - 1;
+  if (!t->second.done && d > 0)
+    i = std::min(i, static_cast<size_t>(std::fmod(t->second.time, d) / d * static_cast<float>(frames.size())));
+  spriteName = frames[i];
 }
 
 float SkeletonAnimation::AnimationDuration(const std::string& name) const {
@@ -26,6 +44,7 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
   t.time = 0;
   t.done = false;
   t.queue.clear();
+  if (track == 0) ShowFrame();
   return true;
 }
 
@@ -123,6 +142,7 @@ void SkeletonAnimation::Advance(float dt) {
       t = &it->second;
     }
   }
+  ShowFrame();
 }
 
 float SkeletonAnimation::Pulse() const {

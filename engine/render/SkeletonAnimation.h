@@ -23,7 +23,10 @@ class SkeletonAnimation : public Renderer {
     spriteName = name;
   }
 
-  void DefineAnimation(const std::string& name, float duration);
+  // With `frames`, the animation draws those sprites in turn, evenly over each cycle,
+  // while it plays on track 0, and keeps the last once it has ended; without, the drawn
+  // `spriteName` is left as it is set.
+  void DefineAnimation(const std::string& name, float duration, std::vector<std::string> frames = {});
   bool HasAnimation(const std::string& name) const { return durations_.count(name) != 0; }
   float AnimationDuration(const std::string& name) const;  // -1 when unknown
 
@@ -61,8 +64,10 @@ class SkeletonAnimation : public Renderer {
     std::deque<Entry> queue;
   };
   void Complete(int track, const std::string& name);
+  void ShowFrame();
 
   std::map<std::string, float> durations_;
+  std::map<std::string, std::vector<std::string>> frames_;
   std::map<int, Track> tracks_;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners_;
   int nextListener_ = 1;

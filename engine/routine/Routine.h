@@ -13,8 +13,10 @@
 // co_await in the parent).
 #include <coroutine>
 #include <exception>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -161,13 +163,56 @@ struct EndOfFrame {
   void await_resume() const noexcept {}
 };
 
+namespace detail {
+// Whether a callable may be handed to a wait as it stands. g++ 12 destroys twice the
+// copies a lambda captures when the lambda is written inside a co_await expression
+// (its coroutine lowering keeps each captured copy as a temporary of its own and also
+// destroys the closure), whatever the awaiter then does with it: a captured shared_ptr
+// is released twice, a captured string freed twice. So a wait takes a named callable
+// (copied here, outside the coroutine) or a temporary that owns nothing (captures by
+// reference, `this`, pointers, plain numbers) and refuses a temporary that owns.
+template <class F>
+concept SafeToHandOver = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
+template <class F, class... Owned>
+concept WaitPredicate = std::is_invocable_r_v<bool, std::decay_t<F>&, std::decay_t<Owned>&...>;
+}  // namespace detail
+
 // Waits until the predicate holds. It is tested once when the wait begins (no wait at
 // all when it already holds), then once per frame from the next frame on: in the routine
 // phase for routines, on the task loop for tasks. A predicate that throws ends the wait
 // with its exception, which comes out of the co_await. Usable in routines and tasks.
+//
+// What the predicate needs to keep alive goes after it, and the wait holds its own
+// copies for as long as it lasts:
+//   co_await WaitUntil([](const DownloadPtr& d) { return d->isDone(); }, download);
+//   co_await WaitUntil([&op] { return op.isDone(); });   // a local of this frame
+// A lambda that captures an owning value by copy, written in the co_await, does not
+// compile (see SafeToHandOver above for why).
 class WaitUntil {
  public:
-  explicit WaitUntil(std::function<bool()> predicate) : predicate_(std::move(predicate)) {}
+  template <class F>
+    requires(!std::is_base_of_v<WaitUntil, std::remove_cvref_t<F>> && detail::WaitPredicate<F> &&
+             detail::SafeToHandOver<F>)
+  explicit WaitUntil(F&& predicate) : predicate_(std::forward<F>(predicate)) {}
+
+  template <class F, class... Owned>
+    requires(sizeof...(Owned) > 0 && detail::WaitPredicate<F, Owned...> && detail::SafeToHandOver<F>)
+  WaitUntil(F&& predicate, Owned&&... owned)
+      : predicate_([predicate = std::forward<F>(predicate), ... owned = std::forward<Owned>(owned)]() mutable {
+          return static_cast<bool>(predicate(owned...));
+        }) {}
+
+  // No predicate: logged when awaited, and the wait ends at once.
+  explicit WaitUntil(std::nullptr_t) {}
+
+  // A temporary callable that owns what it captures: pass the owned values after the
+  // predicate instead (see above).
+  template <class F>
+    requires(!std::is_base_of_v<WaitUntil, std::remove_cvref_t<F>> && detail::WaitPredicate<F> &&
+             !detail::SafeToHandOver<F>)
+  explicit WaitUntil(F&& predicate) = delete;
+
   bool await_ready();
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> h) {
@@ -178,8 +223,11 @@ class WaitUntil {
   bool Poll() noexcept;
 
  protected:
-  WaitUntil(std::function<bool()> predicate, bool whileTrue)
-      : predicate_(std::move(predicate)), whileTrue_(whileTrue) {}
+  struct WhileTrue {};
+  template <class... A>
+  WaitUntil(WhileTrue, A&&... args) : WaitUntil(std::forward<A>(args)...) {
+    whileTrue_ = true;
+  }
 
  private:
   std::function<bool()> predicate_;
@@ -190,7 +238,15 @@ class WaitUntil {
 // Waits while the predicate holds (the same rules as WaitUntil).
 class WaitWhile : public WaitUntil {
  public:
-  explicit WaitWhile(std::function<bool()> predicate) : WaitUntil(std::move(predicate), true) {}
+  template <class... A>
+    requires(std::is_constructible_v<WaitUntil, A...> &&
+             !(sizeof...(A) == 1 && (std::is_base_of_v<WaitUntil, std::remove_cvref_t<A>> && ...)))
+  explicit WaitWhile(A&&... args) : WaitUntil(WhileTrue{}, std::forward<A>(args)...) {}
+
+  template <class F>
+    requires(!std::is_base_of_v<WaitUntil, std::remove_cvref_t<F>> && detail::WaitPredicate<F> &&
+             !detail::SafeToHandOver<F>)
+  explicit WaitWhile(F&& predicate) = delete;
 };
 
 namespace detail {

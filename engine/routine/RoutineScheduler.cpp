@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Console.h"
 #include "engine/core/Object.h"
-#include "engine/routine/ExceptionText.h"
+#include "engine/core/ExceptionText.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/core/Console.h"
-#include "engine/routine/ExceptionText.h"
+#include "engine/core/ExceptionText.h"
 
 namespace engine {
 namespace {

@@ -89,7 +89,16 @@ struct TaskStateBase {
   TaskStatus status = TaskStatus::Pending;
   std::exception_ptr error;
   bool forgotten = false;
+  mutable bool observed = false;  // its error was handed to someone: an await, Result, Exception, a join
   std::vector<Continuation> continuations;
+
+  TaskStateBase() = default;
+  TaskStateBase(const TaskStateBase&) = delete;
+  TaskStateBase& operator=(const TaskStateBase&) = delete;
+  // An error nobody looked at would otherwise vanish with the last handle to the task.
+  ~TaskStateBase() {
+    if (status == TaskStatus::Faulted && !observed && !forgotten) ReportUnobserved(error);
+  }
 
   bool done() const { return status != TaskStatus::Pending; }
   // False (and no effect) when the task has completed already.
@@ -113,6 +122,7 @@ struct TaskStateBase {
     if (status == TaskStatus::Faulted) ReportUnobserved(error);
   }
   void ThrowIfNotSucceeded() const {
+    if (status != TaskStatus::Pending) observed = true;
     if (status == TaskStatus::Pending) throw std::logic_error("Task.Result: the task has not completed yet");
     if (status == TaskStatus::Faulted) std::rethrow_exception(error);
     if (status == TaskStatus::Canceled) throw OperationCanceledException();
@@ -202,7 +212,12 @@ class Task {
   bool IsCompletedSuccessfully() const { return Status() == TaskStatus::Succeeded; }
   bool IsFaulted() const { return Status() == TaskStatus::Faulted; }
   bool IsCanceled() const { return Status() == TaskStatus::Canceled; }
-  std::exception_ptr Exception() const { return state_ ? state_->error : nullptr; }
+  // Reading the error counts as observing it: it is not logged as unobserved then.
+  std::exception_ptr Exception() const {
+    if (!state_) return nullptr;
+    state_->observed = true;
+    return state_->error;
+  }
 
   // The result of a succeeded task. Throws the task's error when it faulted,
   // OperationCanceledException when canceled, std::logic_error while pending.
@@ -212,7 +227,8 @@ class Task {
     if constexpr (!std::is_void_v<T>) return *state_->value;
   }
 
-  // Nobody will await this task: an error it ends with is logged instead of lost.
+  // Nobody will await this task: an error it ends with is logged at once instead of
+  // when the last handle to it goes.
   void Forget() const {
     if (state_) state_->Forget();
   }

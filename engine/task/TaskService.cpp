@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Console.h"
-#include "engine/routine/ExceptionText.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/task/MainThread.h"
 
 namespace engine {

@@ -30,6 +30,7 @@ void JoinAll(const std::vector<Task<T>>& tasks, std::shared_ptr<TaskState<Out>> 
   for (const auto& t : tasks) {
     t.state()->OnCompleted(Continuation([remaining, inputs, out] {
       if (--*remaining != 0) return;
+      for (auto& in : *inputs) in.state()->observed = true;  // their errors live on in the join
       for (auto& in : *inputs)
         if (in.IsFaulted()) {
           out->TryComplete(TaskStatus::Faulted, in.Exception());

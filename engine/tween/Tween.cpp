@@ -75,7 +75,8 @@ std::string HandleCore::id() const { return node_ ? node_->id : std::string(); }
 const void* HandleCore::target() const { return node_ ? node_->target : nullptr; }
 
 WaitUntil HandleCore::WaitForCompletion() const {
-  return WaitUntil([n = node_] { return !n || n->killed() || n->complete() || n->OwnerDead(); });
+  return WaitUntil([](const std::shared_ptr<TweenNode>& n) { return !n || n->killed() || n->complete() || n->OwnerDead(); },
+                   node_);
 }
 
 void HandleCore::DoSetEase(Ease ease, double amplitude, double period) const {

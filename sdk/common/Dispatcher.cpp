@@ -1,7 +1,7 @@
 #include "sdk/common/Dispatcher.h"
 
 #include "engine/core/Console.h"
-#include "engine/routine/ExceptionText.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/task/MainThread.h"
 
 namespace sdk {

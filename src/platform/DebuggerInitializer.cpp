@@ -8,8 +8,8 @@
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
 #include "src/foundation/core/TraceListener.h"
-#include "src/platform/NativeInterface.h"
 #include "src/platform/Platform.h"
+#include "src/platform/PlatformContext.h"
 
 namespace platform {
 
@@ -33,8 +33,9 @@ void DebuggerInitializer::Initialize() {
   std::map<std::string, std::string> table{
       {"app_id", app ? app->config().identifier : ""},
       {"app_ver", app ? app->config().version : ""},
-      {"device_model", NativeInterface::DeviceModel()},
-      {"store_type", "LinuxStandAlone"},
+      // The desktop player knows no device model.
+      {"device_model", "unknown"},
+      {"store_type", StoreTypeName(PlatformContext::storeType())},
   };
   engine::Console::Log(nlohmann::json(table).dump());
   SvcPlatform::Diagnostics::TraceListener::Init(table);

@@ -1,7 +1,7 @@
 #include "src/platform/FoundationBinding.h"
 
 #include "src/foundation/core/PlatformServices.h"
-#include "src/platform/NativeInterface.h"
+#include "src/platform/native/NativeInterface.h"
 #include "src/platform/Profile.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "src/scene/InterstitialTransition.h"
 
 #include "src/foundation/core/Debugger.h"
-#include "src/store/AdManager.h"
+#include "src/scene/AdGate.h"
 
 namespace scene {
 
@@ -15,12 +15,12 @@ void InterstitialTransition::SetCond(const std::string& zone, bool enter) {
 
 engine::Routine InterstitialTransition::CoTransitionOut(float) {
   Debugger::Verbose("InterstitialTransition.CoTransitionOut");
-  store::AdManager* ads = store::AdManager::Instance();
+  AdGate* ads = AdGate::Ads();
   Debugger::Assert(!sceneName.empty(), "");
   Debugger::Assert(ads && ads->IsPossibleToShowInterstitial(sceneName, isEnter), "");
   if (ads) {
     std::weak_ptr<InterstitialTransition> weak = weak_from_this();
-    ads->ShowInterstitial(sceneName, isEnter, [weak](store::InterstitialResult) {
+    ads->ShowInterstitial(sceneName, isEnter, [weak](InterstitialResult) {
       if (auto self = weak.lock()) self->sceneName.clear();
     });
   }

@@ -111,13 +111,13 @@ void PopupAnimation::AnimateClose(std::function<void()> onComplete) {
 engine::Routine PopupAnimation::CoShowAnimation() {
   auto done = std::make_shared<bool>(false);
   AnimateShow([done] { *done = true; });
-  co_await engine::WaitUntil([done] { return *done; });
+  co_await engine::WaitUntil([&done] { return *done; });
 }
 
 engine::Routine PopupAnimation::CoHideAnimation() {
   auto done = std::make_shared<bool>(false);
   AnimateClose([done] { *done = true; });
-  co_await engine::WaitUntil([done] { return *done; });
+  co_await engine::WaitUntil([&done] { return *done; });
 }
 
 }  // namespace scene

@@ -23,8 +23,6 @@
 #include "src/scene/PopupEvent.h"
 #include "src/scene/SceneState.h"
 #include "src/scene/TransitionFactory.h"
-#include "src/store/AdManager.h"
-#include "src/store/Cofferton.h"
 
 namespace scene {
 
@@ -150,7 +148,7 @@ engine::Routine CoLoadAdditiveScene(std::string name, float minTranstionSec) {
       p = std::min(elapsed / minTranstionSec, op.progress());
     }
   } else {
-    co_await engine::WaitUntil([op] { return op.progress() >= 0.9f; });
+    co_await engine::WaitUntil([&op] { return op.progress() >= 0.9f; });
   }
   if (st.currentScene) {
     EnsureTransitions(st);
@@ -159,7 +157,7 @@ engine::Routine CoLoadAdditiveScene(std::string name, float minTranstionSec) {
   }
   op.SetAllowSceneActivation(true);
   if (minTranstionSec > 0) st.loadingProgress = 1;
-  co_await engine::WaitUntil([op] { return op.isDone(); });
+  co_await engine::WaitUntil([&op] { return op.isDone(); });
   if (op.failed()) {
     Debugger::Error("nextScene IsValid false");
     co_return;
@@ -398,8 +396,8 @@ std::shared_ptr<Transition> Scene::CreateTransition(const std::string& sceneName
   auto& st = SceneState::Get();
   EnsureTransitions(st);
   std::shared_ptr<Transition> t = st.transition;
-  if (store::Cofferton::IsRich()) return t;
-  store::AdManager* ads = store::AdManager::Instance();
+  if (AdGate::PlayerIsRich()) return t;
+  AdGate* ads = AdGate::Ads();
   if (!ads) return t;
   // Asked even for a change that is not an entry: the answer may use up a one-shot skip.
   const bool enter = ads->IsPossibleToShowInterstitial(sceneName, true) && isEnter;

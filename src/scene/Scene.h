@@ -25,7 +25,7 @@
 #include "engine/routine/Routine.h"
 #include "src/foundation/core/CircularQuene.h"
 #include "src/scene/Transition.h"
-#include "src/store/AdManager.h"
+#include "src/scene/AdGate.h"
 
 namespace engine {
 class Camera;
@@ -151,7 +151,7 @@ class Scene {
   static void ClearPopupStack();
   static bool RegistPopup(engine::Object* popupRoot);
   static void ShowInterstitialWithSceneLock(engine::Object* popup, bool isIn,
-                                            std::function<void(store::InterstitialResult)> onClose);
+                                            std::function<void(InterstitialResult)> onClose);
   // Stack depth and the queue lengths, top entry first (for tests and tools).
   static std::vector<std::pair<std::string, int>> PopupStack();
 

@@ -5,12 +5,12 @@
 #include "engine/render/Camera.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/TaskManager.h"
+#include "src/scene/AdGate.h"
 #include "src/scene/IAnimationHandler.h"
 #include "src/scene/ObjectExtension.h"
 #include "src/scene/PopupEvent.h"
 #include "src/scene/Scene.h"
 #include "src/scene/SceneState.h"
-#include "src/store/Cofferton.h"
 
 namespace scene {
 
@@ -27,16 +27,16 @@ engine::Object* Lookup(const MemberCache& cache, const std::string& name) {
 std::string NameOf(engine::Object* o) { return o ? o->name() : std::string("(none)"); }
 
 bool InterstitialAllowed(engine::Object* popup, bool isEnter) {
-  if (!popup || store::Cofferton::IsRich()) return false;
-  store::AdManager* ads = store::AdManager::Instance();
+  if (!popup || AdGate::PlayerIsRich()) return false;
+  AdGate* ads = AdGate::Ads();
   return ads && ads->IsPossibleToShowInterstitial(popup->name(), isEnter);
 }
 
 // Once the interstitial has been allowed, the show or close goes on only from its close
 // callback, which the advertising manager always calls; asking again first could leave
 // the popup waiting for a callback that never comes.
-void ShowInterstitialThen(engine::Object* popup, bool isEnter, std::function<void(store::InterstitialResult)> then) {
-  store::AdManager::Instance()->ShowInterstitial(popup->name(), isEnter, std::move(then));
+void ShowInterstitialThen(engine::Object* popup, bool isEnter, std::function<void(InterstitialResult)> then) {
+  AdGate::Ads()->ShowInterstitial(popup->name(), isEnter, std::move(then));
 }
 
 // The curtains of the current scene and of every active overlay.
@@ -98,7 +98,7 @@ void ShowPopupInternal(Scene::PopupItem& item, engine::Object* prevPopup) {
   engine::Ref<engine::Object> prev(prevPopup);
   std::any param = item.param;
   if (InterstitialAllowed(popup.get(), true)) {
-    ShowInterstitialThen(popup.get(), true, [popup, param, prev](store::InterstitialResult) {
+    ShowInterstitialThen(popup.get(), true, [popup, param, prev](InterstitialResult) {
       foundation::TaskManager::StartRoutine(CoShowPopupInternal(popup, param, prev, true));
     });
     return;
@@ -132,7 +132,7 @@ void ClosePopupInternal(engine::Object* popup, std::function<void()> callback) {
   Debugger::Verbose("<<<<<<<<<<<<<<< [ " + NameOf(popup) + " ]");
   engine::Ref<engine::Object> ref(popup);
   if (InterstitialAllowed(popup, false)) {
-    ShowInterstitialThen(popup, false, [ref, callback](store::InterstitialResult) {
+    ShowInterstitialThen(popup, false, [ref, callback](InterstitialResult) {
       foundation::TaskManager::StartRoutine(CoClosePopupInternal(ref, true, callback));
     });
     return;
@@ -281,9 +281,9 @@ bool Scene::RegistPopup(engine::Object* popupRoot) {
 }
 
 void Scene::ShowInterstitialWithSceneLock(engine::Object* popup, bool isIn,
-                                          std::function<void(store::InterstitialResult)> onClose) {
+                                          std::function<void(InterstitialResult)> onClose) {
   if (!InterstitialAllowed(popup, isIn)) return;
-  store::AdManager::Instance()->ShowInterstitial(popup->name(), isIn, std::move(onClose));
+  AdGate::Ads()->ShowInterstitial(popup->name(), isIn, std::move(onClose));
 }
 
 std::vector<std::pair<std::string, int>> Scene::PopupStack() {

@@ -1,7 +1,8 @@
 #include "src/store/AdManager.h"
 
-#include <memory>
+#include <cmath>
 
+#include "engine/app/Screen.h"
 #include "engine/core/App.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/TaskManager.h"
@@ -11,7 +12,7 @@ namespace store {
 namespace {
 struct AdManagerHolder final : engine::AppService {
   explicit AdManagerHolder(engine::App&) {}
-  std::unique_ptr<AdManager> manager;
+  std::shared_ptr<AdManager> manager;
 };
 }  // namespace
 
@@ -24,8 +25,13 @@ AdManager* AdManager::Instance() {
 
 AdManager& AdManager::CreateInstance() {
   auto& holder = engine::App::Current().Service<AdManagerHolder>();
-  if (!holder.manager) holder.manager = std::make_unique<AdManager>();
+  if (!holder.manager) holder.manager = std::make_shared<AdManager>();
   return *holder.manager;
+}
+
+void AdManager::Initialize() {
+  SvcPlatform::Diagnostics::Debugger::Verbose("AdManager.Initialize");
+  engine::App::Current().Service<AdManagerHolder>().manager = shared_from_this();
 }
 
 bool AdManager::IsPossibleToShowInterstitial(const std::string& zone, bool isEnter) {
@@ -49,6 +55,10 @@ void AdManager::ShowInterstitial(const std::string& zone, bool isEnter, CloseCal
   shown.push_back({zone, isEnter});
   const InterstitialResult result = closeResult;
   foundation::TaskManager::DoNextFrame([finish, result] { finish(result); }, closeAfterFrames < 1 ? 1 : closeAfterFrames);
+}
+
+int AdManager::GetBannerHeightInPixel() const {
+  return static_cast<int>(std::lround(50.0 * engine::Screen::dpi() / 160.0));
 }
 
 }  // namespace store

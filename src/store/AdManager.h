@@ -1,17 +1,22 @@
 #pragma once
-// The advertising manager as the screens see it: whether an interstitial may show for a
-// zone (a scene or popup name) and direction, and the show itself. This is the least
-// form the director needs; the manager proper (zones, intervals, mediation) replaces its
-// insides and keeps these calls. The test hooks stand where the zone rules will be.
+// The advertising manager as the screens and the start-up chain see it: a module
+// context that makes the App's manager, whether an interstitial may show for a zone (a
+// scene or popup name) and direction, the show itself, and the banner's height. This is
+// the least form; the manager proper (zones, intervals, mediation) replaces its insides
+// and keeps these calls. The test hooks stand where the zone rules will be.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "src/platform/IModuleContext.h"
+#include "src/scene/AdGate.h"
+
 namespace store {
 
-enum class InterstitialResult { CLICKED = 0, CLOSED = 1, SHOW_FAILED = 2, NOT_POSSIBLE_TO_SHOW = 3, NOT_LOADED = 4 };
+using InterstitialResult = scene::InterstitialResult;
 
-class AdManager {
+class AdManager final : public platform::IModuleContext, public std::enable_shared_from_this<AdManager> {
  public:
   using Gate = std::function<bool(const std::string& zone, bool isEnter)>;
   using CloseCallback = std::function<void(InterstitialResult)>;
@@ -21,6 +26,9 @@ class AdManager {
   // Makes the current App's manager (or returns the one it has).
   static AdManager& CreateInstance();
 
+  // Fifth in the start-up chain: this (made with std::make_shared) becomes the App's manager.
+  void Initialize() override;
+
   // False unless the gate allows the zone and direction. A one-shot skip, when set, is
   // cleared by this call and the answer is false.
   bool IsPossibleToShowInterstitial(const std::string& zone, bool isEnter);
@@ -28,6 +36,8 @@ class AdManager {
   // interstitial "shows" and onClose(closeResult) follows after closeAfterFrames frames.
   // onClose is always called (an empty one is allowed).
   void ShowInterstitial(const std::string& zone, bool isEnter, CloseCallback onClose);
+  // The standard banner's height on this screen: 50 density-independent pixels.
+  int GetBannerHeightInPixel() const;
 
   // ---- stand-in settings and records ----
   Gate interstitialGate;  // empty: never

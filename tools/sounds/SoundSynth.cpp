@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "src/foundation/core/AtomicFile.h"
 
 namespace {
 
@@ -256,40 +257,38 @@ std::vector<Recipe> Recipes() {
   };
 }
 
-void Put16(std::ofstream& f, uint16_t v) { f.put(static_cast<char>(v & 0xff)).put(static_cast<char>(v >> 8)); }
-void Put32(std::ofstream& f, uint32_t v) {
-  for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xff));
+void Put16(std::string& f, uint16_t v) {
+  f.push_back(static_cast<char>(v & 0xff));
+  f.push_back(static_cast<char>(v >> 8));
+}
+void Put32(std::string& f, uint32_t v) {
+  for (int i = 0; i < 4; ++i) f.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
-// Writes beside the target and renames, so a crash never leaves half a file under the name.
 bool WriteWav(const std::filesystem::path& path, const Buffer& b) {
   double peak = 1e-9;
   for (double v : b.s) peak = std::max(peak, std::fabs(v));
   const double gain = 0.7 / peak;
   const uint32_t bytes = static_cast<uint32_t>(b.s.size() * 2);
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write("RIFF", 4);
-    Put32(f, 36 + bytes);
-    f.write("WAVEfmt ", 8);
-    Put32(f, 16);
-    Put16(f, 1);
-    Put16(f, 1);
-    Put32(f, kRate);
-    Put32(f, kRate * 2);
-    Put16(f, 2);
-    Put16(f, 16);
-    f.write("data", 4);
-    Put32(f, bytes);
-    for (double v : b.s) Put16(f, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v * gain, -1.0, 1.0) * 32767))));
-    if (!f.flush()) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  return !ec;
+  std::string f;
+  f.reserve(44 + bytes);
+  f += "RIFF";
+  Put32(f, 36 + bytes);
+  f += "WAVEfmt ";
+  Put32(f, 16);
+  Put16(f, 1);
+  Put16(f, 1);
+  Put32(f, kRate);
+  Put32(f, kRate * 2);
+  Put16(f, 2);
+  Put16(f, 16);
+  f += "data";
+  Put32(f, bytes);
+  for (double v : b.s) Put16(f, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v * gain, -1.0, 1.0) * 32767))));
+  std::string error;
+  if (foundation::AtomicFile::Write(path.string(), f, error)) return true;
+  std::cerr << "sound_synth: " << error << "\n";
+  return false;
 }
 
 }  // namespace

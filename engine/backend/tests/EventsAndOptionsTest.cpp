@@ -122,9 +122,12 @@ TEST(RunOptionsTest, CommandLine) {
     bool headless;
     int frames;
     std::string shot;
+    bool help = false;
   };
   const std::vector<Case> cases = {
       {{"ninefold"}, true, false, 0, ""},
+      {{"ninefold", "--help"}, true, false, 0, "", true},
+      {{"ninefold", "--headless", "-h"}, true, true, 0, "", true},
       {{"ninefold", "--headless", "--frames", "12", "--screenshot", "a.png"}, true, true, 12, "a.png"},
       {{"ninefold", "--frames"}, false, false, 0, ""},
       {{"ninefold", "--frames", "0"}, false, false, 0, ""},
@@ -147,6 +150,7 @@ TEST(RunOptionsTest, CommandLine) {
       EXPECT_EQ(o.headless, c.headless) << line;
       EXPECT_EQ(o.frames, c.frames) << line;
       EXPECT_EQ(o.screenshot, c.shot) << line;
+      EXPECT_EQ(o.help, c.help) << line;
     }
   }
 }

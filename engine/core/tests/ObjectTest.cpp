@@ -157,6 +157,28 @@ TEST(TimeTest, ScaledAndFixedSteps) {
   EXPECT_NEAR(Time::fixedTime(), 0.5, 0.021);
 }
 
+// A load measured inside one frame must not read as taking no time.
+TEST(TimeTest, RealtimeReadsTheClockWhenAsked) {
+  test::TestApp t;
+  t.RunFrames(2);
+  struct Loader : Component {
+    FakeClock* clock;
+    double took = -1;
+    void Update() override {
+      double start = Time::realtimeSinceStartup();
+      clock->Advance(0.25);  // the load's own time
+      took = Time::realtimeSinceStartup() - start;
+    }
+  };
+  auto* loader = Object::Create("loader")->AddComponent<Loader>();
+  loader->clock = &t.clock();
+  double frameStart = t.app().time().realtimeSinceStartup;
+  t.Step();
+  EXPECT_NEAR(loader->took, 0.25, 1e-9);
+  EXPECT_NEAR(t.app().time().realtimeSinceStartup - frameStart, 1.0 / 60, 1e-9);  // the frame's sample stays put
+  EXPECT_NEAR(Time::realtimeSinceStartup() - frameStart, 1.0 / 60 + 0.25, 1e-9);
+}
+
 }  // namespace
 
 namespace {

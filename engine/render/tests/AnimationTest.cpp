@@ -81,6 +81,27 @@ TEST_F(SkeletonTest, ListenerMayRestartOrClearTheTrack) {
   EXPECT_EQ(skeleton->CurrentAnimation(), "");
 }
 
+TEST_F(SkeletonTest, FramesFollowTheCycleAndTheLastOneStaysWhenItEnds) {
+  skeleton->spriteName = "still";
+  skeleton->DefineAnimation("wave", 1.0f, {"wave_0", "wave_1", "wave_2", "wave_3"});
+  ASSERT_TRUE(skeleton->SetAnimation(0, "wave", true));
+  EXPECT_EQ(skeleton->spriteName, "wave_0");
+  std::vector<std::string> seen;
+  for (int i = 0; i < 8; ++i) {
+    skeleton->Advance(0.25f);
+    seen.push_back(skeleton->spriteName);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"wave_1", "wave_2", "wave_3", "wave_0", "wave_1", "wave_2", "wave_3",
+                                            "wave_0"}));
+  ASSERT_TRUE(skeleton->SetAnimation(0, "wave", false));
+  skeleton->Advance(1.5f);
+  EXPECT_EQ(skeleton->spriteName, "wave_3");
+  // An animation without frames leaves the picture as it is.
+  ASSERT_TRUE(skeleton->SetAnimation(0, "idle", true));
+  skeleton->Advance(0.5f);
+  EXPECT_EQ(skeleton->spriteName, "wave_3");
+}
+
 TEST_F(SkeletonTest, RunsOnFrameTime) {
   skeleton->SetAnimation(0, "open", false);
   t.RunFor(0.6);

@@ -361,6 +361,61 @@ TEST_F(TaskTest, ForgetLogsOnlyErrors) {
   }
 }
 
+TEST_F(TaskTest, AFaultedTaskNobodyLookedAtIsLoggedWhenItGoes) {
+  enum Look { Nothing, Await, ReadResult, ReadException, Join, Forget };
+  struct Case {
+    const char* name;
+    Look look;
+    bool fault;
+    int whileHeld;  // exception lines while the task is still held
+    int afterDrop;  // ... and once it has gone
+  };
+  const Case cases[] = {
+      {"dropped unlooked-at", Nothing, true, 0, 1},
+      {"awaited", Await, true, 0, 0},
+      {"result read", ReadResult, true, 0, 0},
+      {"error read", ReadException, true, 0, 0},
+      {"joined", Join, true, 0, 0},
+      {"forgotten: logged at once, not again", Forget, true, 1, 1},
+      {"canceled", Nothing, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.log().Clear();
+    {
+      CompletionSource<int> source;
+      Task<int> task = source.task();
+      if (c.fault) source.SetException(std::make_exception_ptr(std::runtime_error("disk full")));
+      else source.SetCanceled();
+      auto awaiter = [](Task<int> in) -> Task<void> {
+        try {
+          co_await in;
+        } catch (const std::runtime_error&) {
+        }
+      };
+      Task<std::vector<int>> all;
+      switch (c.look) {
+        case Await: awaiter(task); break;
+        case ReadResult: EXPECT_THROW(task.Result(), std::runtime_error); break;
+        case ReadException: EXPECT_TRUE(task.Exception()); break;
+        case Join: all = WhenAll(std::vector<Task<int>>{task}); break;
+        case Forget: task.Forget(); break;
+        case Nothing: break;
+      }
+      t.RunFrames(1);
+      if (all.valid()) {
+        EXPECT_TRUE(all.Exception());  // the join carries the error on
+      }
+      EXPECT_EQ(t.log().CountOfType(LogType::Exception), c.whileHeld);
+    }
+    t.RunFrames(1);
+    EXPECT_EQ(t.log().CountOfType(LogType::Exception), c.afterDrop);
+    if (c.afterDrop) {
+      EXPECT_TRUE(t.log().Contains("Unobserved task exception: std::runtime_error: disk full"));
+    }
+  }
+}
+
 // ---- destroys ----
 
 TEST_F(TaskTest, ContinuationsNeverRunInsideADestroy) {

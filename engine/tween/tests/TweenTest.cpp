@@ -533,5 +533,31 @@ TEST_F(TweenTest, ARoutineCanWaitForCompletion) {
   EXPECT_TRUE(second->done);
 }
 
+TEST_F(TweenTest, WaitingForCompletionReleasesWhatItKeptExactlyOnce) {
+  struct Case {
+    const char* name;
+    bool temporary;  // the tween made inside the co_await itself
+  };
+  for (const Case& c : {Case{"a kept handle", false}, Case{"a temporary handle", true}}) {
+    SCOPED_TRACE(c.name);
+    auto* waiter = obj->AddComponent<Waiter>();
+    auto p = std::make_shared<int>(0);
+    long after = -100;
+    Tween tw = DOLocalMoveX(obj, 1, 0.5);
+    std::weak_ptr<detail::TweenNode> node = tw.node();
+    auto co = [](Object* target, Tween kept, bool temporary, std::shared_ptr<int> q, long* out) -> Routine {
+      if (temporary) co_await DOLocalMoveY(target, 1, 0.5).WaitForCompletion();
+      else co_await kept.WaitForCompletion();
+      *out = q.use_count();
+    };
+    StartRoutine(waiter, co(obj, tw, c.temporary, p, &after));
+    tw = Tween();
+    t.RunFor(1);
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(p.use_count(), 1);
+    EXPECT_TRUE(node.expired());
+  }
+}
+
 }  // namespace
 }  // namespace engine::tween

@@ -184,6 +184,8 @@ void BlockAnimation::BonusTime(Vec3 startPosition, Vec3 endPosition) {
 void BlockAnimation::MirrorChange(Vec3 position, engine::Object* mirrorObj, bool isShowMouse) {
   if (auto* e = Taken<MirrorPoolHandler>("MirrorPool", position, BlockScale(), "mirrorChange"))
     e->Play(mirrorObj, isShowMouse);
+  else if (mirrorObj)
+    mirrorObj->SetActive(true);  // nothing will play the switch: the mirror must not stay hidden
 }
 
 void BlockAnimation::TrapChange(Vec3 position, engine::Object* trapObj, bool isOpen) {

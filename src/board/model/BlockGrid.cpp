@@ -176,6 +176,12 @@ void BlockGrid::setBlocksColor() {
 
 // ---- shared helpers ----
 
+BlockHandler* BlockGrid::Standing(const BlockHandler* view) const {
+  if (!view || !blocks.Contains(view->point)) return nullptr;
+  BlockHandler* there = blocks[view->point].get();
+  return there == view ? there : nullptr;
+}
+
 BlockHandler* BlockGrid::ExtantAt(int32_t x, int32_t y) const {
   BlockHandler* b = blocks.At(x, y).get();
   return IsExtantBlock(b) ? b : nullptr;
@@ -198,11 +204,6 @@ void BlockGrid::InitStateOfExtant() {
   for (int32_t x = 0; x < rows; ++x)
     for (int32_t y = 0; y < cols; ++y)
       if (BlockHandler* b = ExtantAt(x, y)) b->InitState();
-}
-
-bool BlockGrid::IsBlocker(const Data::BlockInfo& info, BlockBlocker kind) {
-  return static_cast<BlockType>(info.blockType) == BlockType::BLOCKER &&
-         static_cast<BlockBlocker>(info.detailType) == kind;
 }
 
 void BlockGrid::ReadCells(Scan& scan) const {

@@ -54,6 +54,11 @@ class BlockGrid : public engine::Component {
   // Commits a finished move: the block now stands where it was moving to.
   void SetBlock(BlockHandler* block);
   static bool IsExtantBlock(const BlockHandler* checkBlock);
+  // `view` when it is the one standing in its cell's slot, else nullptr: a view that was
+  // destroyed or replaced this frame still answers until the frame ends.
+  BlockHandler* Standing(const BlockHandler* view) const;
+  // The block of (x, y) unless it is gone or on its way out.
+  BlockHandler* ExtantAt(int32_t x, int32_t y) const;
   static bool IsExtantBlock(const engine::Ref<BlockHandler>& checkBlock) { return IsExtantBlock(checkBlock.get()); }
   void SetInitAction();
   void InitBlockState();
@@ -148,7 +153,6 @@ class BlockGrid : public engine::Component {
 
   void ReadCells(Scan& scan) const;
   bool InGrid(Point p) const { return blocks.Contains(p); }
-  BlockHandler* ExtantAt(int32_t x, int32_t y) const;
   LayerHandler* LayerAt(int32_t x, int32_t y) const;
   bool IsFreeCell(int32_t x, int32_t y) const;
   // Appends the extant, item-hittable block of (x, y) unless it is `item` itself.
@@ -158,7 +162,6 @@ class BlockGrid : public engine::Component {
   void Refresh(BlockHandler* view);
   void RefreshLayer(Point point, LayerHandler* view);
   void InitStateOfExtant();
-  static bool IsBlocker(const Data::BlockInfo& info, BlockBlocker kind);
 
   CellMaskLayout layout_;
 };

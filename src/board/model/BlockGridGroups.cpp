@@ -2,14 +2,12 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/model/BlockGrid.h"
 
 namespace board {
 namespace {
 
-BlockType TypeOf(const Data::BlockInfo& info) { return static_cast<BlockType>(info.blockType); }
-BlockBlocker KindOf(const Data::BlockInfo& info) { return static_cast<BlockBlocker>(info.detailType); }
-BlockItem ItemOf(const Data::BlockInfo& info) { return static_cast<BlockItem>(info.detailType); }
 LayerType LayerOf(const LayerHandler* layer) {
   return layer ? static_cast<LayerType>(layer->info.layerType) : LayerType::EMPTY;
 }
@@ -28,7 +26,7 @@ bool TakesSideHit(const Data::BlockInfo& info, bool caged, bool same) {
     default:
       return false;
   }
-  switch (KindOf(info)) {
+  switch (BlockerOf(info)) {
     case BlockBlocker::MAGICBALL: case BlockBlocker::STONESLAB: case BlockBlocker::BROOCH: case BlockBlocker::SHELL:
     case BlockBlocker::HARP: case BlockBlocker::MIRROROFF:
       return !caged;
@@ -53,7 +51,7 @@ bool BlockGrid::IsVaildNormalTouchBlock(const Data::BlockInfo& info) {
     case BlockType::NORMAL: case BlockType::WATER:
       return true;
     case BlockType::BLOCKER:
-      return BlockerJoinsGroups(KindOf(info));
+      return BlockerJoinsGroups(BlockerOf(info));
     default:
       return false;
   }
@@ -78,7 +76,7 @@ bool BlockGrid::IsVaildItemCrushBlock(Point point) const {
   if (!b) return false;
   switch (TypeOf(b->info)) {
     case BlockType::SINKER: return false;
-    case BlockType::BLOCKER: return BlockerTakesItemHit(KindOf(b->info), b->info.blockLife);
+    case BlockType::BLOCKER: return BlockerTakesItemHit(BlockerOf(b->info), b->info.blockLife);
     default: return true;
   }
 }

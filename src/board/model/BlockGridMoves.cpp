@@ -1,12 +1,11 @@
 // Which groups a hint may show, whether a move exists, and the reshuffle.
 #include <array>
 
+#include "src/board/core/BlockKind.h"
 #include "src/board/model/BlockGrid.h"
 
 namespace board {
 namespace {
-
-BlockType TypeOf(int32_t blockType) { return static_cast<BlockType>(blockType); }
 
 // Cells of one mask split by a value of each cell (a colour, a life), in first-seen order.
 template <class Value>
@@ -88,7 +87,7 @@ std::vector<BlockList> BlockGrid::GetHintLists() {
     const Cell& c = scan.cells[static_cast<size_t>(seed)];
     int32_t n = 0;
     bool keepAlone = false;
-    switch (TypeOf(c.blockType)) {
+    switch (static_cast<BlockType>(c.blockType)) {
       case BlockType::NORMAL:
         n = FillFrom(
             layout_, seed,
@@ -162,7 +161,7 @@ void BlockGrid::ResetBlock() {
   for (int32_t x = 0; x < rows; ++x)
     for (int32_t y = 0; y < cols; ++y) {
       BlockHandler* b = ExtantAt(x, y);
-      if (!b || TypeOf(b->info.blockType) != BlockType::NORMAL || !IsFreeCell(x, y)) continue;
+      if (!b || TypeOf(b->info) != BlockType::NORMAL || !IsFreeCell(x, y)) continue;
       b->info.blockColor = static_cast<int32_t>(BlockColor::RANDOM);
       Refresh(b);
     }
@@ -179,7 +178,7 @@ bool BlockGrid::CanResetBlockMakeMove() {
   for (CellMask m = scan.touch; m != 0; m &= m - 1) {
     const auto bit = static_cast<size_t>(LowestBit(m));
     const Cell& c = scan.cells[bit];
-    recoloured[bit] = TypeOf(c.blockType) == BlockType::NORMAL;
+    recoloured[bit] = static_cast<BlockType>(c.blockType) == BlockType::NORMAL;
     if (recoloured[bit]) reachable[bit] = ReachableColours(c.view->rate);
   }
   const auto canMatch = [&](size_t a, size_t b) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/model/BlockGrid.h"
 
 namespace board {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/core/Coordinate.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/data/DataContainer.h"
@@ -112,10 +113,8 @@ void PuzzleCtrl::InitInfo() {
   totalTouchCount = 0;
   iceCount = 1;
   hintTime = 0;
-  touchBlocker = true;
+  EnterState(PuzzleState::Loading);
   isTouchPress = false;
-  isWaitContinue = false;
-  inTurn_ = false;
 
   grid->Init();
   BuildBoard();
@@ -215,9 +214,10 @@ engine::Routine PuzzleCtrl::CoStart() {
   if (record && record->record().isLastLevelPlay && crownLevel > 0) co_await CoChangeCrownBlock();
   if (std::any_of(useBoosters.begin(), useBoosters.end(), [](bool b) { return b; })) co_await CoChangeBoostersBlock();
   co_await CoChangeBlock(true);
+  FailIfNoMove();
   grid->SetBlockState();
   hintBlocksList = grid->GetHintLists();
-  touchBlocker = false;
+  EnterState(PuzzleState::Idle);
 }
 
 // ---- hint ----
@@ -248,29 +248,25 @@ bool PressShowsGroup(const BlockGrid& grid, const BlockHandler* b, LayerType lay
   return armed == UseItem::NONE && grid.IsVaildNormalTouchBlock(b->info) &&
          (layer == LayerType::NONE || layer == LayerType::BUBBLE);
 }
-
-// A tap is only taken from a live view that stands where the board has it.
-bool OnBoard(const BlockGrid* grid, const BlockHandler* b) {
-  return grid && b && grid->blocks.Contains(b->point) && grid->blocks[b->point].get() == b;
-}
 }  // namespace
 
 void PuzzleCtrl::TouchDownBlock(BlockHandler* b) {
-  if (touchBlocker || !OnBoard(grid.get(), b)) return;
+  if (touchBlocker || !grid->Standing(b)) return;
   isTouchPress = true;
   grid->StopHintAnimation();
   if (PressShowsGroup(*grid, b, LayerTypeAt(b->point), useItem)) grid->SetDownColor(grid->GetNormalMatchBlock(b));
 }
 
 void PuzzleCtrl::TouchUpBlock(BlockHandler* b) {
-  if (touchBlocker || !OnBoard(grid.get(), b)) return;
+  if (touchBlocker || !grid->Standing(b)) return;
   isTouchPress = false;
   if (PressShowsGroup(*grid, b, LayerTypeAt(b->point), useItem)) grid->SetUpColor(grid->GetNormalMatchBlock(b));
 }
 
 void PuzzleCtrl::TouchBlock(BlockHandler* b) {
-  if (touchBlocker || isWaitContinue) return;
-  if (!OnBoard(grid.get(), b)) {
+  if (touchBlocker) return;
+  // A tap is only taken from a live view that stands where the board has it.
+  if (!grid->Standing(b)) {
     Debugger::LogWarning("PuzzleCtrl.TouchBlock : the tapped block is not on the board");
     return;
   }
@@ -278,7 +274,7 @@ void PuzzleCtrl::TouchBlock(BlockHandler* b) {
 }
 
 void PuzzleCtrl::TutorialTouch(Point touchPoint) {
-  if (touchBlocker || isWaitContinue || !grid) return;
+  if (touchBlocker || !grid) return;
   if (!grid->blocks.Contains(touchPoint)) {
     Debugger::LogError("PuzzleCtrl.TutorialTouch : " + touchPoint.ToString() + " is not on the board");
     return;
@@ -294,19 +290,47 @@ void PuzzleCtrl::TutorialTouch(Point touchPoint) {
 // ---- the turn ----
 
 engine::Routine PuzzleCtrl::CoTouch(BlockHandler* tapped) {
-  touchBlocker = true;
-  inTurn_ = true;
+  // 1. The turn begins: the board is shut and the turn's counters start again.
+  EnterState(PuzzleState::Turn);
   iceCount = 0;
   vaildTouch = false;
   isChangeWater = false;
   comboCount = 0;
   const bool isUseItem = useItem != UseItem::NONE;
-
-  engine::Ref<BlockHandler> touchBlock(tapped);
+  const engine::Ref<BlockHandler> touchBlock(tapped);
   const Point cell = tapped->point;
-  const LayerType layer = LayerTypeAt(cell);
-  const auto kind = static_cast<BlockType>(tapped->info.blockType);
 
+  // 2. What the tap is, played by the routine of its kind.
+  co_await CoDispatchTap(tapped, isUseItem);
+
+  // 3. No move: refused, and the obstacles take no turn.
+  if (!vaildTouch) {
+    RefuseTap(touchBlock.get(), cell);
+    co_return;
+  }
+
+  // 4. A valid move: a level whose missions are all met is won at once; otherwise the
+  // obstacles take their turn (none after an armed item).
+  grid->SetBlockState();
+  onTouchCount.Raise(totalTouchCount);
+  grid->StopHintAnimation();
+  const std::vector<bool> isMissionClears = MissionClears();
+  if (std::all_of(isMissionClears.begin(), isMissionClears.end(), [](bool b) { return b; })) {
+    EnterState(PuzzleState::Won);
+    co_await engine::WaitSeconds(0.5);
+    co_await CoClearSequence();
+    co_return;
+  }
+  engine::StartRoutine(this, CoCombeMessage(comboCount));
+  if (!isUseItem) co_await CoObstacleTurn();
+
+  // 5. The failure tests, then the closing step.
+  co_await CoEndTests(isMissionClears);
+}
+
+engine::Routine PuzzleCtrl::CoDispatchTap(BlockHandler* tapped, bool isUseItem) {
+  const LayerType layer = LayerTypeAt(tapped->point);
+  const BlockType kind = TypeOf(tapped->info);
   if (!isUseItem && grid->IsVaildNormalTouchBlock(tapped->info) &&
       (layer == LayerType::NONE || layer == LayerType::BUBBLE || layer == LayerType::UNLOCK)) {
     co_await CoNormalMatch(tapped);
@@ -319,104 +343,138 @@ engine::Routine PuzzleCtrl::CoTouch(BlockHandler* tapped) {
   } else if (!isUseItem && kind == BlockType::COMBINATION && !IsCoveringLayer(layer)) {
     co_await CoComposesCombination(tapped);
   }
+}
 
-  if (!vaildTouch) {
-    engine::Object* shaken = nullptr;
-    if (IsCoveringLayer(layer)) {
-      if (LayerHandler* l = grid->layers[cell].get()) shaken = l->gameObject();
-    }
-    if (!shaken && touchBlock) shaken = touchBlock->gameObject();
-    if (shaken) scene::ObjectExt2::ShakeRot(shaken, 0.5f, 30);
-    TLSoundHelper::Play("wrong", false, 1);
-    touchBlocker = false;
-    vaildTouch = false;
-    inTurn_ = false;
-    co_return;
-  }
+void PuzzleCtrl::RefuseTap(BlockHandler* tapped, Point cell) {
+  // A covering layer is what refused the tap, so it is what shakes.
+  engine::Object* shaken = nullptr;
+  if (IsCoveringLayer(LayerTypeAt(cell)))
+    if (LayerHandler* l = grid->layers[cell].get()) shaken = l->gameObject();
+  if (!shaken && tapped) shaken = tapped->gameObject();
+  if (shaken) scene::ObjectExt2::ShakeRot(shaken, 0.5f, 30);
+  TLSoundHelper::Play("wrong", false, 1);
+  vaildTouch = false;
+  EnterState(PuzzleState::Idle);
+}
 
-  grid->SetBlockState();
-  onTouchCount.Raise(totalTouchCount);
-  grid->StopHintAnimation();
+engine::Routine PuzzleCtrl::CoObstacleTurn() {
+  SetIce();
+  SetTimebomb();
+  // The six obstacle routines report their animation time in their first step; the turn
+  // waits for the longest of them, not for their ends.
+  auto returnPopTime = std::make_shared<float>(0.0f);
+  auto report = [returnPopTime](float seconds) { *returnPopTime = std::max(*returnPopTime, seconds); };
+  engine::StartRoutine(this, CoChameleon(report));
+  engine::StartRoutine(this, CoChangeColRow(report));
+  engine::StartRoutine(this, CoChangeTrapLayer(report));
+  engine::StartRoutine(this, CoChangeDustLayer(report));
+  engine::StartRoutine(this, CoChangeMirror(report));
+  engine::StartRoutine(this, CoChangeCobra(report));
+  if (*returnPopTime > 0) co_await engine::WaitSeconds(*returnPopTime);
+}
 
-  std::vector<bool> isMissionClears(static_cast<size_t>(MissionCount()));
-  for (int32_t i = 0; i < MissionCount(); ++i) {
-    const PuzzleMission* m = missions[static_cast<size_t>(i)].get();
-    isMissionClears[static_cast<size_t>(i)] = m ? m->count < 1 : false;
-  }
-  const bool cleared = std::all_of(isMissionClears.begin(), isMissionClears.end(), [](bool b) { return b; });
-
-  if (cleared) {
-    co_await engine::WaitSeconds(0.5);
-    if (joyAnimator) joyAnimator->SetAnimation(0, "ani_joy_clear", true);
-    grid->InitBlockState();
-    const BlockItem clearItem = BlockItem::COL;
-    onPuzzlePrevClear.Raise();
-    scoreInfo.touchCount = totalTouchCount;
-    scoreInfo.missions.assign(missions.begin(), missions.end());
-    co_await CoCombeMessage(comboCount);
-    co_await CoJewelBlast();
-    co_await CoClearAnimation(clearItem);
-    const auto& stars = currentLevel->starCondition;
-    if (stars && !stars->empty() && scoreInfo.score < stars->front()) {
-      scoreInfo.score = stars->front();
-      if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
-    }
-    inTurn_ = false;
-    onPuzzleClear.Raise(scoreInfo);
-    // Won: the board takes no further taps.
-    co_return;
-  }
-
-  engine::StartRoutine(this, CoCombeMessage(comboCount));
-  if (!isUseItem) {
-    SetIce();
-    SetTimebomb();
-    // The six obstacle routines report their animation time in their first step; the
-    // turn waits for the longest of them, not for their ends.
-    auto returnPopTime = std::make_shared<float>(0.0f);
-    auto report = [returnPopTime](float seconds) { *returnPopTime = std::max(*returnPopTime, seconds); };
-    engine::StartRoutine(this, CoChameleon(report));
-    engine::StartRoutine(this, CoChangeColRow(report));
-    engine::StartRoutine(this, CoChangeTrapLayer(report));
-    engine::StartRoutine(this, CoChangeDustLayer(report));
-    engine::StartRoutine(this, CoChangeMirror(report));
-    engine::StartRoutine(this, CoChangeCobra(report));
-    if (*returnPopTime > 0) co_await engine::WaitSeconds(*returnPopTime);
-  }
-
+engine::Routine PuzzleCtrl::CoEndTests(std::vector<bool> isMissionClears) {
+  // No tap left that any reshuffle could make: the level ends at once, unlocked.
   if (grid->IsGameOverMap()) {
     co_await engine::WaitSeconds(1);
     RaiseFail(GameOver::NOTOUCHBLOCK, isMissionClears);
     SetInitAction();
     // The cleared blocks are gone: the hint must not show them.
     hintBlocksList = grid->GetHintLists();
-    touchBlocker = false;
     vaildTouch = false;
-    inTurn_ = false;
+    EnterState(PuzzleState::Idle);
     co_return;
   }
+  PuzzleState failed = PuzzleState::Idle;
   if (touchLimit <= 0) {
     co_await engine::WaitSeconds(1);
-    isWaitContinue = true;
+    failed = PuzzleState::WaitMoves;
     RaiseFail(GameOver::TOUCHLIMIT, isMissionClears);
   } else if (grid->IsTimebombZero()) {
     TLSoundHelper::Play("timebomb_explode", false, 1);
     co_await engine::WaitSeconds(1);
-    isWaitContinue = true;
+    failed = PuzzleState::WaitTimebomb;
     RaiseFail(GameOver::TIMEBOMB, isMissionClears);
   }
-  co_await CoCloseTurn();
+  co_await CoCloseTurn(failed);
 }
 
-engine::Routine PuzzleCtrl::CoCloseTurn() {
+engine::Routine PuzzleCtrl::CoClearSequence() {
+  if (joyAnimator) joyAnimator->SetAnimation(0, "ani_joy_clear", true);
+  grid->InitBlockState();
+  const BlockItem clearItem = BlockItem::COL;
+  onPuzzlePrevClear.Raise();
+  scoreInfo.touchCount = totalTouchCount;
+  scoreInfo.missions.assign(missions.begin(), missions.end());
+  co_await CoCombeMessage(comboCount);
+  co_await CoJewelBlast();
+  co_await CoClearAnimation(clearItem);
+  // A cleared level always reaches the first star.
+  const auto& stars = currentLevel->starCondition;
+  if (stars && !stars->empty() && scoreInfo.score < stars->front()) {
+    scoreInfo.score = stars->front();
+    if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
+  }
+  // Won: the board stays shut.
+  onPuzzleClear.Raise(scoreInfo);
+}
+
+engine::Routine PuzzleCtrl::CoCloseTurn(PuzzleState failed) {
   co_await CoChangeBlock(false);
   grid->SetBlockState();
   hintBlocksList = grid->GetHintLists();
   SetInitAction();
-  // After a failure that can be continued the board stays locked until the continue.
-  touchBlocker = isWaitContinue;
   vaildTouch = false;
-  inTurn_ = false;
+  // A failure the player may continue keeps the board shut until the continue has made
+  // it good; the continue may have come already, while the board reshuffled. A board
+  // without a move is judged once it could be played.
+  if (failed != PuzzleState::Idle && !IsFailureMadeGood(failed)) {
+    EnterState(failed);
+    co_return;
+  }
+  FailIfNoMove();
+  EnterState(PuzzleState::Idle);
+}
+
+void PuzzleCtrl::EnterState(PuzzleState next) {
+  state_ = next;
+  touchBlocker = next != PuzzleState::Idle;
+}
+
+bool PuzzleCtrl::IsFailureMadeGood(PuzzleState waiting) {
+  if (waiting == PuzzleState::WaitMoves) return touchLimit > 0;
+  if (waiting == PuzzleState::WaitTimebomb) return !grid->IsTimebombZero();
+  return false;
+}
+
+void PuzzleCtrl::ResumeAfterContinue() {
+  const bool waiting = state_ == PuzzleState::WaitMoves || state_ == PuzzleState::WaitTimebomb;
+  if (waiting && IsFailureMadeGood(state_)) engine::StartRoutine(this, CoResume());
+}
+
+// A continued level starts with a move, or ends as one without: as after any turn.
+engine::Routine PuzzleCtrl::CoResume() {
+  EnterState(PuzzleState::Reshuffle);
+  if (!grid->CheckVaild()) co_await CoChangeBlock(false);
+  FailIfNoMove();
+  grid->SetBlockState();
+  hintBlocksList = grid->GetHintLists();
+  EnterState(PuzzleState::Idle);
+}
+
+std::vector<bool> PuzzleCtrl::MissionClears() const {
+  std::vector<bool> clears(static_cast<size_t>(MissionCount()));
+  for (int32_t i = 0; i < MissionCount(); ++i) {
+    const PuzzleMission* m = missions[static_cast<size_t>(i)].get();
+    clears[static_cast<size_t>(i)] = m && m->count < 1;
+  }
+  return clears;
+}
+
+bool PuzzleCtrl::FailIfNoMove() {
+  if (grid->CheckVaild()) return false;
+  RaiseFail(GameOver::NOTOUCHBLOCK, MissionClears());
+  return true;
 }
 
 void PuzzleCtrl::RaiseFail(GameOver kind, std::vector<bool> clears) {
@@ -424,7 +482,8 @@ void PuzzleCtrl::RaiseFail(GameOver kind, std::vector<bool> clears) {
 }
 
 void PuzzleCtrl::SpendMove() {
-  --touchLimit;
+  // Moves never go below zero.
+  touchLimit = std::max(0, touchLimit - 1);
   ++totalTouchCount;
   onRemainCount.Raise(touchLimit);
 }

@@ -2,7 +2,9 @@
 // The controller of one single-player level: builds the board from the level record,
 // runs the level start and one turn per valid tap (clear, score, items, fall and refill,
 // the obstacles' turn, then the clear and failure tests), and reports through six events.
-// `touchBlocker` serialises it all: a turn sets it first and clears it only at its end.
+// One state value (`PuzzleState`, changed only by EnterState) says what the controller is
+// doing; `touchBlocker`, the lock the play scene reads, is set in every state but Idle, so
+// a turn, a reshuffle or a failure waiting for its continue takes no tap.
 //
 // The methods are spread over several files by responsibility: PuzzleCtrl.cpp (level
 // start, taps, the turn), PuzzleCtrlMatch.cpp (group clear, hit rules, scoring),
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,17 @@ class GameData;
 }
 
 namespace board {
+
+// What the controller is doing, and so whether it takes taps: only Idle does.
+enum class PuzzleState : int32_t {
+  Loading,       // from LoadLevel to the end of the level start
+  Idle,          // taking taps and item buttons
+  Turn,          // one tap's turn, up to its closing step
+  Reshuffle,     // the shuffle item, or the reshuffle after a continue
+  WaitMoves,     // failed by running out of moves: shut until a continue gives moves
+  WaitTimebomb,  // failed by a time bomb at zero: shut until a continue gives it lives
+  Won,           // cleared: shut for good
+};
 
 class PuzzleCtrl : public engine::Component {
  public:
@@ -69,6 +83,8 @@ class PuzzleCtrl : public engine::Component {
   engine::Ref<engine::Object> remainCountObj;
   engine::Ref<engine::Object> curtain;
 
+  // The input lock the play scene reads: set in every state but Idle. Only EnterState
+  // writes it.
   bool touchBlocker = false;
   int32_t iceCount = 1;
   int32_t touchLimit = 0;
@@ -87,9 +103,6 @@ class PuzzleCtrl : public engine::Component {
   float hintTime = 0;
   bool isReadyRibbonPopupClose = false;
   std::vector<BlockList> hintBlocksList;
-  // Set by a failure that the play scene may continue (moves or time-bomb lives): no tap
-  // is taken until it does, so the moves cannot run below zero.
-  bool isWaitContinue = false;
 
   void Awake() override;
   void Update() override;
@@ -104,6 +117,7 @@ class PuzzleCtrl : public engine::Component {
   const std::array<engine::Ref<PuzzleMission>, kMissionSlots>& GetMissions() const { return missions; }
   // The mission slots in use: one per mission of the level.
   int32_t MissionCount() const;
+  PuzzleState State() const { return state_; }
 
   // ---- group clear, hits, scoring ----
   engine::Routine CoNormalMatch(BlockHandler* touchBlock);
@@ -126,7 +140,10 @@ class PuzzleCtrl : public engine::Component {
   void SetWater(bool isStart);
   engine::Routine CoSetWater(bool isStart);
   void SetDirection(DirectionType direction, int32_t count);
-  // The row just above the water: 0 when there is none, 9 when the board is under water.
+  // Counts the falls of one pass against their landings.
+  struct MoveTally;
+  // The row just above the water surface (the highest rising row of column 0): 0 when
+  // row 0 does not rise, 9 when the board is under water.
   int32_t WaterLine() const;
 
   // ---- special items, reshuffles, level end, continues ----
@@ -137,6 +154,17 @@ class PuzzleCtrl : public engine::Component {
   engine::Routine SetItemComposes(BlockHandler* touchBlock);
   engine::Routine CoItemMatchCrash(BlockList matchBlocks);
   engine::Routine CoDelayItemMatchCrash(BlockHandler* matchBlock, float delay);
+  // The steps of one blast: the marks that make its hit list, the strikes, the patterns.
+  std::vector<engine::Ref<BlockHandler>> MarkBlast(const std::vector<engine::Ref<BlockHandler>>& entries);
+  void StrikeHit(BlockHandler* hit);
+  void StartDelayedHit(const engine::Ref<BlockHandler>& hit, float delay);
+  static bool IsRocketBlast(BlockItem kind, UseItem armed);
+  // When a rocket's sweep reaches `hit`; none for a hit off its lines.
+  static std::optional<float> RocketHitDelay(BlockItem kind, UseItem armed, Point item, Point hit);
+  engine::Routine CoCubeBlast(std::vector<engine::Ref<BlockHandler>> hits, engine::Ref<BlockHandler> item, bool armed,
+                              engine::Vec3 position);
+  engine::Routine CoBigCubeBlast(std::vector<engine::Ref<BlockHandler>> hits, engine::Ref<BlockHandler> item,
+                                 Point itemCell);
   engine::Routine CoDelayExtendBlock(BlockHandler* extendBlock, BlockItem item);
   // Points of one item blast of `n` entries (the item and vanished entries counted).
   static int32_t ItemScore(int32_t n) { return n <= 2 ? 60 : GroupScore(n); }
@@ -177,14 +205,64 @@ class PuzzleCtrl : public engine::Component {
   void BuildBoard();
   void ShowHint();
   engine::Routine CoStart();
+  // The turn of one tap, in its steps.
   engine::Routine CoTouch(BlockHandler* touchBlock);
-  engine::Routine CoCloseTurn();
+  engine::Routine CoDispatchTap(BlockHandler* touchBlock, bool isUseItem);
+  void RefuseTap(BlockHandler* touchBlock, Point cell);
+  engine::Routine CoObstacleTurn();
+  engine::Routine CoEndTests(std::vector<bool> isMissionClears);
+  engine::Routine CoClearSequence();
+  engine::Routine CoCloseTurn(PuzzleState failed);
+  // The one place the controller's state changes.
+  void EnterState(PuzzleState next);
+  // Whether the continue has made good what shut the board (a wait state).
+  bool IsFailureMadeGood(PuzzleState waiting);
+  void ResumeAfterContinue();
+  engine::Routine CoResume();
+  // One flag per mission of the level: its count has reached zero.
+  std::vector<bool> MissionClears() const;
   void RaiseFail(GameOver kind, std::vector<bool> clears);
+  // A board that no reshuffle gave a move ends the level; true when it did.
+  bool FailIfNoMove();
   void SpendMove();
   void MissionCountBlock(BlockHandler* block, engine::Vec3 offset);
-  // False when no reshuffle can give the board a move (reported as NOTOUCHBLOCK).
-  bool ReshuffleUntilMove();
+  // The item a group of `n` makes, counted in the game record.
+  static BlockItem ItemForGroup(int32_t n);
+  // The hits of a group clear on the group and its side, in order.
+  void DestroyPass(const std::vector<engine::Ref<BlockHandler>>& struck, BlockColor colour);
+  // The steps of one hit on a block. HitByKind is false when the hit ends without its
+  // last step (a brooch).
+  bool HitByKind(BlockHandler* block, const Data::BlockInfo& copy);
+  void LifeHit(BlockHandler* block, const Data::BlockInfo& copy);
+  void RemakeBlock(BlockHandler* block);
+  void CountAndRemove(BlockHandler* block);
+  void BreakMagicpot(BlockHandler* pot);
+  void HitOwningCrystal(Point neighbour);
+  // The gather of blocks onto one of them before they become one: each rises `lift`
+  // toward the camera and flies to `onto` in 0.4 s; each but `keep` is marked as on its
+  // way out.
+  static void Gather(const BlockList& blocks, const BlockHandler* onto, float lift, const BlockHandler* keep);
+  // The show of the three banners: springs open, holds, squashes and closes, 1.5 s in all;
+  // `particle` plays as it opens.
+  static engine::Routine CoBannerPop(engine::Ref<engine::Object> banner, engine::Ref<engine::ParticleEmitter> particle);
+  // The reshuffle a play turn shows: the banner and 15 reshuffles 0.1 s apart.
+  engine::Routine CoTimedReshuffle();
+  // Reshuffles within the frame until a move exists or none can.
+  void ReshuffleUntilMove();
   void RemoveCrystal(Point at);
+  // The new jewels of one refill, in the order they were made, and by the side they
+  // entered from.
+  struct NewJewels {
+    BlockList all, fromTop, fromBottom;
+  };
+  const std::vector<Data::SpawnInfo>& SpawnRules() const;
+  // A block that stops a fall (a fixed blocker, or any block in a cage) ends a column's
+  // open run.
+  bool StopsRefill(int32_t x, int32_t y) const;
+  void EnterColumn(int32_t c, const std::shared_ptr<MoveTally>& tally, NewJewels& jewels);
+  void ApplySpawnRule(size_t i, NewJewels& jewels);
+  // The mission that limits a sinker rule; none (reported once) when the level has none.
+  const PuzzleMission* SinkerRuleMission(size_t i, const Data::SpawnInfo& rule);
   LayerType LayerTypeAt(Point p) const;
   bool LevelHasWater() const;
   engine::Vec3 WaterPosition() const;
@@ -193,7 +271,7 @@ class PuzzleCtrl : public engine::Component {
   static void SaveGameRecord();
 
   std::vector<bool> loggedSinkerRules_;  // per spawn rule: the missing mission was reported
-  bool inTurn_ = false;
+  PuzzleState state_ = PuzzleState::Loading;
 };
 
 }  // namespace board

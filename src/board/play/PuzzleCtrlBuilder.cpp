@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SkeletonAnimation.h"
@@ -26,6 +27,15 @@ Object* Child(Object* parent, const std::string& name, Vec3 at) {
 
 // The pieces around the board (gauge, banners, water, curtain) are interface pictures.
 constexpr const char* kHudCollection = "ui";
+
+// The mascot's pictures: one per frame of each of its animations, named after it.
+constexpr const char* kMascotCollection = "mascot";
+
+std::vector<std::string> Frames(const std::string& animation, int count) {
+  std::vector<std::string> frames;
+  for (int i = 0; i < count; ++i) frames.push_back(animation + "_" + std::to_string(i));
+  return frames;
+}
 
 engine::SpriteRenderer* Sprite(Object* o, const std::string& name) {
   auto* s = o->AddComponent<engine::SpriteRenderer>();
@@ -99,10 +109,11 @@ PuzzleCtrl* PuzzleCtrlBuilder::Build(engine::Object* parent) {
   Sprite(shuffling, "img_shuffle");
   ctrl->shuffling = shuffling;
 
-  Object* joy = Child(root, "joy", {3.4f, 7.0f, -1});
+  Object* joy = Child(root, "joy", {3.25f, 6.45f, -1});
   auto* skeleton = joy->AddComponent<engine::SkeletonAnimation>();
-  skeleton->DefineAnimation("ani_joy_default", 1.0f);
-  skeleton->DefineAnimation("ani_joy_clear", 1.5f);
+  skeleton->SetSprite(kMascotCollection, "ani_joy_default_0");
+  skeleton->DefineAnimation("ani_joy_default", 1.0f, Frames("ani_joy_default", 4));
+  skeleton->DefineAnimation("ani_joy_clear", 1.5f, Frames("ani_joy_clear", 6));
   ctrl->joyAnimator = skeleton;
   // The player reports each completed cycle; the controller wants the cycles of one
   // animation counted since it began.

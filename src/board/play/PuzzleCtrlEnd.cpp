@@ -28,9 +28,22 @@ namespace {
 constexpr int kMaxReshuffles = 1000;
 constexpr int kTimedReshuffles = 15;
 
-// The shared show of the three banners: springs open, holds, squashes and closes; 1.5 s.
-// `particle` plays as the first tween starts.
-engine::Routine CoBannerPop(engine::Ref<engine::Object> banner, engine::Ref<engine::ParticleEmitter> particle) {
+bool IsBoardCell(const BlockGrid& grid, int32_t x, int32_t y) {
+  const LayerHandler* layer = grid.layers(x, y).get();
+  return layer && static_cast<LayerType>(layer->info.layerType) != LayerType::EMPTY;
+}
+
+bool IsItemAt(const BlockGrid& grid, int32_t x, int32_t y) {
+  const BlockHandler* b = grid.ExtantAt(x, y);
+  return b && IsBoardCell(grid, x, y) && static_cast<BlockType>(b->info.blockType) == BlockType::ITEM;
+}
+
+}  // namespace
+
+// ---- banners and reshuffles ----
+
+engine::Routine PuzzleCtrl::CoBannerPop(engine::Ref<engine::Object> banner,
+                                        engine::Ref<engine::ParticleEmitter> particle) {
   if (engine::Object* o = banner.get()) {
     o->SetActive(true);
     o->transform().SetLocalScale({0, 1, 1});
@@ -45,66 +58,33 @@ engine::Routine CoBannerPop(engine::Ref<engine::Object> banner, engine::Ref<engi
   if (engine::Object* o = banner.get()) o->SetActive(false);
 }
 
-bool IsBoardCell(const BlockGrid& grid, int32_t x, int32_t y) {
-  const LayerHandler* layer = grid.layers(x, y).get();
-  return layer && static_cast<LayerType>(layer->info.layerType) != LayerType::EMPTY;
-}
-
-BlockHandler* ExtantAt(const BlockGrid& grid, int32_t x, int32_t y) {
-  BlockHandler* b = grid.blocks(x, y).get();
-  return BlockGrid::IsExtantBlock(b) ? b : nullptr;
-}
-
-bool IsItemAt(const BlockGrid& grid, int32_t x, int32_t y) {
-  const BlockHandler* b = ExtantAt(grid, x, y);
-  return b && IsBoardCell(grid, x, y) && static_cast<BlockType>(b->info.blockType) == BlockType::ITEM;
-}
-
-}  // namespace
-
-// ---- reshuffles ----
-
-bool PuzzleCtrl::ReshuffleUntilMove() {
-  if (grid->CheckVaild()) return true;
+void PuzzleCtrl::ReshuffleUntilMove() {
+  if (grid->CheckVaild()) return;
   if (!grid->CanResetBlockMakeMove()) {
     Debugger::LogError("PuzzleCtrl.CoChangeBlock : no reshuffle can give this board a move");
-    return false;
+    return;
   }
   for (int i = 0; i < kMaxReshuffles; ++i) {
     grid->ResetBlock();
-    if (grid->CheckVaild()) return true;
+    if (grid->CheckVaild()) return;
   }
   Debugger::LogError("PuzzleCtrl.CoChangeBlock : no move after " + std::to_string(kMaxReshuffles) + " reshuffles");
-  return false;
 }
 
-namespace {
-// A board that no reshuffle helps ends the level, as one without a valid tap does. After a
-// failure that the player may continue, that failure has been reported already.
-void ReportNoMove(PuzzleCtrl& c, const std::function<void(std::vector<bool>)>& raise) {
-  if (c.isWaitContinue) return;
-  std::vector<bool> clears(static_cast<size_t>(c.MissionCount()));
-  for (int32_t i = 0; i < c.MissionCount(); ++i) {
-    const PuzzleMission* m = c.missions[static_cast<size_t>(i)].get();
-    clears[static_cast<size_t>(i)] = m && m->count < 1;
-  }
-  raise(std::move(clears));
-}
-}  // namespace
-
-engine::Routine PuzzleCtrl::CoChangeBlock(bool isStart) {
-  if (grid->CheckVaild()) co_return;
-  const auto raise = [this](std::vector<bool> clears) { RaiseFail(GameOver::NOTOUCHBLOCK, std::move(clears)); };
-  if (isStart) {
-    if (!ReshuffleUntilMove()) ReportNoMove(*this, raise);
-    co_return;
-  }
+engine::Routine PuzzleCtrl::CoTimedReshuffle() {
   engine::StartRoutine(this, CoShufflingMessage());
   for (int i = 0; i < kTimedReshuffles; ++i) {
     grid->ResetBlock();
     co_await engine::WaitSeconds(0.1);
   }
-  if (!ReshuffleUntilMove()) ReportNoMove(*this, raise);
+}
+
+// Whether a move was found is for the caller to judge: a failure waiting for its continue
+// reports a board without a move only once the continue has come.
+engine::Routine PuzzleCtrl::CoChangeBlock(bool isStart) {
+  if (grid->CheckVaild()) co_return;
+  if (!isStart) co_await CoTimedReshuffle();
+  ReshuffleUntilMove();
 }
 
 engine::Routine PuzzleCtrl::CoShufflingMessage() {
@@ -113,17 +93,13 @@ engine::Routine PuzzleCtrl::CoShufflingMessage() {
 }
 
 engine::Routine PuzzleCtrl::CoItemChangeBlock() {
-  touchBlocker = true;
-  engine::StartRoutine(this, CoShufflingMessage());
-  for (int i = 0; i < kTimedReshuffles; ++i) {
-    grid->ResetBlock();
-    co_await engine::WaitSeconds(0.1);
-  }
-  if (!ReshuffleUntilMove())
-    ReportNoMove(*this, [this](std::vector<bool> clears) { RaiseFail(GameOver::NOTOUCHBLOCK, std::move(clears)); });
+  EnterState(PuzzleState::Reshuffle);
+  co_await CoTimedReshuffle();
+  ReshuffleUntilMove();
+  FailIfNoMove();
   grid->SetBlockState();
   hintBlocksList = grid->GetHintLists();
-  touchBlocker = false;
+  EnterState(PuzzleState::Idle);
 }
 
 // ---- in-level items ----
@@ -176,7 +152,7 @@ engine::Routine PuzzleCtrl::CoClearAnimation(BlockItem item) {
     std::vector<engine::Ref<BlockHandler>> checkVaildBlocks;
     for (int32_t x = 0; x < grid->rows; ++x)
       for (int32_t y = 0; y < grid->cols; ++y) {
-        BlockHandler* b = ExtantAt(*grid, x, y);
+        BlockHandler* b = grid->ExtantAt(x, y);
         if (!b || !IsBoardCell(*grid, x, y)) continue;
         if (static_cast<BlockType>(b->info.blockType) == BlockType::NORMAL) checkVaildBlocks.emplace_back(b);
         if (static_cast<BlockType>(b->info.blockType) == BlockType::ITEM) isRemainItem = true;
@@ -221,7 +197,7 @@ engine::Routine PuzzleCtrl::CoDelayClearChangeBlock(BlockHandler* changeBlock) {
   TLSoundHelper::Play("createbonus", false, 1);
   // Fired already when the scan reached it first; the points are earned all the same.
   BlockHandler* b = ref.get();
-  if (b && grid->blocks.Contains(b->point) && grid->blocks[b->point].get() == b)
+  if (grid->Standing(b))
     grid->CreateBlock(gameObject(), b->point, b->info, currentRate, false);
   scoreInfo.score += 500;
   if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
@@ -233,20 +209,11 @@ void PuzzleCtrl::OnCompleteJoyAnimator(const std::string& state, int32_t, int32_
 
 // ---- continues and the move counter ----
 
-namespace {
-// A continue ends the wait that the failure began; the board opens once the turn that
-// failed has closed.
-void EndWait(PuzzleCtrl& c, bool inTurn) {
-  if (!c.isWaitContinue) return;
-  c.isWaitContinue = false;
-  if (!inTurn) c.touchBlocker = false;
-}
-}  // namespace
-
+// A continue opens the board only once it has made good what failed.
 void PuzzleCtrl::AddMove() {
   touchLimit += 5;
   onRemainCount.Raise(touchLimit);
-  EndWait(*this, inTurn_);
+  ResumeAfterContinue();
 }
 
 void PuzzleCtrl::AddTimebomb() {
@@ -255,7 +222,7 @@ void PuzzleCtrl::AddTimebomb() {
       b->info.blockLife += 5;
       grid->CreateBlock(gameObject(), b->point, b->info, currentRate, false);
     }
-  EndWait(*this, inTurn_);
+  ResumeAfterContinue();
 }
 
 void PuzzleCtrl::SetPlayerMove(int32_t count) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/TweenFactories.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/core/Coordinate.h"
 #include "src/board/play/IPuzzleAchievement.h"
 #include "src/board/play/PuzzleCtrl.h"
@@ -18,11 +19,9 @@ namespace tw = engine::tween;
 using SvcModule::TLSound::TLSoundHelper;
 using SvcPlatform::Diagnostics::Debugger;
 
-namespace {
-
 // Counts the moves a pass starts and the ones that have ended. A view destroyed in
 // mid-move never reports, so the pass also ends once none of its views is still moving.
-struct MoveTally {
+struct PuzzleCtrl::MoveTally {
   int32_t moves = 0;
   int32_t done = 0;
   std::vector<engine::Ref<BlockHandler>> moving;
@@ -35,6 +34,10 @@ struct MoveTally {
     });
   }
 };
+
+namespace {
+
+using MoveTally = PuzzleCtrl::MoveTally;
 
 void StartMove(const std::shared_ptr<MoveTally>& tally, BlockHandler* b, MoveDirectionType type) {
   ++tally->moves;
@@ -106,112 +109,124 @@ engine::Routine PuzzleCtrl::CoMoveBlock() {
 }
 
 engine::Routine PuzzleCtrl::CoMoveRemainBlock() {
+  // 1. One refill more for every spawn rule.
   for (int32_t& counter : spawnIntervals) --counter;
 
+  // 2. New jewels fill each column's open runs, from the top and from below.
   auto tally = std::make_shared<MoveTally>();
-  BlockList all, fromTop, fromBottom;
-  const Data::BlockInfo jewel(static_cast<int32_t>(BlockType::NORMAL), 0, 0, static_cast<int32_t>(BlockColor::RANDOM));
+  NewJewels jewels;
+  for (int32_t c = 0; c < grid->rows; ++c) EnterColumn(c, tally, jewels);
 
-  const auto stops = [this](int32_t x, int32_t y) {
-    const BlockHandler* b = grid->blocks.At(x, y).get();
-    if (!BlockGrid::IsExtantBlock(b)) return false;
-    const bool fixedBlocker = static_cast<BlockType>(b->info.blockType) == BlockType::BLOCKER && BlockGrid::IsFixedBlock(b);
-    return fixedBlocker || LayerTypeAt({x, y}) == LayerType::CAGE;
-  };
-  const auto qualifies = [this](int32_t x, int32_t y, DirectionType dir) {
-    if (BlockGrid::IsExtantBlock(grid->blocks.At(x, y).get())) return false;
-    const LayerHandler* layer = grid->layers.At(x, y).get();
-    return layer && static_cast<LayerType>(layer->info.layerType) != LayerType::CAGE && grid->directions.At(x, y) == dir;
-  };
-  const auto create = [&](int32_t x, int32_t y, int32_t startRow, MoveDirectionType type, BlockList& entry) {
-    grid->CreateBlock(gameObject(), Point(x, y), jewel, currentRate, false);
-    BlockHandler* b = grid->blocks.At(x, y).get();
-    if (!b) return;
-    b->action = BlockAction::NONACTION;
-    engine::Vec3 at = Coordinate::PuzzleToWorld(Point(x, startRow));
-    at.z -= 0.5f;
-    b->transform().SetLocalPosition(at);
-    StartMove(tally, b, type);
-    entry.push_back(b);
-    all.push_back(b);
-  };
+  // 3. The spawn rules turn some of the new jewels into their blocks.
+  for (size_t i = 0; i < spawnIntervals.size() && i < SpawnRules().size(); ++i) ApplySpawnRule(i, jewels);
 
-  for (int32_t c = 0; c < grid->rows; ++c) {
-    int32_t top = -1;
-    for (int32_t y = grid->cols - 1; y >= 0; --y)
-      if (stops(c, y)) {
-        top = y;
-        break;
-      }
-    int32_t s = 10;
-    for (int32_t y = top + 1; y < grid->cols; ++y)
-      if (qualifies(c, y, DirectionType::DOWN)) create(c, y, s++, MoveDirectionType::DOWN, fromTop);
-
-    int32_t bottom = grid->cols;
-    for (int32_t y = 0; y < grid->cols; ++y)
-      if (stops(c, y)) {
-        bottom = y;
-        break;
-      }
-    s = -2;
-    for (int32_t y = bottom - 1; y >= 0; --y)
-      if (qualifies(c, y, DirectionType::UP)) create(c, y, s--, MoveDirectionType::UP, fromBottom);
-  }
-
-  const std::vector<Data::SpawnInfo> none;
-  const auto& rules = currentLevel && currentLevel->spawnInfo ? *currentLevel->spawnInfo : none;
-  for (size_t i = 0; i < spawnIntervals.size() && i < rules.size(); ++i) {
-    const Data::SpawnInfo& rule = rules[i];
-    int32_t k = grid->GetBlockTypeCount(Data::BlockInfo(rule.blockType, rule.detailType, 0, 0));
-    if (k >= rule.max) spawnIntervals[i] = rule.interval + 1;
-    const int32_t n = k + rule.spawnCount > rule.max ? rule.max - k : rule.spawnCount;
-    if (!((spawnIntervals[i] < 1 || k < rule.min) && n >= 1)) continue;
-
-    const bool isSinker = static_cast<BlockType>(rule.blockType) == BlockType::SINKER;
-    const PuzzleMission* limit = nullptr;
-    if (isSinker) {
-      for (int32_t m = 0; m < MissionCount() && !limit; ++m) {
-        const PuzzleMission* slot = missions[static_cast<size_t>(m)].get();
-        if (slot && slot->missionInfo.type == rule.blockType && slot->missionInfo.detailType == rule.detailType)
-          limit = slot;
-      }
-      if (!limit) {
-        // Without a mission there is no count of sinkers still wanted: the rule makes none.
-        if (!loggedSinkerRules_[i]) {
-          loggedSinkerRules_[i] = true;
-          Debugger::LogError("PuzzleCtrl.CoMoveRemainBlock : spawn rule " + std::to_string(i) + " of level " +
-                             std::to_string(currentLevel->stage) + " drops sinker kind " +
-                             std::to_string(rule.detailType) + " but no mission asks for it; it drops nothing");
-        }
-        continue;
-      }
-    }
-
-    for (int32_t r = 0; r < n; ++r) {
-      if (isSinker && limit->count - k < 1) break;
-      const BlockList& pool = !isSinker ? all : IsSinkerLeavingAtBottom(rule.detailType) ? fromTop : fromBottom;
-      const BlockList candidates = GetSpawnValidMoveList(pool, rule);
-      if (candidates.empty()) break;
-      BlockHandler* chosen =
-          candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
-      RemoveFrom(all, chosen);
-      RemoveFrom(fromTop, chosen);
-      RemoveFrom(fromBottom, chosen);
-      chosen->info.blockType = rule.blockType;
-      chosen->info.blockColor = rule.blockColor;
-      chosen->info.detailType = rule.detailType;
-      chosen->info.blockLife = rule.blockLife;
-      const engine::Vec3 at = chosen->transform().localPosition();
-      grid->CreateBlock(gameObject(), chosen->point, chosen->info, currentRate, false);
-      chosen->transform().SetLocalPosition(at);
-      spawnIntervals[i] = rule.interval;
-      ++k;
-    }
-  }
-
+  // 4. The refill ends when every new jewel has arrived.
   const MoveTally* t = tally.get();
   engine::WaitUntil settled([t] { return t->Settled(); });
   co_await settled;
+}
+
+const std::vector<Data::SpawnInfo>& PuzzleCtrl::SpawnRules() const {
+  static const std::vector<Data::SpawnInfo> none;
+  return currentLevel && currentLevel->spawnInfo ? *currentLevel->spawnInfo : none;
+}
+
+bool PuzzleCtrl::StopsRefill(int32_t x, int32_t y) const {
+  const BlockHandler* b = grid->ExtantAt(x, y);
+  if (!b) return false;
+  return (TypeOf(b->info) == BlockType::BLOCKER && BlockGrid::IsFixedBlock(b)) || LayerTypeAt({x, y}) == LayerType::CAGE;
+}
+
+void PuzzleCtrl::EnterColumn(int32_t c, const std::shared_ptr<MoveTally>& tally, NewJewels& jewels) {
+  const Data::BlockInfo jewel(static_cast<int32_t>(BlockType::NORMAL), 0, 0, static_cast<int32_t>(BlockColor::RANDOM));
+  const auto qualifies = [this, c](int32_t y, DirectionType dir) {
+    if (grid->ExtantAt(c, y)) return false;
+    const LayerHandler* layer = grid->layers.At(c, y).get();
+    return layer && static_cast<LayerType>(layer->info.layerType) != LayerType::CAGE && grid->directions.At(c, y) == dir;
+  };
+  // A new jewel starts at row `startRow` of its column and moves to its cell.
+  const auto enter = [&](int32_t y, int32_t startRow, MoveDirectionType type, BlockList& side) {
+    grid->CreateBlock(gameObject(), Point(c, y), jewel, currentRate, false);
+    BlockHandler* b = grid->blocks.At(c, y).get();
+    if (!b) return;
+    b->action = BlockAction::NONACTION;
+    engine::Vec3 at = Coordinate::PuzzleToWorld(Point(c, startRow));
+    at.z -= 0.5f;
+    b->transform().SetLocalPosition(at);
+    StartMove(tally, b, type);
+    side.push_back(b);
+    jewels.all.push_back(b);
+  };
+
+  // From the top: the rows above the highest block that stops a fall, lowest first.
+  int32_t top = -1;
+  for (int32_t y = grid->cols - 1; y >= 0 && top < 0; --y)
+    if (StopsRefill(c, y)) top = y;
+  int32_t s = 10;
+  for (int32_t y = top + 1; y < grid->cols; ++y)
+    if (qualifies(y, DirectionType::DOWN)) enter(y, s++, MoveDirectionType::DOWN, jewels.fromTop);
+
+  // From below: the rows under the lowest such block, highest first.
+  int32_t bottom = grid->cols;
+  for (int32_t y = 0; y < grid->cols && bottom == grid->cols; ++y)
+    if (StopsRefill(c, y)) bottom = y;
+  s = -2;
+  for (int32_t y = bottom - 1; y >= 0; --y)
+    if (qualifies(y, DirectionType::UP)) enter(y, s--, MoveDirectionType::UP, jewels.fromBottom);
+}
+
+const PuzzleMission* PuzzleCtrl::SinkerRuleMission(size_t i, const Data::SpawnInfo& rule) {
+  for (int32_t m = 0; m < MissionCount(); ++m) {
+    const PuzzleMission* slot = missions[static_cast<size_t>(m)].get();
+    if (slot && slot->missionInfo.type == rule.blockType && slot->missionInfo.detailType == rule.detailType)
+      return slot;
+  }
+  // Without a mission there is no count of sinkers still wanted: the rule makes none.
+  if (!loggedSinkerRules_[i]) {
+    loggedSinkerRules_[i] = true;
+    Debugger::LogError("PuzzleCtrl.CoMoveRemainBlock : spawn rule " + std::to_string(i) + " of level " +
+                       std::to_string(currentLevel->stage) + " drops sinker kind " + std::to_string(rule.detailType) +
+                       " but no mission asks for it; it drops nothing");
+  }
+  return nullptr;
+}
+
+void PuzzleCtrl::ApplySpawnRule(size_t i, NewJewels& jewels) {
+  const Data::SpawnInfo& rule = SpawnRules()[i];
+  // 1-3. Due when its interval has run out or the board holds fewer than its minimum,
+  // and never past its maximum.
+  int32_t k = grid->GetBlockTypeCount(Data::BlockInfo(rule.blockType, rule.detailType, 0, 0));
+  if (k >= rule.max) spawnIntervals[i] = rule.interval + 1;
+  const int32_t n = k + rule.spawnCount > rule.max ? rule.max - k : rule.spawnCount;
+  if (!((spawnIntervals[i] < 1 || k < rule.min) && n >= 1)) return;
+
+  const bool isSinker = static_cast<BlockType>(rule.blockType) == BlockType::SINKER;
+  const PuzzleMission* limit = isSinker ? SinkerRuleMission(i, rule) : nullptr;
+  if (isSinker && !limit) return;
+
+  // 4. Up to n of the new jewels in its columns become its block.
+  for (int32_t r = 0; r < n; ++r) {
+    if (isSinker && limit->count - k < 1) break;
+    const BlockList& pool = !isSinker                                  ? jewels.all
+                            : IsSinkerLeavingAtBottom(rule.detailType) ? jewels.fromTop
+                                                                       : jewels.fromBottom;
+    const BlockList candidates = GetSpawnValidMoveList(pool, rule);
+    if (candidates.empty()) break;
+    BlockHandler* chosen = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    RemoveFrom(jewels.all, chosen);
+    RemoveFrom(jewels.fromTop, chosen);
+    RemoveFrom(jewels.fromBottom, chosen);
+    chosen->info.blockType = rule.blockType;
+    chosen->info.blockColor = rule.blockColor;
+    chosen->info.detailType = rule.detailType;
+    chosen->info.blockLife = rule.blockLife;
+    // Rebuilt where it is, it goes on moving toward its cell.
+    const engine::Vec3 at = chosen->transform().localPosition();
+    grid->CreateBlock(gameObject(), chosen->point, chosen->info, currentRate, false);
+    chosen->transform().SetLocalPosition(at);
+    spawnIntervals[i] = rule.interval;
+    ++k;
+  }
 }
 
 BlockList PuzzleCtrl::GetSpawnValidMoveList(const BlockList& moveList, const Data::SpawnInfo& spawnInfo) {
@@ -242,10 +257,11 @@ BlockSinkerDirection PuzzleCtrl::GetSinkerArrow() const {
 // ---- water ----
 
 int32_t PuzzleCtrl::WaterLine() const {
-  if (!grid || grid->directions.empty()) return 0;
-  int32_t r = 0;
-  while (r < grid->cols && grid->directions.At(0, r) == DirectionType::UP) ++r;
-  return r;
+  if (!grid || grid->directions.empty() || grid->directions.At(0, 0) == DirectionType::DOWN) return 0;
+  // The surface is the highest rising row, even where a level leaves falling rows below it.
+  for (int32_t r = grid->cols - 1; r > 0; --r)
+    if (grid->directions.At(0, r) == DirectionType::UP) return r + 1;
+  return 1;
 }
 
 void PuzzleCtrl::SetDirection(DirectionType direction, int32_t count) {

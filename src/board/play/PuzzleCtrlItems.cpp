@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenFactories.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/core/Coordinate.h"
 #include "src/board/effects/BlockAnimation.h"
 #include "src/board/play/PuzzleCtrl.h"
@@ -30,9 +31,6 @@ namespace {
 
 using RefList = std::vector<engine::Ref<BlockHandler>>;
 
-BlockType TypeOf(const Data::BlockInfo& info) { return static_cast<BlockType>(info.blockType); }
-BlockBlocker BlockerOf(const Data::BlockInfo& info) { return static_cast<BlockBlocker>(info.detailType); }
-BlockItem ItemOf(const Data::BlockInfo& info) { return static_cast<BlockItem>(info.detailType); }
 bool IsItem(const BlockHandler* b) { return b && TypeOf(b->info) == BlockType::ITEM; }
 
 RefList Refs(const BlockList& list) { return RefList(list.begin(), list.end()); }
@@ -44,14 +42,6 @@ bool Holds(const RefList& list, const BlockHandler* b) {
 float Seconds(int32_t cells, float each) { return static_cast<float>(cells) * each; }
 
 }  // namespace
-
-// A view that was destroyed this frame still answers until the frame ends; only the one
-// standing in its board slot counts as there.
-static BlockHandler* OnBoard(const BlockGrid* grid, const engine::Ref<BlockHandler>& ref) {
-  BlockHandler* b = ref.get();
-  if (!b || !grid || !grid->blocks.Contains(b->point) || grid->blocks[b->point].get() != b) return nullptr;
-  return b;
-}
 
 bool PuzzleCtrl::IsVaildItem(BlockHandler* touchBlock) {
   if (!touchBlock) return false;
@@ -88,12 +78,12 @@ bool PuzzleCtrl::IsVaildItem(BlockHandler* touchBlock) {
 
 engine::Routine PuzzleCtrl::CoComposesItemMatch(BlockHandler* touchBlock) {
   engine::Ref<BlockHandler> tapped(touchBlock);
-  if (!OnBoard(grid.get(), tapped)) co_return;
+  if (!grid->Standing(tapped.get())) co_return;
   vaildTouch = true;
   SpendMove();
 
   co_await SetItemComposes(touchBlock);
-  BlockHandler* item = OnBoard(grid.get(), tapped);
+  BlockHandler* item = grid->Standing(tapped.get());
   if (!item) co_return;
   const BlockItem kind = ItemOf(item->info);
   if (kind != BlockItem::EXTENDCOLROW && kind != BlockItem::EXTENDBOMB) {
@@ -118,37 +108,30 @@ engine::Routine PuzzleCtrl::CoComposesItemMatch(BlockHandler* touchBlock) {
   }
   if (count > 0) co_await engine::WaitSeconds(0.84);
 
-  item = OnBoard(grid.get(), tapped);
+  item = grid->Standing(tapped.get());
   if (item) {
     MissionCountBlock(item, {0, 0, 0});
     engine::StartRoutine(this, CoItemMatchCrash({item}));
   }
   for (const auto& entry : blockTypeLists) {
     // A converted block struck meanwhile has gone; its routine ends at once.
-    co_await CoNormalItemMatch(OnBoard(grid.get(), entry));
+    co_await CoNormalItemMatch(grid->Standing(entry.get()));
   }
 }
 
 engine::Routine PuzzleCtrl::SetItemComposes(BlockHandler* touchBlock) {
   engine::Ref<BlockHandler> tapped(touchBlock);
-  if (!OnBoard(grid.get(), tapped)) co_return;
+  if (!grid->Standing(tapped.get())) co_return;
   const RefList itemComposes = Refs(grid->GetItemCompose(touchBlock, true));
   if (itemComposes.size() < 2) co_return;
 
-  const engine::Vec3 gatherAt = touchBlock->transform().localPosition();
-  tw::Sequence gather = tw::DOSequence();
-  for (size_t i = 1; i < itemComposes.size(); ++i) {
-    BlockHandler* b = itemComposes[i].get();
-    if (!b) continue;
-    b->status = BlockStatus::DESTROY;
-    b->transform().Translate({0, 0, -1});
-    gather.Insert(0, tw::DOLocalMove(b->gameObject(), gatherAt, 0.4).SetEase(tw::Ease::InBack, 2));
-  }
-  gather.Play();
+  BlockList merged;
+  for (size_t i = 1; i < itemComposes.size(); ++i) merged.push_back(itemComposes[i].get());
+  Gather(merged, touchBlock, 1, nullptr);
   co_await engine::WaitSeconds(0.4);
   // The gathering has ended: the merged items leave and the tapped one takes their place.
-  for (size_t i = 1; i < itemComposes.size(); ++i) DestoryBlock(OnBoard(grid.get(), itemComposes[i]), false);
-  BlockHandler* item = OnBoard(grid.get(), tapped);
+  for (size_t i = 1; i < itemComposes.size(); ++i) DestoryBlock(grid->Standing(itemComposes[i].get()), false);
+  BlockHandler* item = grid->Standing(tapped.get());
   if (!item) co_return;
   const BlockItem kind = ItemOf(item->info);
   if (kind == BlockItem::EXTENDCOLROW || kind == BlockItem::EXTENDBOMB)
@@ -158,10 +141,10 @@ engine::Routine PuzzleCtrl::SetItemComposes(BlockHandler* touchBlock) {
 engine::Routine PuzzleCtrl::CoDelayExtendBlock(BlockHandler* extendBlock, BlockItem item) {
   engine::Ref<BlockHandler> ref(extendBlock);
   co_await engine::WaitSeconds(0.3);
-  BlockHandler* b = OnBoard(grid.get(), ref);
+  BlockHandler* b = grid->Standing(ref.get());
   if (!b) co_return;
   MissionCountBlock(b, {0, 0, 0});
-  b = OnBoard(grid.get(), ref);
+  b = grid->Standing(ref.get());
   if (!b) co_return;
   if (TypeOf(b->info) == BlockType::WATER) {
     SetDirection(DirectionType::UP, 1);
@@ -170,7 +153,7 @@ engine::Routine PuzzleCtrl::CoDelayExtendBlock(BlockHandler* extendBlock, BlockI
     SetDirection(DirectionType::DOWN, 1);
     SetWater(false);
   }
-  b = OnBoard(grid.get(), ref);
+  b = grid->Standing(ref.get());
   if (!b) co_return;
   TLSoundHelper::Play("specialshow", false, 1);
   b->info.blockType = static_cast<int32_t>(BlockType::ITEM);
@@ -188,7 +171,7 @@ engine::Routine PuzzleCtrl::CoDelayExtendBlock(BlockHandler* extendBlock, BlockI
 
 engine::Routine PuzzleCtrl::CoNormalItemMatch(BlockHandler* touchBlock) {
   engine::Ref<BlockHandler> touched(touchBlock);
-  if (!OnBoard(grid.get(), touched)) co_return;
+  if (!grid->Standing(touched.get())) co_return;
   const engine::Vec3 touchedAt = touchBlock->transform().position();
   RefList itemBlocks{touched};
   constexpr double matchTime = 0.7;
@@ -196,7 +179,7 @@ engine::Routine PuzzleCtrl::CoNormalItemMatch(BlockHandler* touchBlock) {
   while (!itemBlocks.empty()) {
     const size_t loop = itemBlocks.size();
     for (size_t i = 0; i < loop; ++i) {
-      BlockHandler* source = OnBoard(grid.get(), itemBlocks[i]);
+      BlockHandler* source = grid->Standing(itemBlocks[i].get());
       if (!source) continue;
       const bool armed = useItem != UseItem::NONE;
       BlockList getItemMatchBlock;
@@ -230,7 +213,7 @@ engine::Routine PuzzleCtrl::CoNormalItemMatch(BlockHandler* touchBlock) {
       const UseItem armedKind = useItem;
       const engine::Ref<BlockHandler> sourceRef(source);
       const engine::RoutineHandle h = engine::StartRoutine(this, CoItemMatchCrash(std::move(blast)));
-      const bool waits = (OnBoard(grid.get(), sourceRef) && (sourceKind == BlockItem::POP || sourceKind == BlockItem::BIGPOP)) ||
+      const bool waits = (grid->Standing(sourceRef.get()) && (sourceKind == BlockItem::POP || sourceKind == BlockItem::BIGPOP)) ||
                          armedKind == UseItem::DRILL || armedKind == UseItem::POP;
       if (waits) co_await h;
     }
@@ -268,24 +251,54 @@ engine::Ref<BlockHandler> MakeCube(PuzzleCtrl& ctrl, int32_t colour) {
 }  // namespace
 
 engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
+  // 1. Nothing to blast, nothing scored.
   if (matchBlocks.empty() || !matchBlocks[0]) co_return;
   const auto n = static_cast<int32_t>(matchBlocks.size());
   BlockHandler* head = matchBlocks[0];
-  engine::Vec3 position = head->transform().position();
+  const engine::Vec3 position = head->transform().position();
   const Point itemCell = head->point;
   const BlockItem kind = IsItem(head) ? ItemOf(head->info) : BlockItem::NONE;
   const UseItem armed = useItem;
   const engine::Ref<BlockHandler> itemRef(head);
-  const RefList entries = Refs(matchBlocks);
 
-  RefList matchNonItemBlockItems;
+  // 2-3. The items among the entries go off at once; the rest are the blast's hits.
+  const RefList hits = MarkBlast(Refs(matchBlocks));
+
+  // 4. The item's pattern (or the armed item's) times the hits.
+  if (armed == UseItem::DRILL) {
+    if (!hits.empty()) StartDelayedHit(hits[0], 0.667f);
+    co_await engine::WaitSeconds(0.7);
+  } else if (kind == BlockItem::BOMB || kind == BlockItem::BIGBOMB) {
+    co_await engine::WaitSeconds(0.6);
+    for (const auto& hit : hits) StrikeHit(hit.get());
+  } else if (IsRocketBlast(kind, armed)) {
+    for (const auto& hit : hits)
+      if (BlockHandler* b = hit.get())
+        if (const std::optional<float> delay = RocketHitDelay(kind, armed, itemCell, b->point)) StartDelayedHit(hit, *delay);
+  } else if (kind == BlockItem::POP || armed == UseItem::POP) {
+    co_await CoCubeBlast(hits, itemRef, armed == UseItem::POP, position);
+  } else if (kind == BlockItem::BIGPOP) {
+    co_await CoBigCubeBlast(hits, itemRef, itemCell);
+  } else {
+    for (const auto& hit : hits) StrikeHit(hit.get());
+  }
+
+  // Points, for every entry handed in.
+  comboCount += n;
+  scoreInfo.score += ItemScore(n);
+  if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
+}
+
+std::vector<engine::Ref<BlockHandler>> PuzzleCtrl::MarkBlast(const std::vector<engine::Ref<BlockHandler>>& entries) {
+  RefList hits;
   for (const auto& ref : entries) {
     BlockHandler* e = ref.get();
     const bool caged = e && LayerTypeAt(e->point) == LayerType::CAGE;
     if (!caged) {
-      e = OnBoard(grid.get(), ref);
+      e = grid->Standing(ref.get());
       if (!e || !BlockGrid::IsExtantBlock(e)) continue;
       if (IsItem(e)) {
+        // Another item in the blast goes off now (a colour cube by its own blast later).
         e->status = BlockStatus::DESTROY;
         const BlockItem k = ItemOf(e->info);
         if (k != BlockItem::POP && k != BlockItem::BIGPOP) {
@@ -297,132 +310,119 @@ engine::Routine PuzzleCtrl::CoItemMatchCrash(BlockList matchBlocks) {
     }
     if (!e) continue;
     if (e->info.blockLife < 1) e->status = BlockStatus::DESTROY;
-    matchNonItemBlockItems.push_back(ref);
+    hits.push_back(ref);
   }
+  return hits;
+}
 
-  const auto strike = [this](const engine::Ref<BlockHandler>& ref) {
-    BlockHandler* b = ref.get();
-    if (!b || !grid->blocks.Contains(b->point) || grid->blocks[b->point].get() != b) return;
-    if (LayerTypeAt(b->point) == LayerType::CAGE) CrushAnimation(grid->layers[b->point].get());
-    else CrushAnimation(b);
-    DestoryBlock(b, true);
-  };
-  const auto delayed = [this](const engine::Ref<BlockHandler>& ref, float delay) {
-    if (BlockHandler* b = ref.get()) engine::StartRoutine(this, CoDelayItemMatchCrash(b, delay));
-  };
+void PuzzleCtrl::StrikeHit(BlockHandler* hit) {
+  if (!grid->Standing(hit)) return;
+  // A caged block is struck through its cage, which is what bursts.
+  if (LayerTypeAt(hit->point) == LayerType::CAGE) CrushAnimation(grid->layers[hit->point].get());
+  else CrushAnimation(hit);
+  DestoryBlock(hit, true);
+}
 
-  if (armed == UseItem::DRILL) {
-    if (!matchNonItemBlockItems.empty()) delayed(matchNonItemBlockItems[0], 0.667f);
-    co_await engine::WaitSeconds(0.7);
-  } else if (kind == BlockItem::BOMB || kind == BlockItem::BIGBOMB) {
-    co_await engine::WaitSeconds(0.6);
-    for (const auto& hit : matchNonItemBlockItems) strike(hit);
-  } else if (kind == BlockItem::COL || armed == UseItem::COL) {
-    for (const auto& hit : matchNonItemBlockItems)
-      if (BlockHandler* b = hit.get()) delayed(hit, Seconds(b->point.y, 0.05f));
-  } else if (kind == BlockItem::ROW || armed == UseItem::ROW) {
-    for (const auto& hit : matchNonItemBlockItems)
-      if (BlockHandler* b = hit.get()) delayed(hit, Seconds(b->point.x, 0.05f));
-  } else if (kind == BlockItem::COLROW) {
-    for (const auto& hit : matchNonItemBlockItems) {
-      BlockHandler* b = hit.get();
-      if (!b) continue;
-      if (b->point.y == itemCell.y) delayed(hit, Seconds(b->point.x, 0.05f));
-      else if (b->point.x == itemCell.x) delayed(hit, Seconds(b->point.y, 0.05f));
-    }
-  } else if (kind == BlockItem::BIGCOLROW) {
-    for (const auto& hit : matchNonItemBlockItems) {
-      BlockHandler* b = hit.get();
-      if (!b) continue;
-      if (std::abs(b->point.y - itemCell.y) <= 1) delayed(hit, Seconds(b->point.x, 0.05f));
-      else if (std::abs(b->point.x - itemCell.x) <= 1) delayed(hit, Seconds(b->point.y, 0.05f));
-    }
-  } else if (kind == BlockItem::POP || armed == UseItem::POP) {
-    engine::Ref<BlockHandler> cube;
-    if (armed == UseItem::POP) {
-      const BlockHandler* first = matchNonItemBlockItems.empty() ? nullptr : matchNonItemBlockItems[0].get();
-      cube = MakeCube(*this, first ? first->info.blockColor : head->info.blockColor);
-      position = {0, 0, 0};
-      co_await engine::WaitSeconds(1);
-      if (BlockHandler* c = cube.get()) scene::ObjectExt2::Bounce(c->gameObject(), 0.2f, -1, 0.4f);
-    }
-    const auto hits = static_cast<int32_t>(matchNonItemBlockItems.size());
-    for (int32_t i = 0; i < hits; ++i) {
-      if (BlockHandler* b = matchNonItemBlockItems[static_cast<size_t>(i)].get())
-        BlockAnimation::CubeCrash(position, b->transform().position(), Seconds(hits - i, 0.1f));
-      co_await engine::WaitSeconds(0.1);
-    }
-    if (hits > 0) co_await engine::WaitSeconds(0.84);
-    for (const auto& hit : matchNonItemBlockItems)
-      if (BlockHandler* b = OnBoard(grid.get(), hit)) {
-        CrushAnimation(b);
-        DestoryBlock(b, true);
-      }
-    if (armed == UseItem::POP) {
-      if (BlockHandler* c = cube.get()) {
-        CrushAnimation(c);
-        engine::Object::Destroy(c->gameObject());
-      }
-    } else if (BlockHandler* item = OnBoard(grid.get(), itemRef)) {
-      CrushAnimation(item);
-      DestoryBlock(item, true);
-    }
-  } else if (kind == BlockItem::BIGPOP) {
-    if (BlockHandler* item = itemRef.get()) scene::ObjectExt2::ShakeRot(item->gameObject(), 1, 30);
-    float longest = 0;
-    for (const auto& hit : matchNonItemBlockItems) {
-      BlockHandler* b = hit.get();
-      if (!b) continue;
-      const float delay = Seconds(std::abs(b->point.x - itemCell.x) + std::abs(b->point.y - itemCell.y), 0.1f);
-      longest = std::max(longest, delay);
-      delayed(hit, delay);
-    }
-    if (OnBoard(grid.get(), itemRef)) delayed(itemRef, longest);
-    co_await engine::WaitSeconds(longest + 0.01);
-  } else {
-    for (const auto& hit : matchNonItemBlockItems) strike(hit);
+void PuzzleCtrl::StartDelayedHit(const engine::Ref<BlockHandler>& hit, float delay) {
+  if (BlockHandler* b = hit.get()) engine::StartRoutine(this, CoDelayItemMatchCrash(b, delay));
+}
+
+bool PuzzleCtrl::IsRocketBlast(BlockItem kind, UseItem armed) {
+  return kind == BlockItem::COL || kind == BlockItem::ROW || kind == BlockItem::COLROW || kind == BlockItem::BIGCOLROW ||
+         armed == UseItem::COL || armed == UseItem::ROW;
+}
+
+// The sweep reaches a hit after 0.05 s per cell along its line: a column from row 0, a
+// row from column 0.
+std::optional<float> PuzzleCtrl::RocketHitDelay(BlockItem kind, UseItem armed, Point item, Point hit) {
+  const float alongRow = Seconds(hit.x, 0.05f);
+  const float alongColumn = Seconds(hit.y, 0.05f);
+  if (kind == BlockItem::COL || armed == UseItem::COL) return alongColumn;
+  if (kind == BlockItem::ROW || armed == UseItem::ROW) return alongRow;
+  const int32_t reach = kind == BlockItem::BIGCOLROW ? 1 : 0;
+  if (std::abs(hit.y - item.y) <= reach) return alongRow;
+  if (std::abs(hit.x - item.x) <= reach) return alongColumn;
+  return std::nullopt;
+}
+
+engine::Routine PuzzleCtrl::CoCubeBlast(std::vector<engine::Ref<BlockHandler>> hits, engine::Ref<BlockHandler> item,
+                                        bool armed, engine::Vec3 position) {
+  // 1. The armed item brings its own cube over the board and beams from the centre.
+  engine::Ref<BlockHandler> cube;
+  if (armed) {
+    const BlockHandler* first = hits.empty() ? nullptr : hits[0].get();
+    const BlockHandler* source = item.get();
+    cube = MakeCube(*this, first ? first->info.blockColor : source ? source->info.blockColor : 0);
+    position = {0, 0, 0};
+    co_await engine::WaitSeconds(1);
+    if (BlockHandler* c = cube.get()) scene::ObjectExt2::Bounce(c->gameObject(), 0.2f, -1, 0.4f);
   }
+  // 2-3. One beam every 0.1 s, timed so that all of them land together.
+  const auto count = static_cast<int32_t>(hits.size());
+  for (int32_t i = 0; i < count; ++i) {
+    if (BlockHandler* b = hits[static_cast<size_t>(i)].get())
+      BlockAnimation::CubeCrash(position, b->transform().position(), Seconds(count - i, 0.1f));
+    co_await engine::WaitSeconds(0.1);
+  }
+  if (count > 0) co_await engine::WaitSeconds(0.84);
+  // 4. Every hit at once.
+  for (const auto& hit : hits)
+    if (BlockHandler* b = grid->Standing(hit.get())) {
+      CrushAnimation(b);
+      DestoryBlock(b, true);
+    }
+  // 5. Then the cube itself.
+  if (armed) {
+    if (BlockHandler* c = cube.get()) {
+      CrushAnimation(c);
+      engine::Object::Destroy(c->gameObject());
+    }
+  } else if (BlockHandler* source = grid->Standing(item.get())) {
+    CrushAnimation(source);
+    DestoryBlock(source, true);
+  }
+}
 
-  comboCount += n;
-  scoreInfo.score += ItemScore(n);
-  if (scoreProgress) scoreProgress->SetProgress(scoreInfo);
+engine::Routine PuzzleCtrl::CoBigCubeBlast(std::vector<engine::Ref<BlockHandler>> hits, engine::Ref<BlockHandler> item,
+                                           Point itemCell) {
+  if (BlockHandler* source = item.get()) scene::ObjectExt2::ShakeRot(source->gameObject(), 1, 30);
+  // The blast spreads from the item one cell every 0.1 s; the item goes with the last.
+  float longest = 0;
+  for (const auto& hit : hits) {
+    BlockHandler* b = hit.get();
+    if (!b) continue;
+    const float delay = Seconds(std::abs(b->point.x - itemCell.x) + std::abs(b->point.y - itemCell.y), 0.1f);
+    longest = std::max(longest, delay);
+    StartDelayedHit(hit, delay);
+  }
+  if (grid->Standing(item.get())) StartDelayedHit(item, longest);
+  co_await engine::WaitSeconds(longest + 0.01);
 }
 
 engine::Routine PuzzleCtrl::CoDelayItemMatchCrash(BlockHandler* matchBlock, float delay) {
   engine::Ref<BlockHandler> ref(matchBlock);
   co_await engine::WaitSeconds(delay);
-  BlockHandler* b = OnBoard(grid.get(), ref);
-  if (!b) co_return;
-  if (LayerTypeAt(b->point) == LayerType::CAGE) CrushAnimation(grid->layers[b->point].get());
-  else CrushAnimation(b);
-  DestoryBlock(b, true);
+  StrikeHit(ref.get());
 }
 
 // ---- treasure chests ----
 
 engine::Routine PuzzleCtrl::CoComposesCombination(BlockHandler* touchBlock) {
   engine::Ref<BlockHandler> tapped(touchBlock);
-  if (!OnBoard(grid.get(), tapped)) co_return;
+  if (!grid->Standing(tapped.get())) co_return;
   BlockList matchBlocks = grid->GetCombinationMatchBlock(touchBlock);
   if (matchBlocks.size() < 2) co_return;
   vaildTouch = true;
   SpendMove();
 
-  const engine::Vec3 gatherAt = touchBlock->transform().localPosition();
-  tw::Sequence gather = tw::DOSequence();
-  for (BlockHandler* b : matchBlocks) {
-    if (b != touchBlock) b->status = BlockStatus::DESTROY;
-    b->transform().Translate({0, 0, -2});
-    gather.Insert(0, tw::DOLocalMove(b->gameObject(), gatherAt, 0.4).SetEase(tw::Ease::InBack, 2));
-  }
+  Gather(matchBlocks, touchBlock, 2, touchBlock);
   const BlockList side = grid->GetMatchSide(matchBlocks);
   matchBlocks.insert(matchBlocks.end(), side.begin(), side.end());
   const RefList entries = Refs(matchBlocks);
-  gather.Play();
   co_await engine::WaitSeconds(0.4);
 
   for (const auto& ref : entries) {
-    BlockHandler* b = OnBoard(grid.get(), ref);
+    BlockHandler* b = grid->Standing(ref.get());
     if (!b) continue;
     if (b != tapped.get() && TypeOf(b->info) == BlockType::COMBINATION) {
       DestoryLayer(b->point, Data::BlockInfo(b->info));

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenFactories.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/core/Coordinate.h"
 #include "src/board/model/MagicpotLogic.h"
 #include "src/board/effects/BlockAnimation.h"
@@ -22,12 +23,6 @@ namespace tw = engine::tween;
 using SvcModule::TLSound::TLSoundHelper;
 
 namespace {
-
-BlockType TypeOf(const Data::BlockInfo& info) { return static_cast<BlockType>(info.blockType); }
-BlockBlocker BlockerOf(const Data::BlockInfo& info) { return static_cast<BlockBlocker>(info.detailType); }
-bool IsBlocker(const Data::BlockInfo& info, BlockBlocker kind) {
-  return TypeOf(info) == BlockType::BLOCKER && BlockerOf(info) == kind;
-}
 
 using RefList = std::vector<engine::Ref<BlockHandler>>;
 RefList Refs(const BlockList& list) {
@@ -46,14 +41,17 @@ void Achieve(void (IPuzzleAchievement::*check)()) {
 // ---- group tap ----
 
 engine::Routine PuzzleCtrl::CoNormalMatch(BlockHandler* touchBlock) {
+  // 1-2. The tapped block's group; a lone block is no move.
   const BlockList group = grid->GetNormalMatchBlock(touchBlock);
   if (group.size() < 2) {
     SaveGameRecord();
     co_return;
   }
+  // 3. The move is spent.
   vaildTouch = true;
   SpendMove();
 
+  // 4. Points by the group's size.
   const int32_t n = static_cast<int32_t>(group.size());
   comboCount += n;
   scoreInfo.score += GroupScore(n);
@@ -61,71 +59,75 @@ engine::Routine PuzzleCtrl::CoNormalMatch(BlockHandler* touchBlock) {
 
   const Point cell = touchBlock->point;
   const auto colour = static_cast<BlockColor>(touchBlock->info.blockColor);
-
-  if (n < 5) {
-    BlockList list = group;
+  const auto withSide = [this, &group] {
+    BlockList struck = group;
     const BlockList side = grid->GetMatchSide(group);
-    list.insert(list.end(), side.begin(), side.end());
-    const RefList targets = Refs(list);
-    for (const auto& entry : targets) {
-      BlockHandler* b = entry.get();
-      if (!b) continue;
-      if (IsBlocker(b->info, BlockBlocker::BROOCH) && !b->SetBroochColor(colour)) continue;
-      if (IsBlocker(b->info, BlockBlocker::QUARTZ)) b->info.blockColor = static_cast<int32_t>(colour);
-      CrushAnimation(b);
-      DestoryBlock(b, false);
-    }
+    struck.insert(struck.end(), side.begin(), side.end());
+    return Refs(struck);
+  };
+
+  // 5. A small group is cleared where it stands.
+  if (n < 5) {
+    DestroyPass(withSide(), colour);
     co_await CoMoveBlock();
     SaveGameRecord();
     co_return;
   }
 
-  BlockItem item = BlockItem::POP;
+  // 6. A big one gathers on the tapped block and becomes one item there.
+  const BlockItem item = ItemForGroup(n);
+  Gather(group, touchBlock, 1, nullptr);
+  const RefList targets = withSide();
+  co_await engine::WaitSeconds(0.4);
+  DestroyPass(targets, colour);
+  TLSoundHelper::Play("rainbowshow", false, 1);
+  grid->CreateBlock(gameObject(), cell, Data::BlockInfo(static_cast<int32_t>(BlockType::ITEM), static_cast<int32_t>(item), 0,
+                                                        static_cast<int32_t>(colour)),
+                    currentRate, false);
+  if (BlockHandler* fresh = grid->blocks[cell].get()) fresh->action = BlockAction::NONACTION;
+  co_await CoMoveBlock();
+  SaveGameRecord();
+}
+
+BlockItem PuzzleCtrl::ItemForGroup(int32_t n) {
   auto record = GameRecord();
   if (n <= 6) {
-    item = engine::Random::Range(0, 2) == 0 ? BlockItem::COL : BlockItem::ROW;
     if (record) ++record->record().firerocketCount;
     Achieve(&IPuzzleAchievement::FireRocketCount);
-  } else if (n <= 8) {
-    item = BlockItem::BOMB;
+    return engine::Random::Range(0, 2) == 0 ? BlockItem::COL : BlockItem::ROW;
+  }
+  if (n <= 8) {
     if (record) ++record->record().bombCount;
     Achieve(&IPuzzleAchievement::BombCount);
-  } else {
-    if (record) ++record->record().cubeCount;
-    Achieve(&IPuzzleAchievement::CubeCount);
+    return BlockItem::BOMB;
   }
+  if (record) ++record->record().cubeCount;
+  Achieve(&IPuzzleAchievement::CubeCount);
+  return BlockItem::POP;
+}
 
-  // The group gathers on the tapped block, then becomes one item there.
-  const engine::Vec3 gatherAt = touchBlock->transform().localPosition();
-  tw::Sequence gather = tw::DOSequence();
-  for (BlockHandler* b : group) {
-    b->status = BlockStatus::DESTROY;
-    b->transform().Translate({0, 0, -1});
-    gather.Insert(0, tw::DOLocalMove(b->gameObject(), gatherAt, 0.4).SetEase(tw::Ease::InBack, 2));
-  }
-  BlockList list = group;
-  const BlockList side = grid->GetMatchSide(group);
-  list.insert(list.end(), side.begin(), side.end());
-  const RefList targets = Refs(list);
-  co_await engine::WaitSeconds(0.4);
-
-  Data::BlockInfo made;
-  made.blockType = static_cast<int32_t>(BlockType::ITEM);
-  made.detailType = static_cast<int32_t>(item);
-  made.blockColor = static_cast<int32_t>(colour);
-  for (const auto& entry : targets) {
+void PuzzleCtrl::DestroyPass(const std::vector<engine::Ref<BlockHandler>>& struck, BlockColor colour) {
+  for (const auto& entry : struck) {
     BlockHandler* b = entry.get();
     if (!b) continue;
+    // A brooch with no free gem of the group's colour is neither struck nor shown.
     if (IsBlocker(b->info, BlockBlocker::BROOCH) && !b->SetBroochColor(colour)) continue;
     if (IsBlocker(b->info, BlockBlocker::QUARTZ)) b->info.blockColor = static_cast<int32_t>(colour);
     CrushAnimation(b);
     DestoryBlock(b, false);
   }
-  TLSoundHelper::Play("rainbowshow", false, 1);
-  grid->CreateBlock(gameObject(), cell, made, currentRate, false);
-  if (BlockHandler* fresh = grid->blocks[cell].get()) fresh->action = BlockAction::NONACTION;
-  co_await CoMoveBlock();
-  SaveGameRecord();
+}
+
+void PuzzleCtrl::Gather(const BlockList& blocks, const BlockHandler* onto, float lift, const BlockHandler* keep) {
+  const engine::Vec3 at = onto->transform().localPosition();
+  // Its completion does nothing: the caller waits the 0.4 s itself.
+  tw::Sequence gather = tw::DOSequence();
+  for (BlockHandler* b : blocks) {
+    if (!b) continue;
+    if (b != keep) b->status = BlockStatus::DESTROY;
+    b->transform().Translate({0, 0, -lift});
+    gather.Insert(0, tw::DOLocalMove(b->gameObject(), at, 0.4).SetEase(tw::Ease::InBack, 2));
+  }
 }
 
 // ---- hits ----
@@ -134,7 +136,7 @@ void PuzzleCtrl::MissionCountBlock(BlockHandler* block, engine::Vec3 offset) {
   for (int32_t i = 0; i < MissionCount(); ++i) {
     PuzzleMission* m = missions[static_cast<size_t>(i)].get();
     if (!m || static_cast<MissionType>(m->missionInfo.missionType) != MissionType::BLOCK) continue;
-    if (!block || !grid->blocks.Contains(block->point) || grid->blocks[block->point].get() != block) return;
+    if (!grid->Standing(block)) return;
     m->UpdateMission(block->info, block->gameObject(), offset);
   }
 }
@@ -148,134 +150,150 @@ void PuzzleCtrl::RemoveCrystal(Point at) {
 }
 
 void PuzzleCtrl::DestoryBlock(BlockHandler* destroyBlock, bool isItemCrash) {
-  if (!destroyBlock || !grid) return;
+  if (!destroyBlock || !grid || !grid->blocks.Contains(destroyBlock->point)) return;
   BlockHandler* b = destroyBlock;
   const Point cell = b->point;
-  if (!grid->blocks.Contains(cell)) return;
   const Data::BlockInfo copy = b->info;
-  const auto stillThere = [&] { return grid->blocks[cell].get() == b; };
-  const auto remake = [&] { grid->CreateBlock(gameObject(), cell, b->info, currentRate, false); };
-  const auto remove = [&] { grid->BlockDestroy(cell); };
-  const auto finalHit = [&] {
-    MissionCountBlock(b, {0, 0, 0});
-    if (TypeOf(copy) == BlockType::WATER) {
-      SetDirection(DirectionType::UP, 1);
-      SetWater(false);
-    } else if (TypeOf(copy) == BlockType::EMPTYWATER) {
-      SetDirection(DirectionType::DOWN, 1);
-      SetWater(false);
-    } else if (IsBlocker(copy, BlockBlocker::ICE)) {
-      ++iceCount;
-    }
-    remove();
-  };
-  const auto lifeHit = [&] {
-    if (b->info.blockLife >= 1) {
-      --b->info.blockLife;
-      remake();
-    } else {
-      finalHit();
-    }
-  };
 
+  // 1. A cage takes the hit for its block, and nothing else happens.
   if (LayerTypeAt(cell) == LayerType::CAGE) {
     b->status = BlockStatus::NONE;
     DestoryLayer(cell, copy);
     return;
   }
 
-  const BlockType type = TypeOf(copy);
-  if (type == BlockType::COMBINATION && static_cast<BlockCombination>(copy.detailType) == BlockCombination::TREASURECHEST) {
+  // 2. The hit by the block's kind; a brooch's ends there.
+  if (!HitByKind(b, copy)) return;
+
+  // 3. What still stands is no longer on its way out, and the layer under the block takes
+  // the hit too, except under a chest that an item blast struck.
+  if (grid->Standing(b)) b->status = BlockStatus::NONE;
+  const bool chestUnderBlast = TypeOf(copy) == BlockType::COMBINATION && copy.blockLife >= 0 && isItemCrash;
+  if (!chestUnderBlast) DestoryLayer(cell, copy);
+}
+
+bool PuzzleCtrl::HitByKind(BlockHandler* b, const Data::BlockInfo& copy) {
+  if (TypeOf(copy) == BlockType::COMBINATION &&
+      static_cast<BlockCombination>(copy.detailType) == BlockCombination::TREASURECHEST) {
     CrushAnimation(b);
     if (b->info.blockLife > 0) {
       --b->info.blockLife;
-      remake();
+      RemakeBlock(b);
     } else {
-      MissionCountBlock(b, {0, 0, 0});
-      remove();
+      CountAndRemove(b);
     }
-  } else if (type == BlockType::BLOCKER) {
-    switch (BlockerOf(copy)) {
-      case BlockBlocker::BROOCH:
-        if (b->IsDestroyBrooch()) {
-          MissionCountBlock(b, {0, 0, 0});
-          remove();
-        }
-        return;
-      case BlockBlocker::MAGICPOT: {
-        MissionCountBlock(b, {0, 0, 0});
-        const int32_t pot = currentLevel ? currentLevel->magicpotType : Data::LevelData::DefaultMagicpotType;
-        const Data::BlockInfo made = MagicpotLogic::GetMagicpotBlockInfo(static_cast<MagicpotType>(pot));
-        if (made.blockType == static_cast<int32_t>(BlockType::NONE)) {
-          // A difficulty without a table has nothing to leave: the pot just goes, rather
-          // than stay as a block of no kind that nothing clears or fills.
-          SvcPlatform::Diagnostics::Debugger::LogError("PuzzleCtrl.DestoryBlock : unknown magic pot difficulty " +
-                                                       std::to_string(pot) + "; the pot leaves nothing");
-          remove();
-          break;
-        }
-        b->info = made;
-        remake();
-        if (stillThere()) b->action = BlockAction::NONACTION;
-        break;
-      }
-      case BlockBlocker::SHELL:
-        if (copy.blockLife == 0) MissionCountBlock(b, {0, 0, 0});
-        --b->info.blockLife;
-        if (copy.blockLife > 0) remake();
-        else remove();
-        break;
-      case BlockBlocker::CRYSTAL:
-        if (copy.blockLife >= 0) MissionCountBlock(b, {0, 0, 0});
-        --b->info.blockLife;
-        if (copy.blockLife > 0) remake();
-        else RemoveCrystal(cell);
-        break;
-      case BlockBlocker::CRYSTALNEIGHBOR: {
-        const Point owners[] = {{cell.x - 1, cell.y}, {cell.x - 1, cell.y - 1}, {cell.x, cell.y - 1}};
-        for (const Point& p : owners) {
-          if (!grid->blocks.Contains(p)) continue;
-          BlockHandler* crystal = grid->blocks[p].get();
-          if (BlockGrid::IsExtantBlock(crystal) && IsBlocker(crystal->info, BlockBlocker::CRYSTAL)) {
-            DestoryBlock(crystal, false);
-            break;
-          }
-        }
-        break;
-      }
-      case BlockBlocker::POUCH:
-        MissionCountBlock(b, {0, Coordinate::sizeY * 0.5f, 0});
-        break;
-      case BlockBlocker::QUARTZ:
-        if (b->info.blockLife <= 0) {
-          MissionCountBlock(b, {0, 0, 0});
-          remove();
-        } else {
-          --b->info.blockLife;
-          remake();
-        }
-        break;
-      case BlockBlocker::COBRA:
-        b->info.blockLife = 2;
-        remake();
-        if (stillThere()) b->action = BlockAction::NONACTION;
-        break;
-      case BlockBlocker::TIMEBOMB:
-        MissionCountBlock(b, {0, 0, 0});
-        remove();
-        break;
-      default:
-        if (BlockerOf(copy) == BlockBlocker::LAMP && b->info.blockLife < 1) TLSoundHelper::Play("silvercups", false, 1);
-        lifeHit();
-        break;
-    }
-  } else {
-    lifeHit();
+    return true;
   }
+  if (TypeOf(copy) != BlockType::BLOCKER) {
+    LifeHit(b, copy);
+    return true;
+  }
+  switch (BlockerOf(copy)) {
+    case BlockBlocker::BROOCH:
+      // Gone once every gem is lit; either way the hit ends here.
+      if (b->IsDestroyBrooch()) CountAndRemove(b);
+      return false;
+    case BlockBlocker::MAGICPOT:
+      BreakMagicpot(b);
+      break;
+    case BlockBlocker::SHELL:
+      if (copy.blockLife == 0) MissionCountBlock(b, {0, 0, 0});
+      --b->info.blockLife;
+      if (copy.blockLife > 0) RemakeBlock(b);
+      else grid->BlockDestroy(b->point);
+      break;
+    case BlockBlocker::CRYSTAL:
+      if (copy.blockLife >= 0) MissionCountBlock(b, {0, 0, 0});
+      --b->info.blockLife;
+      if (copy.blockLife > 0) RemakeBlock(b);
+      else RemoveCrystal(b->point);
+      break;
+    case BlockBlocker::CRYSTALNEIGHBOR:
+      HitOwningCrystal(b->point);
+      break;
+    case BlockBlocker::POUCH:
+      // The pouch stays; only its mission counts.
+      MissionCountBlock(b, {0, Coordinate::sizeY * 0.5f, 0});
+      break;
+    case BlockBlocker::QUARTZ:
+      if (b->info.blockLife <= 0) {
+        CountAndRemove(b);
+      } else {
+        --b->info.blockLife;
+        RemakeBlock(b);
+      }
+      break;
+    case BlockBlocker::COBRA:
+      b->info.blockLife = 2;
+      RemakeBlock(b);
+      b->action = BlockAction::NONACTION;
+      break;
+    case BlockBlocker::TIMEBOMB:
+      CountAndRemove(b);
+      break;
+    default:
+      if (BlockerOf(copy) == BlockBlocker::LAMP && b->info.blockLife < 1) TLSoundHelper::Play("silvercups", false, 1);
+      LifeHit(b, copy);
+      break;
+  }
+  return true;
+}
 
-  if (stillThere()) b->status = BlockStatus::NONE;
-  const bool chestUnderBlast = type == BlockType::COMBINATION && copy.blockLife >= 0 && isItemCrash;
-  if (!chestUnderBlast) DestoryLayer(cell, copy);
+void PuzzleCtrl::LifeHit(BlockHandler* b, const Data::BlockInfo& copy) {
+  if (b->info.blockLife >= 1) {
+    --b->info.blockLife;
+    RemakeBlock(b);
+    return;
+  }
+  // The final hit.
+  MissionCountBlock(b, {0, 0, 0});
+  if (TypeOf(copy) == BlockType::WATER) {
+    SetDirection(DirectionType::UP, 1);
+    SetWater(false);
+  } else if (TypeOf(copy) == BlockType::EMPTYWATER) {
+    SetDirection(DirectionType::DOWN, 1);
+    SetWater(false);
+  } else if (IsBlocker(copy, BlockBlocker::ICE)) {
+    ++iceCount;
+  }
+  grid->BlockDestroy(b->point);
+}
+
+void PuzzleCtrl::RemakeBlock(BlockHandler* b) { grid->CreateBlock(gameObject(), b->point, b->info, currentRate, false); }
+
+void PuzzleCtrl::CountAndRemove(BlockHandler* b) {
+  MissionCountBlock(b, {0, 0, 0});
+  grid->BlockDestroy(b->point);
+}
+
+void PuzzleCtrl::BreakMagicpot(BlockHandler* b) {
+  MissionCountBlock(b, {0, 0, 0});
+  const int32_t pot = currentLevel ? currentLevel->magicpotType : Data::LevelData::DefaultMagicpotType;
+  const Data::BlockInfo made = MagicpotLogic::GetMagicpotBlockInfo(static_cast<MagicpotType>(pot));
+  if (made.blockType == static_cast<int32_t>(BlockType::NONE)) {
+    // A difficulty without a table has nothing to leave: the pot just goes, rather than
+    // stay as a block of no kind that nothing clears or fills.
+    SvcPlatform::Diagnostics::Debugger::LogError("PuzzleCtrl.DestoryBlock : unknown magic pot difficulty " +
+                                                 std::to_string(pot) + "; the pot leaves nothing");
+    grid->BlockDestroy(b->point);
+    return;
+  }
+  b->info = made;
+  RemakeBlock(b);
+  b->action = BlockAction::NONACTION;
+}
+
+void PuzzleCtrl::HitOwningCrystal(Point cell) {
+  // The crystal stands on the lower left cell of the four it covers.
+  const Point owners[] = {{cell.x - 1, cell.y}, {cell.x - 1, cell.y - 1}, {cell.x, cell.y - 1}};
+  for (const Point& p : owners) {
+    if (!grid->blocks.Contains(p)) continue;
+    BlockHandler* crystal = grid->blocks[p].get();
+    if (BlockGrid::IsExtantBlock(crystal) && IsBlocker(crystal->info, BlockBlocker::CRYSTAL)) {
+      DestoryBlock(crystal, false);
+      return;
+    }
+  }
 }
 
 void PuzzleCtrl::DestoryLayer(Point point, const Data::BlockInfo& info) {
@@ -438,20 +456,12 @@ engine::Routine PuzzleCtrl::CoCombeMessage(int32_t combo) {
     picture = "img_great";
   }
   if (engine::Prefs::GetString("SET_LANGUAGE", "EN") == "EN") TLSoundHelper::Play(voice, false, 1);
-  engine::Ref<engine::SpriteRenderer> banner = comboMessage;
-  engine::Object* o = banner ? banner->gameObject() : nullptr;
-  if (o) {
-    scene::LocaleManager::SetLocaleSprite(banner.get(), picture);
-    o->SetActive(true);
-    o->transform().SetLocalScale({0, 1, 1});
-    tw::DOScale(o, engine::Vec3{1, 1, 1}, 1).SetEase(tw::Ease::OutElastic, 1);
+  engine::Ref<engine::Object> banner;
+  if (engine::SpriteRenderer* picked = comboMessage.get()) {
+    scene::LocaleManager::SetLocaleSprite(picked, picture);
+    banner = picked->gameObject();
   }
-  co_await engine::WaitSeconds(1.2);
-  if (banner) tw::DOScale(banner->gameObject(), engine::Vec3{0.4f, 1.3f, 1}, 0.1);
-  co_await engine::WaitSeconds(0.1);
-  if (banner) tw::DOScale(banner->gameObject(), engine::Vec3{1, 0, 1}, 0.2);
-  co_await engine::WaitSeconds(0.2);
-  if (banner) banner->gameObject()->SetActive(false);
+  co_await CoBannerPop(banner, {});
 }
 
 }  // namespace board

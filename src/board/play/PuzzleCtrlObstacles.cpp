@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenFactories.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/effects/BlockAnimation.h"
 #include "src/board/model/CobraLogic.h"
 #include "src/board/play/PuzzleCtrl.h"
@@ -40,10 +41,6 @@ engine::Vec3 InFront(const engine::Component* piece) {
 template <class T>
 T& PickOne(std::vector<T>& list) {
   return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
-}
-
-bool IsKind(const Data::BlockInfo& info, BlockType type, int32_t detail) {
-  return info.blockType == static_cast<int32_t>(type) && info.detailType == detail;
 }
 
 }  // namespace
@@ -164,7 +161,7 @@ engine::Routine PuzzleCtrl::CoChangeMirror(DurationCallback report) {
   }
   for (BlockHandler* mirror : flipped)
     BlockAnimation::MirrorChange(InFront(mirror), mirror->gameObject(),
-                                 IsKind(mirror->info, BlockType::BLOCKER, static_cast<int32_t>(BlockBlocker::MIRROROFF)));
+                                 IsBlocker(mirror->info, BlockBlocker::MIRROROFF));
   co_return;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "src/board/core/BlockKind.h"
 #include "src/board/core/BlockSpriteName.h"
 #include "src/board/view/BroochHandler.h"
 #include "src/board/view/ChameleonHandler.h"
@@ -31,11 +32,6 @@ namespace tw = engine::tween;
 using SvcModule::TLSound::TLSoundHelper;
 
 namespace {
-
-bool IsBlocker(const Data::BlockInfo& info, BlockBlocker kind) {
-  return static_cast<BlockType>(info.blockType) == BlockType::BLOCKER &&
-         static_cast<BlockBlocker>(info.detailType) == kind;
-}
 
 bool TakesRandomColor(const Data::BlockInfo& info) {
   switch (static_cast<BlockType>(info.blockType)) {
@@ -79,95 +75,112 @@ void BlockHandler::SetData(engine::Object* receiver, Point cell, const Data::Blo
 }
 
 void BlockHandler::DoDataExchange() {
+  // 1. In the editor the view takes no taps and its widgets sit nearer the camera.
   if (isEdit && touchCollider) touchCollider->SetEnabled(false);
-  const float d = isEdit ? 0.5f : 0.1f;
-  const engine::Vec3 place{0, 0, -d};
+  const engine::Vec3 place{0, 0, isEdit ? -0.5f : -0.1f};
 
+  // 2. No preview shown yet.
   statusChange = BlockStatusChange::NONE;
 
+  // 3. A colour still to be drawn is drawn from the weights.
   if (!isEdit && static_cast<BlockColor>(info.blockColor) == BlockColor::RANDOM && TakesRandomColor(info))
     SetRandomColor(false);
 
-  if (IsBlocker(info, BlockBlocker::TIMEBOMB)) {
-    if (!timebombText) timebombText = AttachWidget<TimebombTextHandler>(*this, place);
-    if (timebombText) timebombText->SetData(info.blockLife);
-    StartShakeAnimation(info.blockLife);
-  } else {
-    DestroyWidget(timebombText);
-    StopShakeAnimation();
-  }
+  // 4-8. The widgets some kinds carry.
+  ExchangeWidgets(place);
 
-  if (IsBlocker(info, BlockBlocker::BROOCH)) {
-    if (!brooch) brooch = AttachWidget<BroochHandler>(*this, place);
-    if (brooch) brooch->SetData(info.blockLife);
-  } else {
-    DestroyWidget(brooch);
-  }
+  // 9-10. Pouches and mirrors are drawn by their pooled animations.
+  ExchangePooled();
 
-  if (IsBlocker(info, BlockBlocker::CHAMELEON)) {
-    if (!chameleon) chameleon = AttachWidget<ChameleonHandler>(*this, place);
-    else if (!isEdit) SetRandomColor(true);
-  } else {
-    DestroyWidget(chameleon);
-  }
+  // 11. What the view shows.
+  ExchangePicture();
+}
 
-  if (static_cast<BlockType>(info.blockType) == BlockType::WATER) {
-    if (!potion) potion = AttachWidget<PotionHandler>(*this, place);
-  } else {
-    DestroyWidget(potion);
-  }
+void BlockHandler::ExchangeWidgets(engine::Vec3 place) {
+  const bool isTimebomb = IsBlocker(info, BlockBlocker::TIMEBOMB);
+  if (TimebombTextHandler* counter = KeepWidget(*this, isTimebomb, timebombText, place)) counter->SetData(info.blockLife);
+  if (isTimebomb) StartShakeAnimation(info.blockLife);
+  else StopShakeAnimation();
 
-  if (IsBlocker(info, BlockBlocker::CRYSTAL)) {
-    if (!silvercup) silvercup = AttachWidget<SilvercupHandler>(*this, place);
-    if (silvercup) silvercup->SetData(info.blockLife);
-  } else {
-    DestroyWidget(silvercup);
-  }
+  if (BroochHandler* gems = KeepWidget(*this, IsBlocker(info, BlockBlocker::BROOCH), brooch, place))
+    gems->SetData(info.blockLife);
 
-  auto placePooled = [this](engine::Component* pooled) {
+  // A chameleon rebuilt later takes another colour than the one it has.
+  const bool hadChameleon = static_cast<bool>(chameleon);
+  if (KeepWidget(*this, IsBlocker(info, BlockBlocker::CHAMELEON), chameleon, place) && hadChameleon && !isEdit)
+    SetRandomColor(true);
+
+  KeepWidget(*this, TypeOf(info) == BlockType::WATER, potion, place);
+
+  if (SilvercupHandler* cups = KeepWidget(*this, IsBlocker(info, BlockBlocker::CRYSTAL), silvercup, place))
+    cups->SetData(info.blockLife);
+}
+
+namespace {
+
+// A pooled animation of the view: taken from its pool when missing and placed on the view
+// at the view's animation size.
+template <class T>
+T* KeepPooled(BlockHandler& view, engine::Ref<T>& pooled, const char* pool) {
+  if (!pooled) {
+    pooled = TLPool::GetItem<T>(pool);
+    if (!pooled) return nullptr;
     engine::Transform& t = pooled->transform();
-    t.SetParent(&transform(), false);
+    t.SetParent(&view.transform(), false);
     t.SetLocalPosition({0, 0, 0});
-    t.SetLocalScale({blockSize, blockSize, blockSize});
-  };
+    t.SetLocalScale({view.blockSize, view.blockSize, view.blockSize});
+  }
+  return pooled.get();
+}
 
+// Pooled animations go back to their pool, never destroyed.
+template <class T>
+void GiveBack(engine::Ref<T>& pooled) {
+  T* given = pooled.get();
+  pooled.reset();
+  if (!given) return;
+  given->transform().SetParent(nullptr, true);
+  TLPool::Abandon(given->gameObject());
+}
+
+}  // namespace
+
+void BlockHandler::ExchangePooled() {
   if (IsBlocker(info, BlockBlocker::POUCH)) {
-    if (!pouchSkeleton) {
-      pouchSkeleton = TLPool::GetItem<PouchPoolHandler>("PouchPool");
-      if (pouchSkeleton) placePooled(pouchSkeleton.get());
-    }
-    if (pouchSkeleton) pouchSkeleton->SetData();
+    if (PouchPoolHandler* pouch = KeepPooled(*this, pouchSkeleton, "PouchPool")) pouch->SetData();
     if (blockRenderer) blockRenderer->SetEnabled(false);
   } else {
-    GiveBackPouch();
+    GiveBack(pouchSkeleton);
   }
 
-  const bool isMirror = IsBlocker(info, BlockBlocker::MIRRORON) || IsBlocker(info, BlockBlocker::MIRROROFF);
-  if (isMirror) {
-    if (!mirrorSkeleton) {
-      mirrorSkeleton = TLPool::GetItem<MirrorPoolHandler>("MirrorPool");
-      if (mirrorSkeleton) placePooled(mirrorSkeleton.get());
-    }
-    if (mirrorSkeleton) mirrorSkeleton->SetData(static_cast<BlockBlocker>(info.detailType));
+  if (IsMirror()) {
+    if (MirrorPoolHandler* mirror = KeepPooled(*this, mirrorSkeleton, "MirrorPool")) mirror->SetData(BlockerOf(info));
     if (blockRenderer) blockRenderer->SetEnabled(false);
   } else {
-    GiveBackMirror();
+    GiveBack(mirrorSkeleton);
   }
+}
 
+void BlockHandler::ExchangePicture() {
   if (IsBlocker(info, BlockBlocker::CRYSTALNEIGHBOR)) {
+    // The crystal's own view draws all four of its cells.
     gameObject()->SetActive(false);
     if (blockRenderer) blockRenderer->SetEnabled(true);
-  } else if (IsBlocker(info, BlockBlocker::POUCH) || isMirror) {
-    gameObject()->SetActive(true);
-  } else {
-    gameObject()->SetActive(true);
-    if (sprite) {
-      sprite->SetSprite(BlockSpriteName::GetBlockName(info));
-      // A crystal's tray covers its cell and the three neighbour cells above and to the right.
-      sprite->anchor = IsBlocker(info, BlockBlocker::CRYSTAL) ? engine::Vec2{0.25f, 0.25f} : engine::Vec2{0.5f, 0.5f};
-    }
-    if (blockRenderer) blockRenderer->SetEnabled(true);
+    return;
   }
+  gameObject()->SetActive(true);
+  // The pooled animation is the picture of a pouch or a mirror.
+  if (IsBlocker(info, BlockBlocker::POUCH) || IsMirror()) return;
+  if (sprite) {
+    sprite->SetSprite(BlockSpriteName::GetBlockName(info));
+    // A crystal's tray covers its cell and the three neighbour cells above and to the right.
+    sprite->anchor = IsBlocker(info, BlockBlocker::CRYSTAL) ? engine::Vec2{0.25f, 0.25f} : engine::Vec2{0.5f, 0.5f};
+  }
+  if (blockRenderer) blockRenderer->SetEnabled(true);
+}
+
+bool BlockHandler::IsMirror() const {
+  return IsBlocker(info, BlockBlocker::MIRRORON) || IsBlocker(info, BlockBlocker::MIRROROFF);
 }
 
 void BlockHandler::InitState() { statusChange = BlockStatusChange::NONE; }
@@ -301,25 +314,9 @@ void BlockHandler::BoosterAnimation() {
   }
 }
 
-void BlockHandler::GiveBackPouch() {
-  PouchPoolHandler* pooled = pouchSkeleton.get();
-  pouchSkeleton.reset();
-  if (!pooled) return;
-  pooled->transform().SetParent(nullptr, true);
-  TLPool::Abandon(pooled->gameObject());
-}
-
-void BlockHandler::GiveBackMirror() {
-  MirrorPoolHandler* pooled = mirrorSkeleton.get();
-  mirrorSkeleton.reset();
-  if (!pooled) return;
-  pooled->transform().SetParent(nullptr, true);
-  TLPool::Abandon(pooled->gameObject());
-}
-
 void BlockHandler::Destroy() {
-  GiveBackMirror();
-  GiveBackPouch();
+  GiveBack(mirrorSkeleton);
+  GiveBack(pouchSkeleton);
 }
 
 float BlockHandler::Depth() const {

@@ -102,8 +102,11 @@ class BlockHandler : public engine::Component, public scene::IWidget {
   void Land();
   void SendTap(const char* message);
   float Depth() const;
-  void GiveBackPouch();
-  void GiveBackMirror();
+  // The steps of the rebuild.
+  void ExchangeWidgets(engine::Vec3 place);
+  void ExchangePooled();
+  void ExchangePicture();
+  bool IsMirror() const;
   float moveStartY_ = 0.0f;  // local y when the current move began
 };
 

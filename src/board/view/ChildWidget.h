@@ -27,4 +27,16 @@ void DestroyWidget(engine::Ref<W>& widget) {
   widget.reset();
 }
 
+// Keeps `widget` while it is `wanted` (made at `localPosition` when missing) and destroys
+// it otherwise; the widget when it is there.
+template <class W>
+W* KeepWidget(engine::Component& owner, bool wanted, engine::Ref<W>& widget, engine::Vec3 localPosition) {
+  if (!wanted) {
+    DestroyWidget(widget);
+    return nullptr;
+  }
+  if (!widget) widget = AttachWidget<W>(owner, localPosition);
+  return widget.get();
+}
+
 }  // namespace board

@@ -18,11 +18,11 @@ void MirrorPoolHandler::SetData(BlockBlocker detailType) {
   mouse->SetAnimation(0, off ? "mirror_default_on" : "mirror_default_off", false);
 }
 
-void MirrorPoolHandler::Play(engine::Object* /*mirror*/, bool showMouse) {
-  engine::StartRoutine(this, StartAnimation(showMouse));
+void MirrorPoolHandler::Play(engine::Object* piece, bool showMouse) {
+  engine::StartRoutine(this, StartAnimation(engine::Ref<engine::Object>(piece), showMouse));
 }
 
-engine::Routine MirrorPoolHandler::StartAnimation(bool showMouse) {
+engine::Routine MirrorPoolHandler::StartAnimation(engine::Ref<engine::Object> piece, bool showMouse) {
   engine::Ref<MirrorPoolHandler> self(this);
   ResetAnimation();
   if (mouse) {
@@ -30,6 +30,8 @@ engine::Routine MirrorPoolHandler::StartAnimation(bool showMouse) {
     mouse->SetAnimation(0, showMouse ? "mirror_on" : "mirror_off", false);
   }
   co_await engine::WaitSeconds(0.333);
+  // The board hid the mirror's own view while it switched; the turn is over now.
+  if (piece) piece->SetActive(true);
   Tollary::Diagnostics::Debugger::Assert(static_cast<bool>(self), "MirrorHandler == null");
   if (self) TLPool::Abandon(self->gameObject());
 }

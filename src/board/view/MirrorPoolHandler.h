@@ -19,9 +19,10 @@ class MirrorPoolHandler : public TLRecycler, public scene::IWidget {
   bool isShowMouse = false;
 
   void SetData(BlockBlocker detailType);
-  // `mirror`, the board piece, is not needed to play the turn.
+  // `mirror` is the board piece the turn stands in for: hidden by the board while it
+  // switches, shown again when the turn has played.
   void Play(engine::Object* mirror, bool isShowMouse);
-  engine::Routine StartAnimation(bool isShowMouse);
+  engine::Routine StartAnimation(engine::Ref<engine::Object> mirror, bool isShowMouse);
   // Clears the animation tracks (the pool's own Reset only activates the object).
   void ResetAnimation();
   void DoDataExchange() override {}

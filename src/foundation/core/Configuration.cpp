@@ -13,6 +13,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "src/foundation/core/JsonReader.h"
 #include "src/foundation/core/TabbedJsonSerializer.h"
 #include "src/foundation/core/Tollary/Debugger.h"
 
@@ -93,7 +94,7 @@ void Configuration::LogLoadTime(double seconds) {
 }
 
 void Configuration::Apply(const std::string& json) {
-  Json parsed = Json::parse(json);  // not JSON at all: the reader's error goes up
+  Json parsed = foundation::JsonReader::Parse(json);  // not JSON at all: the reader's error goes up
   if (!parsed.is_object()) {
     engine::Console::LogError(json + "을 json 역직렬화할 수 없습니다.");
     throw NotAnObject(std::string(FileName) + " does not hold a JSON object");

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/routine/ExceptionText.h"
+#include "engine/core/ExceptionText.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/Tasks/SingleTask.h"
 #include "src/foundation/core/Tollary/Debugger.h"

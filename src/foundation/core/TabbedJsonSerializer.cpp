@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Utf8.h"
+#include "src/foundation/core/JsonReader.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
 
 namespace foundation {
@@ -203,7 +204,7 @@ std::string TabbedJsonSerializer::Serialize(const Json& o) {
   return out;
 }
 
-Json TabbedJsonSerializer::Deserialize(const std::string& jsonString) { return Json::parse(QuoteBareNames(jsonString)); }
+Json TabbedJsonSerializer::Deserialize(const std::string& jsonString) { return JsonReader::Parse(QuoteBareNames(jsonString)); }
 
 void TabbedJsonSerializer::Initialize() {
   if (SimpleJsonConverter::Serializer()) return;

@@ -5,6 +5,10 @@
 
 #include "src/foundation/data/ContextHolder.h"
 
+namespace foundation {
+class JsonTextWriter;
+}
+
 namespace Data {
 
 struct AchievementRecord {
@@ -38,5 +42,6 @@ void to_json(foundation::Json& j, const AchievementRecord& v);
 void from_json(const foundation::Json& j, AchievementRecord& v);
 void to_json(foundation::Json& j, const Achievement& v);
 void from_json(const foundation::Json& j, Achievement& v);
+void WriteJsonText(foundation::JsonTextWriter& w, const Achievement& v, const Achievement* fresh = nullptr);
 
 }  // namespace Data

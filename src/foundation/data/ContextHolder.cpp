@@ -1,6 +1,7 @@
 #include "src/foundation/data/ContextHolder.h"
 
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/core/JsonReader.h"
 #include "src/foundation/data/ResourceFileSystem.h"
 
 namespace foundation {
@@ -15,12 +16,13 @@ bool ContextHolderBase::KeyUsable(const std::optional<std::string>& key, const c
 
 std::optional<nlohmann::ordered_json> ContextHolderBase::ParseStored(const std::string& key, const std::string& text,
                                                                      const char* typeName) {
-  auto parsed = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
-    LogUnreadable(key, typeName, "not valid JSON");
+  std::string error;
+  auto parsed = JsonReader::TryParse(text, &error);
+  if (!parsed) {
+    LogUnreadable(key, typeName, "not valid JSON: " + error);
     return std::nullopt;
   }
-  if (!parsed.is_object()) {
+  if (!parsed->is_object()) {
     LogUnreadable(key, typeName, "not a JSON object");
     return std::nullopt;
   }

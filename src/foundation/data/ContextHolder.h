@@ -37,6 +37,13 @@ class ContextHolderBase {
   static std::string Fetch(const std::string& key);
   static void Store(const std::string& key, const std::string& text);
   static void EnsureFileSystem();
+
+ private:
+  friend class ContextPool;
+  friend class ContextPool::List;
+  // Where the pool keeps this holder; never copied with the holder.
+  ContextPool::List* poolList_ = nullptr;
+  size_t poolSlot_ = 0;
 };
 
 // T needs to_json/from_json over nlohmann::ordered_json and a static TypeName.

@@ -2,9 +2,11 @@
 // The game data codec: the binary resource (one Root message in Protocol Buffers
 // encoding) to the record tree and back.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "src/foundation/data/Root.h"
 
@@ -25,6 +27,20 @@ class DataBuilder {
   // The whole tree, or nullptr with `error` saying what is wrong and where (level and
   // field when known). Nothing of a failed decode stays alive or in the record pool.
   std::shared_ptr<Root> DeserializeRoot(const uint8_t* data, size_t size, std::string* error = nullptr);
+  // The texts of the last decode that are not UTF-8, each "<path> at byte N: ...", in
+  // file order. They are kept as they are; writers of text replace the bad bytes.
+  const std::vector<std::string>& InvalidTexts() const { return invalidTexts_; }
+
+  // Reads the resource as DeserializeRoot does, but hands each level and achievement to
+  // its sink as soon as it is read, in file order, and keeps none of them: memory stays
+  // that of one record. The root returned holds the singleton holders only. When the
+  // decode fails the sinks may already have seen the records before the fault.
+  struct Sinks {
+    std::function<void(const LevelData&)> level;
+    std::function<void(const Achievement&)> achievement;
+  };
+  std::shared_ptr<Root> DeserializeEach(const uint8_t* data, size_t size, const Sinks& sinks,
+                                        std::string* error = nullptr);
 
   enum class WriteMode {
     Present,     // scalars that differ from the record's default; strings and records when present
@@ -33,6 +49,10 @@ class DataBuilder {
   // False with `error` for an instance of a type derived from a record type.
   static bool Serialize(const Root& root, std::string& out, WriteMode mode = WriteMode::Present,
                         std::string* error = nullptr);
+
+ private:
+  std::shared_ptr<Root> Decode(const uint8_t* data, size_t size, const Sinks* sinks, std::string* error);
+  std::vector<std::string> invalidTexts_;
 };
 
 }  // namespace Data

@@ -8,7 +8,9 @@
 
 #include "engine/core/App.h"
 #include "engine/resources/Resources.h"
+#include "src/foundation/core/AtomicFile.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/core/JsonReader.h"
 #include "src/foundation/data/ContextPool.h"
 #include "src/foundation/data/DataBuilder.h"
 #include "src/foundation/data/DataTreeJson.h"
@@ -40,7 +42,7 @@ void EnsureFileSystem() {
 }
 
 double RealTime() {
-  if (engine::App* app = engine::App::TryCurrent()) return app->time().realtimeSinceStartup;
+  if (engine::App* app = engine::App::TryCurrent()) return app->RealtimeSinceStartup();
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -53,20 +55,6 @@ std::string FloatText(double seconds) {
 std::string DataPath() {
   engine::App* app = engine::App::TryCurrent();
   return app ? app->config().dataPath : std::string();
-}
-
-// Line and column (1-based) of a byte offset.
-std::pair<int, int> LineColumn(const std::string& text, size_t offset) {
-  int line = 1, col = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      col = 1;
-    } else {
-      ++col;
-    }
-  }
-  return {line, col};
 }
 
 std::shared_ptr<Data::Root> Decode(const std::vector<uint8_t>& bytes, const std::string& name) {
@@ -188,12 +176,11 @@ std::shared_ptr<T> DataContainer<T>::Load() {
   }
   std::shared_ptr<T> result;
   try {
-    Json json = Json::parse(text);
+    Json json = JsonReader::Parse(text);
     result = Data::DataTreeJson::FromJson(json, [](const std::string& link) { return JsonFileSystem::Read(link); });
-  } catch (const Json::parse_error& e) {
-    auto [line, col] = LineColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-    Debugger::Error("JsonDeserializationException : " + std::string(e.what()) + "  on " + typeName +
-                    ".txt Line:" + std::to_string(line) + "  Col:" + std::to_string(col));
+  } catch (const JsonReadError& e) {
+    Debugger::Error("JsonDeserializationException : " + e.reason() + "  on " + typeName + ".txt Line:" +
+                    std::to_string(e.line()) + "  Col:" + std::to_string(e.column()));
   } catch (const std::exception& e) {
     Debugger::Error("JsonDeserializationException : " + std::string(e.what()) + "  on " + typeName + ".txt");
   }
@@ -210,9 +197,9 @@ void DataContainer<T>::Save(const std::shared_ptr<T>& target) {
   Debugger::Info(typeName + " Saving");
   EnsureFileSystem();
   Data::DataTreeJson::AssignKeys(*target);
-  Json json = Data::DataTreeJson::ToJson(
-      *target, [](const std::string& name, const std::string& text) { JsonFileSystem::Write(name, text); });
-  JsonFileSystem::Write(typeName, Data::DataTreeJson::Text(json));
+  const std::string text = Data::DataTreeJson::Text(
+      *target, [](const std::string& name, const std::string& linked) { JsonFileSystem::Write(name, linked); });
+  JsonFileSystem::Write(typeName, text);
 }
 
 template <class T>
@@ -228,21 +215,8 @@ void DataContainer<T>::SaveBinary(const std::shared_ptr<T>& target) {
     Debugger::Error("DataContainer.SaveBinary : " + error);
     return;
   }
-  // Written beside and renamed over: a crash mid-write leaves the old file whole.
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      Debugger::Error("DataContainer.SaveBinary : cannot write " + temp);
-      std::filesystem::remove(temp, ec);
-      return;
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    Debugger::Error("DataContainer.SaveBinary : cannot replace " + path + " : " + ec.message());
+  if (!AtomicFile::Write(path, bytes, error)) {
+    Debugger::Error("DataContainer.SaveBinary : " + error);
     return;
   }
   Debugger::Info(path + " Saving Done");

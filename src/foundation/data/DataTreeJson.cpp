@@ -1,17 +1,16 @@
 #include "src/foundation/data/DataTreeJson.h"
 
+#include <optional>
+
+#include "src/foundation/core/JsonReader.h"
+#include "src/foundation/data/JsonTextWriter.h"
+
 namespace Data {
 
 using foundation::FieldError;
 using foundation::Json;
 
 namespace {
-
-template <class Holder>
-Json SingletonToJson(const std::shared_ptr<Holder>& h) {
-  if (!h) return nullptr;
-  return Json{{"key", foundation::JsonFields::Of(h->key)}};
-}
 
 template <class Holder>
 void SingletonFromJson(const Json& j, const char* name, std::shared_ptr<Holder>& h) {
@@ -31,13 +30,18 @@ void ArrayFromJson(const Json& j, const char* name, const DataTreeJson::LinkRead
                    std::optional<std::vector<std::shared_ptr<T>>>& out) {
   auto it = j.find(name);
   if (it == j.end()) return;
-  Json value = *it;
-  if (value.is_string()) {
-    if (!links) throw FieldError(name, "is a link (\"" + value.get<std::string>() + "\") but no texts can be read");
-    const std::string text = links(value.get<std::string>());
-    value = Json::parse(text, nullptr, false);
-    if (value.is_discarded()) throw FieldError(name, "linked text \"" + it->get<std::string>() + "\" is not valid JSON");
+  Json linked;
+  const Json* found = &*it;
+  if (found->is_string()) {
+    const std::string link = found->get<std::string>();
+    if (!links) throw FieldError(name, "is a link (\"" + link + "\") but no texts can be read");
+    std::string error;
+    auto read = foundation::JsonReader::TryParse(links(link), &error);
+    if (!read) throw FieldError(name, "linked text \"" + link + "\" is not valid JSON: " + error);
+    linked = std::move(*read);
+    found = &linked;
   }
+  const Json& value = *found;
   if (value.is_null()) {
     out.reset();
     return;
@@ -62,19 +66,27 @@ void ArrayFromJson(const Json& j, const char* name, const DataTreeJson::LinkRead
 }
 
 template <class T>
-Json ArrayToJson(const std::optional<std::vector<std::shared_ptr<T>>>& v) {
-  if (!v) return nullptr;
-  Json a = Json::array();
+void WriteArray(foundation::JsonTextWriter& w, const std::optional<std::vector<std::shared_ptr<T>>>& v,
+                const T* fresh) {
+  if (!v) return w.Null();
+  w.BeginArray();
   for (const auto& e : *v) {
-    if (!e) {
-      a.push_back(nullptr);
-      continue;
-    }
-    Json x;
-    to_json(x, *e);
-    a.push_back(std::move(x));
+    if (e) WriteJsonText(w, *e, fresh);
+    else w.Null();
   }
-  return a;
+  w.EndArray();
+}
+
+template <class Holder>
+void WriteSingleton(foundation::JsonTextWriter& w, const std::shared_ptr<Holder>& h, bool changedOnly) {
+  if (!h) return w.Null();
+  w.BeginObject();
+  if (!changedOnly || h->key) {
+    w.Key("key");
+    if (h->key) w.String(*h->key);
+    else w.Null();
+  }
+  w.EndObject();
 }
 
 }  // namespace
@@ -91,35 +103,63 @@ void DataTreeJson::AssignKeys(Root& root) {
       if (auto& a = (*root.achievements)[i]) a->key = "achievements." + (a->name ? *a->name : std::to_string(i));
 }
 
-Json DataTreeJson::LevelToJson(const LevelData& level) {
-  Json j;
-  to_json(j, level);
-  return j;
-}
-
 std::shared_ptr<LevelData> DataTreeJson::LevelFromJson(const Json& json) {
   auto level = std::make_shared<LevelData>();
   from_json(json, *level);
   return level;
 }
 
-Json DataTreeJson::ToJson(Root& root, const LinkWriter& links) {
-  Json j = Json::object();
-  Json levels = ArrayToJson(root.levelData);
-  Json achievements = ArrayToJson(root.achievements);
-  if (links) {
-    links("levelData", Text(levels));
-    links("achievements", Text(achievements));
-    j["levelData"] = "levelData";
-    j["achievements"] = "achievements";
-  } else {
-    j["levelData"] = std::move(levels);
-    j["achievements"] = std::move(achievements);
+void DataTreeJson::WriteRoot(foundation::JsonTextWriter& w, const Root& root, const ArrayWriter& levels,
+                             const ArrayWriter& achievements, Members members) {
+  const bool changedOnly = members == Members::Changed;
+  w.BeginObject();
+  w.Key("levelData");
+  levels(w);
+  w.Key("achievements");
+  achievements(w);
+  w.Key("options");
+  WriteSingleton(w, root.options, changedOnly);
+  w.Key("tutorialdata");
+  WriteSingleton(w, root.tutorialdata, changedOnly);
+  w.Key("gamedata");
+  WriteSingleton(w, root.gamedata, changedOnly);
+  w.EndObject();
+}
+
+std::string DataTreeJson::Text(const Root& root, const LinkWriter& links, Members members, size_t* replaced) {
+  // New records to compare with; made only when needed, since holders join the pool.
+  std::optional<LevelData> freshLevel;
+  std::optional<Achievement> freshAchievement;
+  if (members == Members::Changed) {
+    freshLevel.emplace();
+    freshAchievement.emplace();
   }
-  j["options"] = SingletonToJson(root.options);
-  j["tutorialdata"] = SingletonToJson(root.tutorialdata);
-  j["gamedata"] = SingletonToJson(root.gamedata);
-  return j;
+  size_t bad = 0;
+  // Inline, or as a text of its own that the root names.
+  auto array = [&](const char* name, auto write) {
+    return [&, name, write](foundation::JsonTextWriter& w) {
+      if (!links) return write(w);
+      std::string text;
+      foundation::JsonTextWriter own(text);
+      write(own);
+      bad += own.replacedBytes();
+      links(name, text);
+      w.String(name);
+    };
+  };
+  std::string out;
+  foundation::JsonTextWriter w(out);
+  WriteRoot(
+      w, root,
+      array("levelData",
+            [&](foundation::JsonTextWriter& to) { WriteArray(to, root.levelData, freshLevel ? &*freshLevel : nullptr); }),
+      array("achievements",
+            [&](foundation::JsonTextWriter& to) {
+              WriteArray(to, root.achievements, freshAchievement ? &*freshAchievement : nullptr);
+            }),
+      members);
+  if (replaced) *replaced = bad + w.replacedBytes();
+  return out;
 }
 
 std::shared_ptr<Root> DataTreeJson::FromJson(const Json& json, const LinkReader& links) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "src/foundation/core/JsonReader.h"
+
 namespace foundation {
 namespace {
 
@@ -40,13 +42,13 @@ void JsonFields::RequireObject(const Json& j) {
 void JsonFields::Read(const Json& j, const char* name, int32_t& out) {
   auto it = j.find(name);
   if (it == j.end()) return;
-  if (!ToInt32(*it, out)) throw FieldError(name, "expected a 32-bit integer, got " + it->dump());
+  if (!ToInt32(*it, out)) throw FieldError(name, "expected a 32-bit integer, got " + JsonReader::Preview(*it));
 }
 
 void JsonFields::Read(const Json& j, const char* name, bool& out) {
   auto it = j.find(name);
   if (it == j.end()) return;
-  if (!it->is_boolean()) throw FieldError(name, "expected true or false, got " + it->dump());
+  if (!it->is_boolean()) throw FieldError(name, "expected true or false, got " + JsonReader::Preview(*it));
   out = it->get<bool>();
 }
 
@@ -55,7 +57,7 @@ void JsonFields::Read(const Json& j, const char* name, float& out) {
   if (it == j.end()) return;
   const double d = it->is_number() ? it->get<double>() : 0;
   if (!it->is_number() || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
-    throw FieldError(name, "expected a number, got " + it->dump());
+    throw FieldError(name, "expected a number, got " + JsonReader::Preview(*it));
   out = static_cast<float>(d);
 }
 
@@ -66,7 +68,7 @@ void JsonFields::Read(const Json& j, const char* name, std::optional<std::string
     out.reset();
     return;
   }
-  if (!it->is_string()) throw FieldError(name, "expected a string, got " + it->dump());
+  if (!it->is_string()) throw FieldError(name, "expected a string, got " + JsonReader::Preview(*it));
   out = it->get<std::string>();
 }
 
@@ -84,7 +86,7 @@ void JsonFields::Read(const Json& j, const char* name, std::optional<std::vector
     int32_t v = 0;
     if (!ToInt32((*it)[i], v))
       throw FieldError(std::string(name) + "[" + std::to_string(i) + "]",
-                       "expected a 32-bit integer, got " + (*it)[i].dump());
+                       "expected a 32-bit integer, got " + JsonReader::Preview((*it)[i]));
     values.push_back(v);
   }
   out = std::move(values);

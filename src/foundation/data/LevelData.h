@@ -11,6 +11,10 @@
 #include "src/foundation/data/MissionInfo.h"
 #include "src/foundation/data/SpawnInfo.h"
 
+namespace foundation {
+class JsonTextWriter;
+}
+
 namespace Data {
 
 struct LevelDataRecord {
@@ -59,5 +63,8 @@ void to_json(foundation::Json& j, const LevelDataRecord& v);
 void from_json(const foundation::Json& j, LevelDataRecord& v);
 void to_json(foundation::Json& j, const LevelData& v);
 void from_json(const foundation::Json& j, LevelData& v);
+// The level as indented text; with `fresh` (a new level) only the members that differ
+// from it.
+void WriteJsonText(foundation::JsonTextWriter& w, const LevelData& v, const LevelData* fresh = nullptr);
 
 }  // namespace Data

@@ -1,14 +1,17 @@
 #include "src/foundation/data/LevelPack.h"
 
 #include <algorithm>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "src/foundation/core/JsonReader.h"
 #include "src/foundation/data/DataBuilder.h"
 #include "src/foundation/data/DataTreeJson.h"
+#include "src/foundation/data/JsonTextWriter.h"
 
 namespace Data {
 
@@ -20,20 +23,7 @@ namespace {
 
 constexpr int kCells = 81;
 
-std::string LineCol(const std::string& text, size_t byte) {
-  int line = 1, col = 1;
-  for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      col = 1;
-    } else {
-      ++col;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(col);
-}
-
-// Parses a JSON text; on failure appends "<file>: <line, column>: <reason>".
+// Parses a JSON file; on failure appends "<file>: line L, column C: <reason>".
 bool ParseFile(const std::string& file, Json& out, std::vector<std::string>& errors) {
   std::string text, error;
   if (!LevelPack::ReadFile(file, text, error)) {
@@ -41,10 +31,10 @@ bool ParseFile(const std::string& file, Json& out, std::vector<std::string>& err
     return false;
   }
   try {
-    out = Json::parse(text);
+    out = foundation::JsonReader::Parse(text);
     return true;
-  } catch (const Json::parse_error& e) {
-    errors.push_back(file + ": " + LineCol(text, e.byte) + ": not valid JSON (" + e.what() + ")");
+  } catch (const foundation::JsonReadError& e) {
+    errors.push_back(file + ": " + e.what());
     return false;
   }
 }
@@ -74,6 +64,40 @@ void CheckWeights(std::vector<std::string>& errors, const std::string& where, co
   if (sum <= 0) errors.push_back(where + ": " + name + " has no positive weight");
 }
 
+// The detail kinds each block kind has: items, sinkers, blockers and chests name theirs,
+// every other kind has none (0).
+int MaxDetail(int32_t blockType) {
+  switch (blockType) {
+    case 2: return 10;  // BlockItem: COL 1 to BIGPOP 10
+    case 3: return 7;   // BlockSinker: CROWN_DOWN 0 to RING_UP 7
+    case 4: return 18;  // BlockBlocker: MAGICBALL 0 to COBRA 18
+    case 6: return 0;   // BlockCombination: TREASURECHEST 0
+    default: return 0;
+  }
+}
+
+// Blockers count hits or turns down and chests count their pieces; no other kind has a
+// life. A starting count is never negative.
+int MaxLife(int32_t blockType) {
+  return blockType == 4 || blockType == 6 ? std::numeric_limits<int32_t>::max() : 0;
+}
+
+// Kind, colour, detail and life of one block (a cell's, a spawn rule's).
+void CheckBlock(std::vector<std::string>& errors, const std::string& where, const std::string& field, int32_t type,
+                int32_t color, int32_t detail, int32_t life, int minType) {
+  CheckRange(errors, where, field + ".blockType", type, minType, 7);
+  CheckRange(errors, where, field + ".blockColor", color, 0, 6);
+  if (type < minType || type > 7) return;
+  CheckRange(errors, where, field + ".detailType", detail, 0, MaxDetail(type));
+  CheckRange(errors, where, field + ".blockLife", life, 0, MaxLife(type));
+}
+
+const std::set<std::string>& AchievementTargets() {
+  static const std::set<std::string> targets = {"star",     "3stars", "firerocket", "bomb", "cube",
+                                                "treasure", "potion", "shuffler",   "fail"};
+  return targets;
+}
+
 }  // namespace
 
 bool LevelPack::ReadFile(const std::string& path, std::string& bytes, std::string& error) {
@@ -95,30 +119,6 @@ bool LevelPack::ReadFile(const std::string& path, std::string& bytes, std::strin
   std::ostringstream s;
   s << in.rdbuf();
   bytes = s.str();
-  return true;
-}
-
-bool LevelPack::WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
-  std::error_code ec;
-  const fs::path target(path);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      error = temp + ": cannot write";
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    error = path + ": cannot replace (" + ec.message() + ")";
-    fs::remove(temp, ec);
-    return false;
-  }
   return true;
 }
 
@@ -156,8 +156,8 @@ void LevelPack::Validate(const LevelData& v, const std::string& where, std::vect
   if (layersOk && boardCells == 0) errors.push_back(where + ": no cell is part of the board");
   for (int i = 0; blocksOk && i < kCells; ++i) {
     const auto& b = (*v.blockInfo)[i];
-    CheckRange(errors, where, "blockInfo[" + std::to_string(i) + "].blockType", b.blockType, 0, 7);
-    CheckRange(errors, where, "blockInfo[" + std::to_string(i) + "].blockColor", b.blockColor, 0, 6);
+    CheckBlock(errors, where, "blockInfo[" + std::to_string(i) + "]", b.blockType, b.blockColor, b.detailType,
+               b.blockLife, 0);
   }
   if (v.directionInfo)
     for (size_t i = 0; i < v.directionInfo->size(); ++i)
@@ -171,7 +171,11 @@ void LevelPack::Validate(const LevelData& v, const std::string& where, std::vect
       const auto& m = (*v.missionInfo)[i];
       const std::string f = "missionInfo[" + std::to_string(i) + "]";
       CheckRange(errors, where, f + ".missionType", m.missionType, 1, 2);
-      CheckRange(errors, where, f + ".type", m.type, 0, 7);
+      CheckRange(errors, where, f + ".type", m.type, 1, 7);  // a block kind or a layer kind, never NONE
+      CheckRange(errors, where, f + ".blockColor", m.blockColor, 0, 6);
+      if (m.missionType == 1 && m.type >= 1 && m.type <= 7)
+        CheckRange(errors, where, f + ".detailType", m.detailType, 0, MaxDetail(m.type));
+      if (m.blockLife < 0) errors.push_back(where + ": " + f + ".blockLife must not be negative");
       if (m.missionCount <= 0) errors.push_back(where + ": " + f + ".missionCount must be positive");
     }
   }
@@ -179,7 +183,7 @@ void LevelPack::Validate(const LevelData& v, const std::string& where, std::vect
     for (size_t i = 0; i < v.spawnInfo->size(); ++i) {
       const auto& s = (*v.spawnInfo)[i];
       const std::string f = "spawnInfo[" + std::to_string(i) + "]";
-      CheckRange(errors, where, f + ".blockType", s.blockType, 1, 7);
+      CheckBlock(errors, where, f, s.blockType, s.blockColor, s.detailType, s.blockLife, 1);
       if (s.max <= 0 || s.spawnCount <= 0 || s.interval < 0 || s.min < 0 || s.min > s.max)
         errors.push_back(where + ": " + f + " needs max > 0, spawnCount > 0, interval >= 0 and 0 <= min <= max");
       if (s.cols)  // none or empty: every column
@@ -191,13 +195,41 @@ void LevelPack::Validate(const LevelData& v, const std::string& where, std::vect
   CheckRange(errors, where, "cobraType", v.cobraType, 0, 2);
 }
 
+void LevelPack::ValidateAchievements(const std::vector<std::shared_ptr<Achievement>>& list, const std::string& file,
+                                     std::vector<std::string>& errors) {
+  std::map<std::string, size_t> byName;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const auto& a = list[i];
+    std::string where = file + ": achievement " + std::to_string(i);
+    if (!a) {
+      errors.push_back(where + " is null");
+      continue;
+    }
+    if (!a->name || a->name->empty()) {
+      errors.push_back(where + ": name is missing (it forms the achievement's stored key)");
+    } else {
+      where += " (" + *a->name + ")";
+      auto [it, fresh] = byName.emplace(*a->name, i);
+      if (!fresh)
+        errors.push_back(where + ": name is already used by achievement " + std::to_string(it->second) +
+                         " (both would share one stored key)");
+    }
+    if (!a->successtarget || !AchievementTargets().count(*a->successtarget))
+      errors.push_back(where + ": successtarget " +
+                       (a->successtarget ? "\"" + *a->successtarget + "\"" : std::string("(missing)")) +
+                       " is none of star, 3stars, firerocket, bomb, cube, treasure, potion, shuffler, fail");
+    if (a->successcount < 0) errors.push_back(where + ": successcount must not be negative");
+    if (a->reward < 0) errors.push_back(where + ": reward must not be negative");
+  }
+}
+
 std::shared_ptr<LevelData> LevelPack::ReadLevelText(const std::string& text, const std::string& name,
                                                    std::vector<std::string>& errors) {
   Json json;
   try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    errors.push_back(name + ": " + LineCol(text, e.byte) + ": not valid JSON (" + e.what() + ")");
+    json = foundation::JsonReader::Parse(text);
+  } catch (const foundation::JsonReadError& e) {
+    errors.push_back(name + ": " + e.what());
     return nullptr;
   }
   try {
@@ -234,6 +266,7 @@ std::shared_ptr<Root> LevelPack::ReadSource(const std::string& path, std::vector
           if (!level) errors.push_back(path + ": levelData[" + std::to_string(i) + "] is null");
           else Validate(*level, path + ": level " + std::to_string(level->stage), errors);
         }
+      if (root->achievements) ValidateAchievements(*root->achievements, path, errors);
       return errors.size() == before ? root : nullptr;
     } catch (const FieldError& e) {
       errors.push_back(path + ": " + e.what());
@@ -256,8 +289,9 @@ std::shared_ptr<Root> LevelPack::ReadSource(const std::string& path, std::vector
       Json json;
       if (!ParseFile(name, json, errors)) continue;
       try {
-        auto tree = DataTreeJson::FromJson(Json{{"achievements", json}});
+        auto tree = DataTreeJson::FromJson(Json{{"achievements", std::move(json)}});
         root->achievements = std::move(tree->achievements);
+        if (root->achievements) ValidateAchievements(*root->achievements, name, errors);
       } catch (const FieldError& e) {
         errors.push_back(name + ": " + e.what());
       }
@@ -302,10 +336,43 @@ bool LevelPack::Build(const std::string& path, std::string& bytes, std::vector<s
   return true;
 }
 
-bool LevelPack::Dump(const std::string& bytes, std::string& json, std::string& error) {
-  auto root = DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &error);
+bool LevelPack::Dump(const std::string& bytes, std::string& json, std::string& error,
+                     std::vector<std::string>* invalidTexts) {
+  // One record at a time: each is written out and dropped as soon as it is read, so a
+  // resource of millions of small levels never becomes a tree in memory.
+  const LevelData freshLevel;
+  const Achievement freshAchievement;
+  std::string levels, achievements;
+  foundation::JsonTextWriter levelsOut(levels, 1), achievementsOut(achievements, 1);
+  bool anyLevel = false, anyAchievement = false;
+  DataBuilder::Sinks sinks;
+  sinks.level = [&](const LevelData& level) {
+    if (!anyLevel) levelsOut.BeginArray();
+    anyLevel = true;
+    WriteJsonText(levelsOut, level, &freshLevel);
+  };
+  sinks.achievement = [&](const Achievement& achievement) {
+    if (!anyAchievement) achievementsOut.BeginArray();
+    anyAchievement = true;
+    WriteJsonText(achievementsOut, achievement, &freshAchievement);
+  };
+  DataBuilder builder;
+  auto root =
+      builder.DeserializeEach(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), sinks, &error);
   if (!root) return false;
-  json = DataTreeJson::Text(DataTreeJson::ToJson(*root));
+  if (anyLevel) levelsOut.EndArray();
+  if (anyAchievement) achievementsOut.EndArray();
+  auto array = [](bool any, const std::string& text) {
+    return [any, &text](foundation::JsonTextWriter& w) {
+      if (any) w.Raw(text);
+      else w.Null();
+    };
+  };
+  json.clear();
+  foundation::JsonTextWriter out(json);
+  DataTreeJson::WriteRoot(out, *root, array(anyLevel, levels), array(anyAchievement, achievements),
+                          DataTreeJson::Members::Changed);
+  if (invalidTexts) *invalidTexts = builder.InvalidTexts();
   return true;
 }
 

@@ -23,13 +23,18 @@ class LevelPack {
   static std::shared_ptr<LevelData> ReadLevelFile(const std::string& file, std::vector<std::string>& errors);
   // Content rules a playable level must meet; each problem appended as "<where>: <what>".
   static void Validate(const LevelData& level, const std::string& where, std::vector<std::string>& errors);
+  // Achievement rules: a name of its own (it forms the stored key), a known target,
+  // no negative count or reward. Each problem as "<file>: achievement <i> (<name>): <what>".
+  static void ValidateAchievements(const std::vector<std::shared_ptr<Achievement>>& list, const std::string& file,
+                                   std::vector<std::string>& errors);
 
   // Assigns the holder keys and encodes. False with the reason in `errors`.
   static bool Build(const std::string& path, std::string& bytes, std::vector<std::string>& errors);
-  // The JSON form with the arrays inline; false with the decoder's error.
-  static bool Dump(const std::string& bytes, std::string& json, std::string& error);
-  // Writes beside and renames over, so a crash mid-write leaves the old file whole.
-  static bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+  // The JSON form with the arrays inline and only the members that differ from a new
+  // record's (Build reads the rest back as the same defaults). False with the decoder's
+  // error. Texts that are not UTF-8 are written with \uFFFD and listed in `invalidTexts`.
+  static bool Dump(const std::string& bytes, std::string& json, std::string& error,
+                   std::vector<std::string>* invalidTexts = nullptr);
   static bool ReadFile(const std::string& path, std::string& bytes, std::string& error);
 };
 

@@ -1,9 +1,12 @@
 // JSON forms of the data records: members by name in declaration order; when reading,
-// missing members keep their defaults and unknown ones are ignored.
+// missing members keep their defaults and unknown ones are ignored. Each record lists its
+// members once, and that one list serves the value-tree writer, the reader and the text
+// writer of the data tree.
 #include "src/foundation/data/Achievement.h"
 #include "src/foundation/data/CellInfo.h"
 #include "src/foundation/data/GameData.h"
 #include "src/foundation/data/Item.h"
+#include "src/foundation/data/JsonTextWriter.h"
 #include "src/foundation/data/LevelData.h"
 #include "src/foundation/data/MissionInfo.h"
 #include "src/foundation/data/Options.h"
@@ -12,235 +15,204 @@
 
 namespace Data {
 
+using foundation::FieldError;
 using foundation::Json;
+using foundation::JsonTextWriter;
 using F = foundation::JsonFields;
 
-void to_json(Json& j, const LayerInfo& v) { j = Json{{"layerType", v.layerType}}; }
-void from_json(const Json& j, LayerInfo& v) {
-  F::RequireObject(j);
-  F::Read(j, "layerType", v.layerType);
-}
+// --- member lists: visit(name, member, the same member of a new record) -------------
 
-void to_json(Json& j, const BlockInfo& v) {
-  j = Json{{"blockType", v.blockType}, {"blockColor", v.blockColor}, {"detailType", v.detailType},
-           {"blockLife", v.blockLife}};
-}
-void from_json(const Json& j, BlockInfo& v) {
-  F::RequireObject(j);
-  F::Read(j, "blockType", v.blockType);
-  F::Read(j, "blockColor", v.blockColor);
-  F::Read(j, "detailType", v.detailType);
-  F::Read(j, "blockLife", v.blockLife);
-}
-
-void to_json(Json& j, const DirectionInfo& v) { j = Json{{"directionType", v.directionType}}; }
-void from_json(const Json& j, DirectionInfo& v) {
-  F::RequireObject(j);
-  F::Read(j, "directionType", v.directionType);
-}
-
-void to_json(Json& j, const MissionInfo& v) {
-  j = Json{{"missionType", v.missionType}, {"type", v.type},           {"blockColor", v.blockColor},
-           {"detailType", v.detailType},   {"missionCount", v.missionCount}, {"blockLife", v.blockLife}};
-}
-void from_json(const Json& j, MissionInfo& v) {
-  F::RequireObject(j);
-  F::Read(j, "missionType", v.missionType);
-  F::Read(j, "type", v.type);
-  F::Read(j, "blockColor", v.blockColor);
-  F::Read(j, "detailType", v.detailType);
-  F::Read(j, "missionCount", v.missionCount);
-  F::Read(j, "blockLife", v.blockLife);
-}
-
-void to_json(Json& j, const SpawnInfo& v) {
-  j = Json{{"blockType", v.blockType}, {"detailType", v.detailType}, {"blockColor", v.blockColor},
-           {"blockLife", v.blockLife}, {"max", v.max},               {"min", v.min},
-           {"spawnCount", v.spawnCount}, {"interval", v.interval},   {"cols", F::Of(v.cols)}};
-}
-void from_json(const Json& j, SpawnInfo& v) {
-  F::RequireObject(j);
-  F::Read(j, "blockType", v.blockType);
-  F::Read(j, "detailType", v.detailType);
-  F::Read(j, "blockColor", v.blockColor);
-  F::Read(j, "blockLife", v.blockLife);
-  F::Read(j, "max", v.max);
-  F::Read(j, "min", v.min);
-  F::Read(j, "spawnCount", v.spawnCount);
-  F::Read(j, "interval", v.interval);
-  F::Read(j, "cols", v.cols);
-}
-
-void to_json(Json& j, const Item& v) {
-  j = Json{{"key", F::Of(v.key)},          {"isMarshmallowPop", v.isMarshmallowPop}, {"isCandyCorn", v.isCandyCorn},
-           {"isRocketChocolate", v.isRocketChocolate}, {"isUfo", v.isUfo},   {"isPalletCookie", v.isPalletCookie}};
-}
-void from_json(const Json& j, Item& v) {
-  F::RequireObject(j);
-  F::Read(j, "key", v.key);
-  F::Read(j, "isMarshmallowPop", v.isMarshmallowPop);
-  F::Read(j, "isCandyCorn", v.isCandyCorn);
-  F::Read(j, "isRocketChocolate", v.isRocketChocolate);
-  F::Read(j, "isUfo", v.isUfo);
-  F::Read(j, "isPalletCookie", v.isPalletCookie);
-}
-
-void to_json(Json& j, const LimitCondition& v) { j = Json{{"key", F::Of(v.key)}, {"touchLimit", v.touchLimit}}; }
-void from_json(const Json& j, LimitCondition& v) {
-  F::RequireObject(j);
-  F::Read(j, "key", v.key);
-  F::Read(j, "touchLimit", v.touchLimit);
-}
-
-void to_json(Json& j, const LevelDataRecord& v) {
-  j = Json{{"bestScore", v.bestScore}, {"starCount", v.starCount}, {"isClear", v.isClear},
-           {"locked", v.locked},       {"failCount", v.failCount}, {"isShowTutorial", v.isShowTutorial}};
-}
-void from_json(const Json& j, LevelDataRecord& v) {
-  F::RequireObject(j);
-  F::Read(j, "bestScore", v.bestScore);
-  F::Read(j, "starCount", v.starCount);
-  F::Read(j, "isClear", v.isClear);
-  F::Read(j, "locked", v.locked);
-  F::Read(j, "failCount", v.failCount);
-  F::Read(j, "isShowTutorial", v.isShowTutorial);
-}
-
-void to_json(Json& j, const LevelData& v) {
-  j = Json::object();
-  j["key"] = F::Of(v.key);
-  j["stage"] = v.stage;
-  if (v.item) to_json(j["item"], *v.item);
-  else j["item"] = nullptr;
-  j["touchLimit"] = v.touchLimit;
-  j["starCondition"] = F::Of(v.starCondition);
-  j["layerInfo"] = F::ArrayOf(v.layerInfo);
-  j["blockInfo"] = F::ArrayOf(v.blockInfo);
-  j["directionInfo"] = F::ArrayOf(v.directionInfo);
-  j["missionInfo"] = F::ArrayOf(v.missionInfo);
-  j["spawnInfo"] = F::ArrayOf(v.spawnInfo);
-  j["rate"] = F::Of(v.rate);
-  j["easyRate"] = F::Of(v.easyRate);
-  j["magicpotType"] = v.magicpotType;
-  j["cobraType"] = v.cobraType;
-  j["author"] = F::Of(v.author);
-}
-void from_json(const Json& j, LevelData& v) {
-  F::RequireObject(j);
-  F::Read(j, "key", v.key);
-  F::Read(j, "stage", v.stage);
-  if (auto it = j.find("item"); it != j.end()) {
-    if (it->is_null()) {
-      v.item.reset();
-    } else {
-      Item item;
-      try {
-        from_json(*it, item);
-      } catch (const foundation::FieldError& e) {
-        throw e.Within("item");
-      }
-      v.item = item;
-    }
+#define NF_VISIT_MEMBER(member) v(#member, x.member, d.member);
+#define NF_MEMBER_LIST(Name, ...)                                           \
+  template <class V, class R, class D>                                      \
+  void Name(V&& v, R& x, const D& d) {                                      \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NF_VISIT_MEMBER, __VA_ARGS__)) \
   }
-  F::Read(j, "touchLimit", v.touchLimit);
-  F::Read(j, "starCondition", v.starCondition);
-  F::ReadArray(j, "layerInfo", v.layerInfo);
-  F::ReadArray(j, "blockInfo", v.blockInfo);
-  F::ReadArray(j, "directionInfo", v.directionInfo);
-  F::ReadArray(j, "missionInfo", v.missionInfo);
-  F::ReadArray(j, "spawnInfo", v.spawnInfo);
-  F::Read(j, "rate", v.rate);
-  F::Read(j, "easyRate", v.easyRate);
-  F::Read(j, "magicpotType", v.magicpotType);
-  F::Read(j, "cobraType", v.cobraType);
-  F::Read(j, "author", v.author);
+
+NF_MEMBER_LIST(LayerInfoMembers, layerType)
+NF_MEMBER_LIST(BlockInfoMembers, blockType, blockColor, detailType, blockLife)
+NF_MEMBER_LIST(DirectionInfoMembers, directionType)
+NF_MEMBER_LIST(MissionInfoMembers, missionType, type, blockColor, detailType, missionCount, blockLife)
+NF_MEMBER_LIST(SpawnInfoMembers, blockType, detailType, blockColor, blockLife, max, min, spawnCount, interval, cols)
+NF_MEMBER_LIST(ItemMembers, key, isMarshmallowPop, isCandyCorn, isRocketChocolate, isUfo, isPalletCookie)
+NF_MEMBER_LIST(LimitConditionMembers, key, touchLimit)
+NF_MEMBER_LIST(LevelDataMembers, key, stage, item, touchLimit, starCondition, layerInfo, blockInfo, directionInfo,
+               missionInfo, spawnInfo, rate, easyRate, magicpotType, cobraType, author)
+NF_MEMBER_LIST(AchievementMembers, key, name, successtarget, successcount, reward, title, achievedDesc, unAchievedDesc,
+               achievementkey)
+NF_MEMBER_LIST(LevelDataRecordMembers, bestScore, starCount, isClear, locked, failCount, isShowTutorial)
+NF_MEMBER_LIST(AchievementRecordMembers, isSuccess, isRecive, isRegist)
+NF_MEMBER_LIST(OptionsRecordMembers, currentVersion, bgm, sfx, notice)
+NF_MEMBER_LIST(TutorialRecordMembers, isFirstSession, isShowedTutorial, isReviewed, ratePopupCount, isUnlockHammer,
+               isUnlockFirerocketCol, isUnlockFirerocketRow, isUnlockCrystalCube, isUnlockShuffle)
+NF_MEMBER_LIST(GameDataRecordMembers, firerocketCount, bombCount, cubeCount, treasureCount, potionCount, shufflerCount,
+               isPlaying, crownLevel, isLastLevelPlay)
+
+#undef NF_MEMBER_LIST
+#undef NF_VISIT_MEMBER
+
+namespace {
+
+// --- value tree --------------------------------------------------------------------
+
+Json TreeOf(int32_t v) { return v; }
+Json TreeOf(bool v) { return v; }
+Json TreeOf(const std::optional<std::string>& v) { return F::Of(v); }
+Json TreeOf(const std::optional<std::vector<int32_t>>& v) { return F::Of(v); }
+template <class T>
+Json TreeOf(const std::optional<std::vector<T>>& v) {
+  return F::ArrayOf(v);
+}
+Json TreeOf(const std::optional<Item>& v) {
+  if (!v) return nullptr;
+  Json j;
+  to_json(j, *v);
+  return j;
 }
 
-void to_json(Json& j, const AchievementRecord& v) {
-  j = Json{{"isSuccess", v.isSuccess}, {"isRecive", v.isRecive}, {"isRegist", v.isRegist}};
+struct TreeOut {
+  Json& j;
+  template <class T>
+  void operator()(const char* name, const T& value, const T&) const {
+    j[name] = TreeOf(value);
+  }
+};
+
+void ReadMember(const Json& j, const char* name, int32_t& out) { F::Read(j, name, out); }
+void ReadMember(const Json& j, const char* name, bool& out) { F::Read(j, name, out); }
+void ReadMember(const Json& j, const char* name, std::optional<std::string>& out) { F::Read(j, name, out); }
+void ReadMember(const Json& j, const char* name, std::optional<std::vector<int32_t>>& out) {
+  F::Read(j, name, out);
 }
-void from_json(const Json& j, AchievementRecord& v) {
-  F::RequireObject(j);
-  F::Read(j, "isSuccess", v.isSuccess);
-  F::Read(j, "isRecive", v.isRecive);
-  F::Read(j, "isRegist", v.isRegist);
+template <class T>
+void ReadMember(const Json& j, const char* name, std::optional<std::vector<T>>& out) {
+  F::ReadArray(j, name, out);
+}
+void ReadMember(const Json& j, const char* name, std::optional<Item>& out) {
+  auto it = j.find(name);
+  if (it == j.end()) return;
+  if (it->is_null()) {
+    out.reset();
+    return;
+  }
+  Item item;
+  try {
+    from_json(*it, item);
+  } catch (const FieldError& e) {
+    throw e.Within(name);
+  }
+  out = item;
 }
 
-void to_json(Json& j, const Achievement& v) {
-  j = Json{{"key", F::Of(v.key)},
-           {"name", F::Of(v.name)},
-           {"successtarget", F::Of(v.successtarget)},
-           {"successcount", v.successcount},
-           {"reward", v.reward},
-           {"title", F::Of(v.title)},
-           {"achievedDesc", F::Of(v.achievedDesc)},
-           {"unAchievedDesc", F::Of(v.unAchievedDesc)},
-           {"achievementkey", F::Of(v.achievementkey)}};
-}
-void from_json(const Json& j, Achievement& v) {
-  F::RequireObject(j);
-  F::Read(j, "key", v.key);
-  F::Read(j, "name", v.name);
-  F::Read(j, "successtarget", v.successtarget);
-  F::Read(j, "successcount", v.successcount);
-  F::Read(j, "reward", v.reward);
-  F::Read(j, "title", v.title);
-  F::Read(j, "achievedDesc", v.achievedDesc);
-  F::Read(j, "unAchievedDesc", v.unAchievedDesc);
-  F::Read(j, "achievementkey", v.achievementkey);
+struct TreeIn {
+  const Json& j;
+  template <class T>
+  void operator()(const char* name, T& value, const T&) const {
+    ReadMember(j, name, value);
+  }
+};
+
+// --- text --------------------------------------------------------------------------
+
+template <class T>
+const T& Fresh() {
+  static const T fresh;
+  return fresh;
 }
 
-void to_json(Json& j, const OptionsRecord& v) {
-  j = Json{{"currentVersion", F::Of(v.currentVersion)}, {"bgm", v.bgm}, {"sfx", v.sfx}, {"notice", v.notice}};
+struct TextOut;
+void WriteText(JsonTextWriter& w, int32_t v, bool) { w.Int(v); }
+void WriteText(JsonTextWriter& w, bool v, bool) { w.Bool(v); }
+void WriteText(JsonTextWriter& w, const std::optional<std::string>& v, bool) {
+  if (v) w.String(*v);
+  else w.Null();
 }
-void from_json(const Json& j, OptionsRecord& v) {
-  F::RequireObject(j);
-  F::Read(j, "currentVersion", v.currentVersion);
-  F::Read(j, "bgm", v.bgm);
-  F::Read(j, "sfx", v.sfx);
-  F::Read(j, "notice", v.notice);
+void WriteText(JsonTextWriter& w, const std::optional<std::vector<int32_t>>& v, bool) {
+  if (!v) return w.Null();
+  w.BeginArray();
+  for (int32_t x : *v) w.Int(x);
+  w.EndArray();
 }
-
-void to_json(Json& j, const TutorialRecord& v) {
-  j = Json{{"isFirstSession", v.isFirstSession},
-           {"isShowedTutorial", v.isShowedTutorial},
-           {"isReviewed", v.isReviewed},
-           {"ratePopupCount", v.ratePopupCount},
-           {"isUnlockHammer", v.isUnlockHammer},
-           {"isUnlockFirerocketCol", v.isUnlockFirerocketCol},
-           {"isUnlockFirerocketRow", v.isUnlockFirerocketRow},
-           {"isUnlockCrystalCube", v.isUnlockCrystalCube},
-           {"isUnlockShuffle", v.isUnlockShuffle}};
+template <class T>
+void WriteElement(JsonTextWriter& w, const T& v, bool changedOnly);
+template <class T>
+void WriteText(JsonTextWriter& w, const std::optional<std::vector<T>>& v, bool changedOnly) {
+  if (!v) return w.Null();
+  w.BeginArray();
+  for (const T& x : *v) WriteElement(w, x, changedOnly);
+  w.EndArray();
 }
-void from_json(const Json& j, TutorialRecord& v) {
-  F::RequireObject(j);
-  F::Read(j, "isFirstSession", v.isFirstSession);
-  F::Read(j, "isShowedTutorial", v.isShowedTutorial);
-  F::Read(j, "isReviewed", v.isReviewed);
-  F::Read(j, "ratePopupCount", v.ratePopupCount);
-  F::Read(j, "isUnlockHammer", v.isUnlockHammer);
-  F::Read(j, "isUnlockFirerocketCol", v.isUnlockFirerocketCol);
-  F::Read(j, "isUnlockFirerocketRow", v.isUnlockFirerocketRow);
-  F::Read(j, "isUnlockCrystalCube", v.isUnlockCrystalCube);
-  F::Read(j, "isUnlockShuffle", v.isUnlockShuffle);
+void WriteText(JsonTextWriter& w, const std::optional<Item>& v, bool changedOnly) {
+  if (!v) return w.Null();
+  WriteElement(w, *v, changedOnly);
 }
 
-void to_json(Json& j, const GameDataRecord& v) {
-  j = Json{{"firerocketCount", v.firerocketCount}, {"bombCount", v.bombCount},     {"cubeCount", v.cubeCount},
-           {"treasureCount", v.treasureCount},     {"potionCount", v.potionCount}, {"shufflerCount", v.shufflerCount},
-           {"isPlaying", v.isPlaying},             {"crownLevel", v.crownLevel},   {"isLastLevelPlay", v.isLastLevelPlay}};
+// Changed only: members equal to a new record's are left out (they read back as such).
+struct TextOut {
+  JsonTextWriter& w;
+  bool changedOnly;
+  template <class T>
+  void operator()(const char* name, const T& value, const T& fresh) const {
+    if (changedOnly && value == fresh) return;
+    w.Key(name);
+    WriteText(w, value, changedOnly);
+  }
+};
+
+template <class T>
+void WriteElement(JsonTextWriter& w, const T& v, bool changedOnly) {
+  w.BeginObject();
+  const TextOut out{w, changedOnly};
+  if constexpr (std::is_same_v<T, LayerInfo>) LayerInfoMembers(out, v, Fresh<T>());
+  else if constexpr (std::is_same_v<T, BlockInfo>) BlockInfoMembers(out, v, Fresh<T>());
+  else if constexpr (std::is_same_v<T, DirectionInfo>) DirectionInfoMembers(out, v, Fresh<T>());
+  else if constexpr (std::is_same_v<T, MissionInfo>) MissionInfoMembers(out, v, Fresh<T>());
+  else if constexpr (std::is_same_v<T, SpawnInfo>) SpawnInfoMembers(out, v, Fresh<T>());
+  else if constexpr (std::is_same_v<T, Item>) ItemMembers(out, v, Fresh<T>());
+  w.EndObject();
 }
-void from_json(const Json& j, GameDataRecord& v) {
-  F::RequireObject(j);
-  F::Read(j, "firerocketCount", v.firerocketCount);
-  F::Read(j, "bombCount", v.bombCount);
-  F::Read(j, "cubeCount", v.cubeCount);
-  F::Read(j, "treasureCount", v.treasureCount);
-  F::Read(j, "potionCount", v.potionCount);
-  F::Read(j, "shufflerCount", v.shufflerCount);
-  F::Read(j, "isPlaying", v.isPlaying);
-  F::Read(j, "crownLevel", v.crownLevel);
-  F::Read(j, "isLastLevelPlay", v.isLastLevelPlay);
+
+}  // namespace
+
+// --- the records' own forms ----------------------------------------------------------
+
+#define NF_DATA_JSON(Type, Members)                   \
+  void to_json(Json& j, const Type& v) {              \
+    j = Json::object();                               \
+    Members(TreeOut{j}, v, v);                        \
+  }                                                   \
+  void from_json(const Json& j, Type& v) {            \
+    F::RequireObject(j);                              \
+    Members(TreeIn{j}, v, v);                         \
+  }
+
+NF_DATA_JSON(LayerInfo, LayerInfoMembers)
+NF_DATA_JSON(BlockInfo, BlockInfoMembers)
+NF_DATA_JSON(DirectionInfo, DirectionInfoMembers)
+NF_DATA_JSON(MissionInfo, MissionInfoMembers)
+NF_DATA_JSON(SpawnInfo, SpawnInfoMembers)
+NF_DATA_JSON(Item, ItemMembers)
+NF_DATA_JSON(LimitCondition, LimitConditionMembers)
+NF_DATA_JSON(LevelData, LevelDataMembers)
+NF_DATA_JSON(Achievement, AchievementMembers)
+NF_DATA_JSON(LevelDataRecord, LevelDataRecordMembers)
+NF_DATA_JSON(AchievementRecord, AchievementRecordMembers)
+NF_DATA_JSON(OptionsRecord, OptionsRecordMembers)
+NF_DATA_JSON(TutorialRecord, TutorialRecordMembers)
+NF_DATA_JSON(GameDataRecord, GameDataRecordMembers)
+
+#undef NF_DATA_JSON
+
+void WriteJsonText(JsonTextWriter& w, const LevelData& v, const LevelData* fresh) {
+  w.BeginObject();
+  LevelDataMembers(TextOut{w, fresh != nullptr}, v, fresh ? *fresh : v);
+  w.EndObject();
+}
+
+void WriteJsonText(JsonTextWriter& w, const Achievement& v, const Achievement* fresh) {
+  w.BeginObject();
+  AchievementMembers(TextOut{w, fresh != nullptr}, v, fresh ? *fresh : v);
+  w.EndObject();
 }
 
 }  // namespace Data

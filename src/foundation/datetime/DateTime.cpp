@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "src/foundation/core/Json.h"
+#include "src/foundation/core/JsonReader.h"
 
 namespace foundation {
 namespace {
@@ -158,7 +160,7 @@ DateTime DateTime::ToLocalTime() const {
 
 std::string DateTime::ToGeneralString() const {
   const Civil c = CivilOf(ticks_);
-  char buf[32];
+  char buf[72];  // room for what the format makes of any int, so nothing is ever cut
   std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, Hour(), Minute(), Second());
   return buf;
 }
@@ -193,6 +195,20 @@ std::optional<DateTime> DateTime::TryParseInvariant(const std::string& raw) {
   }
   if (!IsValid(year, month, day, hour, minute, second)) return std::nullopt;
   return DateTime(year, month, day, hour, minute, second);
+}
+
+void to_json(nlohmann::ordered_json& j, const DateTime& value) {
+  const bool zoned = value.Kind() != DateTimeKind::Unspecified;
+  const DateTime d = value.Kind() == DateTimeKind::Local ? value.ToUniversalTime() : value;
+  j = JsonDateTime{d.Year(), d.Month(), d.Day(), d.Hour(), d.Minute(), d.Second(), zoned}.Format();
+}
+
+void from_json(const nlohmann::ordered_json& j, DateTime& value) {
+  const auto text = j.is_string() ? JsonDateTime::Parse(j.get_ref<const std::string&>()) : std::nullopt;
+  if (!text || !DateTime::IsValid(text->year, text->month, text->day, text->hour, text->minute, text->second))
+    throw JsonSerializationException("Could not convert to a date-time: " + JsonReader::Preview(j));
+  value = DateTime(text->year, text->month, text->day, text->hour, text->minute, text->second,
+                   text->universal ? DateTimeKind::Utc : DateTimeKind::Unspecified);
 }
 
 }  // namespace foundation

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "src/foundation/datetime/TimeSpan.h"
 
 namespace foundation {
@@ -79,5 +81,12 @@ class DateTime {
   int64_t ticks_ = 0;
   DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
+
+// The JSON facade's form: the quoted text "yyyy-MM-ddTHH:mm:ss" without a fraction; a
+// local or universal time is written as universal time with a trailing "Z", one of
+// unspecified kind as it is. Reading gives universal time for a "Z" text, otherwise
+// unspecified; a fraction is read and dropped.
+void to_json(nlohmann::ordered_json& j, const DateTime& value);
+void from_json(const nlohmann::ordered_json& j, DateTime& value);
 
 }  // namespace foundation

@@ -8,6 +8,7 @@
 
 #include "engine/resources/Resources.h"
 #include "src/foundation/core/ColoredDebug.h"
+#include "src/foundation/core/JsonReader.h"
 
 namespace SvcModule::Utility {
 
@@ -24,7 +25,7 @@ class JsonTextAssetLoader {
     auto text = engine::Resources::TryLoadText(path_);
     if (!text) return false;
     try {
-      T loaded = nlohmann::json::parse(*text).template get<T>();
+      T loaded = foundation::JsonReader::Parse<nlohmann::json>(*text).template get<T>();
       instance = std::move(loaded);
       return true;
     } catch (const std::exception&) {

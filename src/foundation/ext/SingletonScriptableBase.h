@@ -10,6 +10,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/resources/Resources.h"
+#include "src/foundation/core/JsonReader.h"
 
 namespace SvcModule::Utility {
 
@@ -28,9 +29,8 @@ class SingletonScriptableBase {
     std::string path = T().GetPathUnderResourcesFolder();  // a throw-away only to learn the name
     auto text = engine::Resources::TryLoadText(path);
     if (!text) return nullptr;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
     try {
-      if (json.is_discarded()) throw std::invalid_argument("not JSON");
+      auto json = foundation::JsonReader::Parse<nlohmann::json>(*text);
       instance() = std::make_unique<T>(json.template get<T>());
     } catch (const std::exception& e) {
       engine::Console::LogError("SingletonScriptableBase.Load : " + path + " cannot be read (" + e.what() + ")");

@@ -19,7 +19,7 @@ TimeSpan Timer::Span() const { return destTime_ - DateTime::Now(); }
 std::string Timer::Display() const { return DisplayByFormat("{0:d2}:{1:d2}:{2:d2}"); }
 
 std::string Timer::DisplayByFormat(const std::string& formatString) const {
-  TimeSpan left = std::max(Span(), TimeSpan());
+  const TimeSpan left = Span();
   const int values[3] = {left.Hours(), left.Minutes(), left.Seconds()};
   std::string out;
   for (size_t i = 0; i < formatString.size(); ++i) {
@@ -32,7 +32,7 @@ std::string Timer::DisplayByFormat(const std::string& formatString) const {
     std::string index = item.substr(0, item.find(':'));
     if (index.size() != 1 || index[0] < '0' || index[0] > '2') { out += c; continue; }  // not ours: kept as text
     int value = values[index[0] - '0'];
-    std::string text = std::to_string(value);
+    std::string text = std::to_string(value < 0 ? -static_cast<long>(value) : value);
     size_t colon = item.find(':');
     if (colon != std::string::npos && colon + 1 < item.size() && (item[colon + 1] == 'd' || item[colon + 1] == 'D')) {
       size_t width = 0;
@@ -41,6 +41,7 @@ std::string Timer::DisplayByFormat(const std::string& formatString) const {
       width = std::min<size_t>(width, 32);
       if (text.size() < width) text.insert(0, width - text.size(), '0');
     }
+    if (value < 0) out += '-';
     out += text;
     i = close;
   }

@@ -19,11 +19,11 @@ class Timer {
   bool IsDone() const;
   // Negative once done.
   foundation::TimeSpan Span() const;
-  // "hh:mm:ss" of what is left (whole days not shown); a finished timer shows 00:00:00,
-  // never a negative remainder.
+  // "hh:mm:ss" of what is left (whole days not shown). Once done each part counts the
+  // time since, with its sign: 65 s after the end shows 00:-01:-05.
   std::string Display() const;
-  // The caller's pattern with {0} hours, {1} minutes, {2} seconds; "{0:d2}" pads to two
-  // digits. The remainder is clamped at zero as in Display.
+  // The caller's pattern with {0} hours, {1} minutes, {2} seconds; "{0:d2}" pads the
+  // digits to two, after a minus sign when there is one.
   std::string DisplayByFormat(const std::string& formatString) const;
 
  private:

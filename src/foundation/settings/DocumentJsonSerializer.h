@@ -4,6 +4,7 @@
 #include <string>
 
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/core/JsonReader.h"
 #include "src/foundation/settings/IRecorder.h"
 
 namespace SvcModule::Recorder {
@@ -16,14 +17,14 @@ class DocumentJsonSerializer {
   // "null" gives nullptr; a text that is not a JSON object is logged and gives nullptr.
   template <class T>
   static std::unique_ptr<T> Deserialize(const std::string& json) {
-    auto parsed = foundation::Json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_null()) return nullptr;
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    auto read = foundation::JsonReader::TryParse(json);
+    if (read && read->is_null()) return nullptr;
+    if (!read || !read->is_object()) {
       SvcPlatform::Diagnostics::Debugger::Error("DocumentJsonSerializer.Deserialize : the text is not a JSON object");
       return nullptr;
     }
     auto doc = std::make_unique<T>();
-    for (auto it = parsed.begin(); it != parsed.end(); ++it)
+    for (auto it = read->begin(); it != read->end(); ++it)
       doc->template Set<RecordValue>(it.key(), RecordValueFromJson(it.value()));
     return doc;
   }

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/Json.h"
+#include "src/foundation/core/JsonReader.h"
 
 namespace SvcModule::Core {
 
@@ -20,7 +21,7 @@ class JsonPlayerPrefs {
     const std::string text = engine::Prefs::GetString(key, "");
     if (text.empty()) return defaultValue;
     try {
-      cache = foundation::Json::parse(text).template get<T>();
+      cache = foundation::JsonReader::Parse(text).template get<T>();
       return *cache;
     } catch (const std::exception& e) {
       SvcPlatform::Diagnostics::Debugger::Error("JsonPlayerPrefs.Get : stored text of " + key + " cannot be read : " +

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/core/JsonReader.h"
 #include "src/foundation/datetime/DateTimeExtension.h"
 
 namespace SvcModule::Recorder {
@@ -32,12 +33,12 @@ std::optional<RecordValue> PlayerPrefsRecorder::GetValue(const std::string& key,
     }
     default: {
       const std::string text = engine::Prefs::GetString(key, "");
-      auto j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-      if (j.is_discarded()) {
+      auto j = foundation::JsonReader::TryParse(text);
+      if (!j) {
         LogInvalidGet(key, typeName, "not JSON");
         return std::nullopt;
       }
-      return RecordValue(std::in_place_type<Json>, std::move(j));
+      return RecordValue(std::in_place_type<Json>, std::move(*j));
     }
   }
 }

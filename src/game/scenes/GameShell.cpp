@@ -10,6 +10,7 @@
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/pool/PoolManager.h"
 #include "src/game/scenes/Root.h"
+#include "src/platform/Platform.h"
 
 namespace game {
 
@@ -63,7 +64,11 @@ void GameShell::BuildPlayScene() {
   shell->status = Label("Status", {0, -6.4f, -1}, 0.55f);
 }
 
-void GameShell::Start() { StartLevel(0); }
+void GameShell::Start() {
+  // The platform services come up alongside the first level; nothing waits for them.
+  platform::Platform::InitAsync().Forget();
+  StartLevel(0);
+}
 
 void GameShell::ShowMovesLeft(const PlaySceneHandler& handler) {
   // The controller's own counter object, so the end-of-level count-down shows in the same place.

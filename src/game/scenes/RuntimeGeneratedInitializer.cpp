@@ -3,10 +3,21 @@
 #include <memory>
 
 #include "engine/app/LoadPhases.h"
+#include "src/account/SocialPlatformInstance.h"
+#include "src/analytics/AnalyticsHelper.h"
+#include "src/analytics/AppsFlyerManager.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
+#include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/DebuggerInitializer.h"
 #include "src/platform/FoundationBinding.h"
+#include "src/platform/HelpDeskManager.h"
+#include "src/platform/Module.h"
+#include "src/platform/PlatformContext.h"
+#include "src/platform/PublisherTransfer.h"
+#include "src/store/AdManager.h"
+#include "src/store/CoffertonInstance.h"
+#include "src/store/SceneAdGate.h"
 
 namespace game {
 
@@ -15,12 +26,26 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::SubsystemRegistration, [] { OnSubsystemRegistration(); }));
   ids.push_back(SvcPlatform::Diagnostics::Debugger::RegisterStartup());
   for (int id : foundation::SimpleJsonConverter::RegisterStartup()) ids.push_back(id);
+  ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { OnBeforeSceneLoad(); }));
   return ids;
 }
 
 void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
   platform::BindFoundationServices();
+  store::SceneAdGate::Bind();
+  analytics::AnalyticsHelper::BindPlatform();
   SvcPlatform::Diagnostics::Debugger::SetDebuggerInitializer(std::make_shared<platform::DebuggerInitializer>());
+}
+
+void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
+  platform::ApplicationEventHelper::Initialize();
+  platform::PublisherTransfer::Init();
+  platform::Module::AddModuleContext(std::make_shared<analytics::AppsFlyerManager>());
+  platform::Module::AddModuleContext(std::make_shared<platform::PlatformContext>());
+  platform::Module::AddModuleContext(std::make_shared<store::CoffertonInstance>());
+  platform::Module::AddModuleContext(std::make_shared<platform::HelpDeskManager>());
+  platform::Module::AddModuleContext(std::make_shared<store::AdManager>());
+  platform::Module::AddModuleContext(std::make_shared<account::SocialPlatformInstance>());
 }
 
 }  // namespace game

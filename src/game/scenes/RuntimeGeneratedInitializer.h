@@ -11,8 +11,12 @@ class RuntimeGeneratedInitializer {
   // runs its start-up); returns the registration ids.
   static std::vector<int> Register();
 
-  // The first start-up phase: the logging facade gets the platform's initializer.
+  // The first start-up phase: the lower layers' calls into the higher ones are bound
+  // and the logging facade gets the platform's initializer.
   static void OnSubsystemRegistration();
+  // Before the first scene: the application event fan-out, the publisher check and the
+  // module contexts, in the order the start-up chain initialises them.
+  static void OnBeforeSceneLoad();
 };
 
 }  // namespace game

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "src/scene/tests/SceneFixture.h"
-#include "src/store/AdManager.h"
-#include "src/store/Cofferton.h"
+#include "src/scene/tests/FakeAds.h"
 
 namespace scenetest {
 namespace {
@@ -192,7 +191,7 @@ TEST_F(PopupStackTest, AMemberWithoutCurtainOrCameraIsReportedAndSkipped) {
 
 TEST_F(PopupStackTest, AnInterstitialOnEnteringComesFirstAndSkipsTheShowAnimation) {
   Animate("P", 0.2);
-  auto& ads = store::AdManager::CreateInstance();
+  scene::test::FakeAds ads;
   ads.closeAfterFrames = 5;
   ads.interstitialGate = [](const std::string& zone, bool isEnter) { return zone == "P" && isEnter; };
   Scene::ShowPopup("P");
@@ -208,7 +207,7 @@ TEST_F(PopupStackTest, AnInterstitialOnLeavingSkipsTheHideAnimationAndTheResultF
   Animate("P", 0.2);
   Scene::ShowPopup("P", {}, Closed("P"));
   t.RunFor(0.3);
-  auto& ads = store::AdManager::CreateInstance();
+  scene::test::FakeAds ads;
   ads.interstitialGate = [](const std::string& zone, bool isEnter) { return zone == "P" && !isEnter; };
   j.Take();
   ASSERT_TRUE(Scene::ClosePopup("P", 3));
@@ -218,9 +217,9 @@ TEST_F(PopupStackTest, AnInterstitialOnLeavingSkipsTheHideAnimationAndTheResultF
 }
 
 TEST_F(PopupStackTest, APayerNeverWaitsForAnInterstitial) {
-  auto& ads = store::AdManager::CreateInstance();
+  scene::test::FakeAds ads;
   ads.interstitialGate = [](const std::string&, bool) { return true; };
-  store::Cofferton::SetRich(true);
+  ads.rich = true;
   Scene::ShowPopup("P");
   EXPECT_TRUE(members.at("P")->activeSelf());
   EXPECT_TRUE(ads.shown.empty());

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "src/scene/tests/SceneFixture.h"
-#include "src/store/AdManager.h"
-#include "src/store/Cofferton.h"
+#include "src/scene/tests/FakeAds.h"
 
 namespace scenetest {
 namespace {
@@ -214,9 +213,9 @@ TEST_F(SceneChangeTest, TheInterstitialTransitionReplacesTheFadeOnlyWhenAnAdvert
       {true, true, true, "Fade", "", false},
   };
   EnterFirst("A");
-  auto& ads = store::AdManager::CreateInstance();
+  scene::test::FakeAds ads;
   for (const Case& c : cases) {
-    store::Cofferton::SetRich(c.rich);
+    ads.rich = c.rich;
     ads.interstitialGate = [&c](const std::string& zone, bool isEnter) {
       return (zone == "B" && isEnter && c.enterB) || (zone == "A" && !isEnter && c.leaveA);
     };
@@ -233,7 +232,7 @@ TEST_F(SceneChangeTest, TheInterstitialTransitionReplacesTheFadeOnlyWhenAnAdvert
 
 TEST_F(SceneChangeTest, ANonLockingTransitionRunsTheChangeWithoutTheLock) {
   EnterFirst("A");
-  auto& ads = store::AdManager::CreateInstance();
+  scene::test::FakeAds ads;
   ads.interstitialGate = [](const std::string& zone, bool isEnter) { return zone == "B" && isEnter; };
   Scene::ChangeTo("B");
   EXPECT_FALSE(Scene::IsLocked());

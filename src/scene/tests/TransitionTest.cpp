@@ -17,8 +17,7 @@
 #include "src/scene/InterstitialTransition.h"
 #include "src/scene/Scene.h"
 #include "src/scene/TransitionFactory.h"
-#include "src/store/AdManager.h"
-#include "src/store/Cofferton.h"
+#include "src/scene/tests/FakeAds.h"
 
 namespace scene {
 namespace {
@@ -69,7 +68,7 @@ struct FreshApp {
 
 struct DirectorFixture : FreshApp {
   std::vector<Moment> moments;
-  store::AdManager& ads = store::AdManager::CreateInstance();
+  scene::test::FakeAds ads;
 
   DirectorFixture() {
     Object* scenes = Object::Create(Scene::kGameSceneName);
@@ -145,7 +144,7 @@ TEST(TransitionTest, WithoutAnEntryInterstitialTheOneForLeavingTheCurrentSceneIs
 
 TEST(TransitionTest, APayerGetsTheFadeWithTheLockHeldOnlyInsideEachHalf) {
   DirectorFixture f;
-  store::Cofferton::SetRich(true);
+  f.ads.rich = true;
   f.ads.interstitialGate = [](const std::string&, bool) { return true; };
   f.Change("A");
   f.ads.asked.clear();
@@ -170,7 +169,7 @@ TEST(TransitionTest, APayerGetsTheFadeWithTheLockHeldOnlyInsideEachHalf) {
 
 TEST(TransitionTest, TheFadeIsOpaqueWhenTheOldSceneLeaves) {
   DirectorFixture f;
-  store::Cofferton::SetRich(true);
+  f.ads.rich = true;
   f.Change("A");
   Scene::ChangeTo("B");
   GUISceneFader* fader = GUISceneFader::Instance();
@@ -213,7 +212,8 @@ TEST(TransitionTest, TheHalvesOfEachTransitionLastTheirDuration) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.duration));
     FreshApp app;
     engine::test::TestApp& t = app.t;
-    store::AdManager::CreateInstance().interstitialGate = [](const std::string&, bool) { return true; };
+    scene::test::FakeAds ads;
+    ads.interstitialGate = [](const std::string&, bool) { return true; };
     GUISceneSpotlight::RegisterDefaultContent();
     auto transition = TransitionFactory::Make(c.name);
     ASSERT_TRUE(transition);
@@ -248,7 +248,7 @@ TEST(TransitionTest, EveryTableNameHasItsTransitionAndOtherNamesNone) {
 TEST(TransitionTest, AnInterstitialNoLongerAllowedIsAssertedAndTheChangeGoesOn) {
   FreshApp app;
   engine::test::TestApp& t = app.t;
-  store::AdManager& ads = store::AdManager::CreateInstance();
+  scene::test::FakeAds ads;
   auto shared = std::make_shared<InterstitialTransition>();
   shared->SetCond("B", true);
   EXPECT_FALSE(shared->needLock);

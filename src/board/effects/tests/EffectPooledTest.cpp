@@ -90,6 +90,19 @@ INSTANTIATE_TEST_SUITE_P(States, MirrorIdleTest,
                          ::testing::Values(MirrorCase{BlockBlocker::MIRROROFF, "mirror_default_on"},
                                            MirrorCase{BlockBlocker::MIRRORON, "mirror_default_off"}));
 
+// The board hides a switching mirror's view; the switch shows it again once it has played.
+TEST_F(EffectTest, MirrorChangeShowsTheHiddenMirrorAgainWhenItEnds) {
+  engine::Object* piece = engine::Object::Create("mirror");
+  piece->SetActive(false);
+  BlockAnimation::MirrorChange({0, 0, -3}, piece, false);
+  t().RunFor(0.333 - 2 * kFrame);
+  EXPECT_FALSE(piece->activeSelf()) << "hidden while the switch plays";
+  t().RunFor(3 * kFrame);
+  EXPECT_TRUE(piece->activeSelf());
+  EXPECT_EQ(InUse("MirrorPool"), 0);
+  EXPECT_EQ(Problems(), 0);
+}
+
 TEST_F(EffectTest, MirrorChangeShowsOrHidesTheMouse) {
   for (bool show : {true, false}) {
     BlockAnimation::MirrorChange({0, 0, -3}, nullptr, show);

@@ -2,9 +2,12 @@
 // moves left into items, boards that no reshuffle can give a move, the shuffle item, the
 // move counter and the mascot.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SpriteLibrary.h"
 #include "src/board/play/tests/PuzzleFixture.h"
 
 namespace board::test {
@@ -22,15 +25,7 @@ Data::BlockInfo Chest(int32_t life) {
 
 // Two reds at the bottom left in a blue and yellow checker: tapping them is the only move.
 LevelPicture RedPair(int32_t touchLimit, std::vector<Data::MissionInfo> missions) {
-  LevelPicture p;
-  for (int r = 8; r >= 0; --r) {
-    std::string row;
-    for (int x = 0; x < 9; ++x) row += (r == 0 && x < 2) ? 'R' : ((x + r) % 2 ? 'B' : 'Y');
-    p.rows.push_back(row);
-  }
-  p.touchLimit = touchLimit;
-  p.missions = std::move(missions);
-  return p;
+  return RedRow(2, touchLimit, std::move(missions));
 }
 
 LevelPicture Stones() {
@@ -315,10 +310,24 @@ TEST_F(EndOfLevelTest, TheMascotGoesBackToIdleAfterItsSecondClearLoop) {
   Play(RedPair(1, {BlockMission(BlockType::NORMAL, 0, BlockColor::RED, 2)}));
   ASSERT_TRUE(Tap(0, 0));
   ASSERT_TRUE(app->RunUntil([this] { return ctrl->joyAnimator->CurrentAnimation() == "ani_joy_clear"; }, 5));
-  app->RunFor(1.6);
+  // What it draws follows the animation, a picture the collection has for every frame.
+  std::set<std::string> drawn;
+  const auto watch = [&](double seconds) {
+    for (double t = 0; t < seconds; t += app->frameDelta()) {
+      app->Step();
+      const engine::SkeletonAnimation& joy = *ctrl->joyAnimator;
+      drawn.insert(joy.spriteName);
+      EXPECT_TRUE(engine::SpriteLibrary::Current().Find(joy.collection, joy.spriteName)) << joy.spriteName;
+    }
+  };
+  watch(1.6);
   EXPECT_EQ(ctrl->joyAnimator->CurrentAnimation(), "ani_joy_clear") << "one loop done";
-  app->RunFor(1.6);
+  watch(1.6);
   EXPECT_EQ(ctrl->joyAnimator->CurrentAnimation(), "ani_joy_default");
+  watch(1);
+  EXPECT_EQ(drawn, (std::set<std::string>{"ani_joy_clear_0", "ani_joy_clear_1", "ani_joy_clear_2", "ani_joy_clear_3",
+                                          "ani_joy_clear_4", "ani_joy_clear_5", "ani_joy_default_0",
+                                          "ani_joy_default_1", "ani_joy_default_2", "ani_joy_default_3"}));
 }
 
 }  // namespace

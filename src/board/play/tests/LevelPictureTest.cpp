@@ -124,5 +124,45 @@ TEST_F(LevelPictureTest, EveryKindOfCellIsDrawnAndHolesStayEmpty) {
   EXPECT_EQ(AtCell(img, 4, 0, 0, -1.6f), kBackdrop) << "nothing further below the board";
 }
 
+// The mascot beside the board is drawn, and what it draws changes when the level is won.
+TEST_F(LevelPictureTest, TheMascotIsDrawnAndShowsTheClear) {
+  Play(RedRow(2, 1, {BlockMission(BlockType::NORMAL, 0, BlockColor::RED, 2)}));
+  engine::HeadlessRenderer renderer(app->app());
+  const auto shot = [&](const std::string& name) {
+    const std::string path = (dir / name).string();
+    EXPECT_TRUE(app->app().Screenshot(path));
+    std::error_code ec;
+    std::filesystem::copy_file(path, std::string(NINEFOLD_BINARY_DIR) + "/" + name,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    return engine::LoadPng(path);
+  };
+  // The mascot's square on the screen, a little inside its picture.
+  const engine::Vec3 at = ctrl->joyAnimator->transform().position();
+  const engine::Vec3 lo = camera->WorldToScreenPoint({at.x - 0.6f, at.y - 0.6f, 0});
+  const engine::Vec3 hi = camera->WorldToScreenPoint({at.x + 0.6f, at.y + 0.6f, 0});
+  const auto drawnAndChanged = [&](const engine::Image& img, const engine::Image* before) {
+    int drawn = 0, changed = 0;
+    for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x)
+      for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y) {
+        const uint32_t c = img.At(x, img.height - 1 - y) & 0xFFFFFFu;
+        drawn += c != kBackdrop;
+        changed += before && c != (before->At(x, img.height - 1 - y) & 0xFFFFFFu);
+      }
+    return std::make_pair(drawn, changed);
+  };
+  const engine::Image idle = shot("mascot-idle.png");
+  ASSERT_FALSE(idle.empty());
+  const int area = static_cast<int>((hi.x - lo.x) * (hi.y - lo.y));
+  EXPECT_GT(drawnAndChanged(idle, nullptr).first, area / 3) << "the mascot covers its place";
+
+  ASSERT_TRUE(Tap(0, 0));
+  ASSERT_TRUE(app->RunUntil([this] { return ctrl->joyAnimator->CurrentAnimation() == "ani_joy_clear"; }, 5));
+  app->RunFor(0.5);
+  const engine::Image cheering = shot("mascot-clear.png");
+  const auto [drawn, changed] = drawnAndChanged(cheering, &idle);
+  EXPECT_GT(drawn, area / 3);
+  EXPECT_GT(changed, area / 10) << "the clear animation draws other pictures";
+}
+
 }  // namespace
 }  // namespace board::test

@@ -389,6 +389,27 @@ TEST_F(ObstacleTurnTest, TrapsAlternateOnConsecutiveTurns) {
   EXPECT_EQ(Played("trap"), 3);
 }
 
+TEST_F(ObstacleTurnTest, AMirrorSwitchesEveryTurnAndIsSeenAfterEachAsItFalls) {
+  // The mirror stands on top of the tapped column, so every turn it switches and then falls.
+  LevelPicture p = Pairs();
+  p.blocks = {{0, 8, Blocker(BlockBlocker::MIRRORON, 0)}};
+  Play(p);
+  std::vector<bool> on;
+  for (int turn = 0; turn < 3; ++turn) {
+    SCOPED_TRACE(turn);
+    ASSERT_GT(TurnFrames(0, 0), 0);
+    const auto mirrors = Find([](const BlockHandler* b) {
+      return IsBlocker(b, BlockBlocker::MIRRORON) || IsBlocker(b, BlockBlocker::MIRROROFF);
+    });
+    ASSERT_EQ(mirrors.size(), 1u);
+    EXPECT_TRUE(mirrors[0]->gameObject()->activeInHierarchy()) << "the switch showed the mirror again";
+    EXPECT_EQ(mirrors[0]->point, Point(0, 7 - turn)) << "and it fell with its column";
+    on.push_back(IsBlocker(mirrors[0], BlockBlocker::MIRRORON));
+  }
+  EXPECT_EQ(on, std::vector<bool>({false, true, false}));
+  EXPECT_FALSE(app->log().Contains("is inactive"));
+}
+
 TEST_F(ObstacleTurnTest, ADustmanTakesItsCellAtOnceSoTwoNeverShareOne) {
   // Five cells: two bubbles, one free cell and two dustmen. The first dustman can only go
   // to the free cell; the second then only to the cell the first has left.

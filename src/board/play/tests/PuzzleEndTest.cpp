@@ -1,24 +1,29 @@
 // How a level ends: cleared by its missions, failed by its moves, and what the board
 // takes after each.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "src/board/play/tests/PuzzleFixture.h"
 
 namespace board::test {
 namespace {
 
-// Reds along the bottom row (x < n), blue and yellow alternating elsewhere.
-LevelPicture RedRow(int n, int touchLimit, std::vector<Data::MissionInfo> missions) {
+Data::BlockInfo Timebomb(int32_t life) {
+  return Data::BlockInfo(static_cast<int32_t>(BlockType::BLOCKER), static_cast<int32_t>(BlockBlocker::TIMEBOMB), life,
+                         static_cast<int32_t>(BlockColor::RED));
+}
+
+// Stone slabs everywhere but a red pair at the bottom left and a red and a blue potion side
+// by side: once the pair is gone nothing refills its cells, and the potions keep a
+// possible pair that no reshuffle can give one colour.
+LevelPicture Walled(int touchLimit) {
   LevelPicture p;
-  for (int r = 8; r >= 0; --r) {
-    std::string row;
-    for (int x = 0; x < 9; ++x) row += (r == 0 && x < n) ? 'R' : ((x + r) % 2 ? 'B' : 'Y');
-    p.rows.push_back(row);
-  }
+  p.rows.assign(9, "#########");
+  p.rows[4] = "####rb###";
+  p.rows[8] = "RR#######";
   p.touchLimit = touchLimit;
-  p.missions = std::move(missions);
-  // Refills alternate too, so the board keeps exactly the moves the test gives it.
-  p.rate = {0, 0, 0, 0, 1, 0};
+  p.missions = {BlockMission(BlockType::NORMAL, 0, BlockColor::PINK, 5)};
   return p;
 }
 
@@ -126,6 +131,83 @@ TEST_F(PuzzleEndTest, ATimeBombAtZeroFailsUnlessTheMovesRanOutFirst) {
   ASSERT_NE(At(6, 6), nullptr);
   EXPECT_EQ(At(6, 6)->info.blockLife, 5);
   EXPECT_EQ(ctrl->touchLimit, 4) << "the moves left do not change";
+}
+
+// What a continue opens: only a board whose failure it has made good, and a board that
+// then has no move ends as one without.
+TEST_F(PuzzleEndTest, AContinueOpensOnlyWhatItMadeGoodAndABoardWithoutAMoveThenEnds) {
+  using Op = std::function<void(PuzzleCtrl&)>;
+  const Op moves = [](PuzzleCtrl& c) { c.AddMove(); };
+  const Op lives = [](PuzzleCtrl& c) { c.AddTimebomb(); };
+  struct Step {
+    Op op;
+    bool shutAfter;
+  };
+  struct Case {
+    const char* name;
+    LevelPicture picture;
+    std::vector<Step> continues;
+    std::vector<GameOver> ends;
+    int32_t movesLeft;
+  };
+  LevelPicture bombed = Walled(5);
+  bombed.blocks = {{8, 8, Timebomb(1)}};
+  LevelPicture bombedOpen = RedRow(3, 5, {BlockMission(BlockType::NORMAL, 0, BlockColor::PINK, 5)});
+  bombedOpen.blocks = {{6, 6, Timebomb(1)}};
+  const std::vector<Case> cases = {
+      {"the last move leaves no move a reshuffle could give",
+       Walled(1),
+       {{moves, false}},
+       {GameOver::TOUCHLIMIT, GameOver::NOTOUCHBLOCK},
+       5},
+      {"a time bomb goes off on a board no reshuffle helps",
+       bombed,
+       {{lives, false}},
+       {GameOver::TIMEBOMB, GameOver::NOTOUCHBLOCK},
+       4},
+      {"time-bomb lives do not give moves",
+       RedRow(3, 1, {BlockMission(BlockType::NORMAL, 0, BlockColor::PINK, 5)}),
+       {{lives, true}, {moves, false}},
+       {GameOver::TOUCHLIMIT},
+       5},
+      {"moves do not defuse a time bomb", bombedOpen, {{moves, true}, {lives, false}}, {GameOver::TIMEBOMB}, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Play(c.picture);
+    ASSERT_TRUE(Tap(0, 0));
+    ASSERT_TRUE(app->RunUntil([this] { return !fails.empty(); }, 10));
+    app->RunFor(3);
+    EXPECT_TRUE(ctrl->touchBlocker) << "shut until the continue";
+    for (const Step& step : c.continues) {
+      step.op(*ctrl);
+      app->RunFor(3);
+      EXPECT_EQ(ctrl->touchBlocker, step.shutAfter);
+      if (!step.shutAfter) continue;
+      // A shut board takes no tap, so no move is spent.
+      const int32_t left = ctrl->touchLimit;
+      for (const BlockList& group : ctrl->grid->GetHintLists()) Tap(group[0]->point.x, group[0]->point.y);
+      app->RunFor(2);
+      EXPECT_EQ(ctrl->touchLimit, left);
+    }
+    std::vector<GameOver> ends;
+    for (const ScoreInfo& f : fails) ends.push_back(f.gameOver);
+    EXPECT_EQ(ends, c.ends);
+    EXPECT_EQ(ctrl->touchLimit, c.movesLeft);
+    EXPECT_FALSE(ctrl->touchBlocker);
+    if (c.ends.back() != GameOver::NOTOUCHBLOCK) {
+      EXPECT_TRUE(ctrl->grid->CheckVaild()) << "opened with a move";
+    }
+  }
+}
+
+TEST_F(PuzzleEndTest, MovesNeverGoBelowZero) {
+  Play(RedRow(3, 1, {BlockMission(BlockType::NORMAL, 0, BlockColor::PINK, 5)}));
+  ctrl->MinusPlayerMove();
+  ctrl->MinusPlayerMove();
+  EXPECT_EQ(ctrl->touchLimit, 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // After the clear: falls and refills, spawn rules, sinkers leaving at their exit, and the
 // water line.
 #include <string>
+#include <vector>
+
+#include "src/board/core/Coordinate.h"
 
 #include "src/board/play/tests/PuzzleFixture.h"
 
@@ -88,6 +91,41 @@ TEST_F(PuzzleFallTest, TheWaterLineStopsAtTheBoardsEnds) {
     ctrl->LoadLevel(level, 0, {false, false, false});
     ctrl->SetDirection(c.direction, c.count);
     EXPECT_EQ(ctrl->WaterLine(), c.expected);
+  }
+}
+
+TEST_F(PuzzleFallTest, TheWaterSurfaceStandsOnTheHighestRisingRow) {
+  struct Case {
+    const char* name;
+    std::vector<int> risingRows;
+    int surfaceRow;  // -1: one row below the board
+  };
+  const Case cases[] = {
+      {"row 0", {0}, 0},
+      {"rows 0 to 2", {0, 1, 2}, 2},
+      {"rows 0, 5 and 6", {0, 5, 6}, 6},
+      {"none", {}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    // A potion on the board makes it a water level even with no rising row.
+    level = MakeLevel(Board({{4, 4, 'r'}}));
+    for (int row : c.risingRows)
+      for (int x = 0; x < 9; ++x)
+        (*level->directionInfo)[static_cast<size_t>(row + 9 * x)].directionType = static_cast<int32_t>(DirectionType::UP);
+    ctrl->LoadLevel(level, 0, {false, false, false});
+    ctrl->SetCloseReadyRibbon();
+    app->RunFor(1);
+    ASSERT_TRUE(ctrl->water->activeSelf());
+    engine::Vec3 expected = Coordinate::PuzzleToWorld(Point(4, c.surfaceRow));
+    expected.y += 0.4f;
+    expected.z -= 20;
+    const engine::Vec3 at = ctrl->water->transform().localPosition();
+    EXPECT_NEAR(at.x, expected.x, 1e-4f);
+    EXPECT_NEAR(at.y, expected.y, 1e-4f);
+    EXPECT_NEAR(at.z, expected.z, 1e-4f);
   }
 }
 

@@ -2,6 +2,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "src/board/play/PuzzleCtrlBuilder.h"
 #include "src/board/effects/EffectTemplates.h"
 #include "src/board/outline/OutlineTemplates.h"
@@ -39,6 +44,18 @@ Data::MissionInfo BlockMission(BlockType type, int32_t detail, BlockColor colour
   m.blockColor = static_cast<int32_t>(colour);
   m.missionCount = count;
   return m;
+}
+
+LevelPicture RedRow(int n, int touchLimit, std::vector<Data::MissionInfo> missions) {
+  LevelPicture p;
+  for (int r = 8; r >= 0; --r) {
+    std::string row;
+    for (int x = 0; x < 9; ++x) row += (r == 0 && x < n) ? 'R' : ((x + r) % 2 ? 'B' : 'Y');
+    p.rows.push_back(row);
+  }
+  p.touchLimit = touchLimit;
+  p.missions = std::move(missions);
+  return p;
 }
 
 std::shared_ptr<Data::LevelData> MakeLevel(const LevelPicture& picture) {
@@ -120,6 +137,18 @@ void PuzzleFixture::Play(const LevelPicture& picture) {
   events.clear();
 }
 
+void PuzzleFixture::PlayShipped(const std::string& file) {
+  const auto text = engine::Resources::LoadText("levels/" + file);
+  ASSERT_TRUE(text && !text->empty()) << file;
+  level = std::make_shared<Data::LevelData>();
+  Data::from_json(foundation::Json::parse(*text), *level);
+  level->key = "levelData.shipped";
+  ctrl->LoadLevel(level, 0, {false, false, false});
+  ctrl->SetCloseReadyRibbon();
+  ASSERT_TRUE(Settle(5)) << "the level never became playable";
+  events.clear();
+}
+
 BlockHandler* PuzzleFixture::At(int32_t x, int32_t y) const {
   BlockHandler* b = ctrl->grid->blocks(x, y).get();
   return BlockGrid::IsExtantBlock(b) ? b : nullptr;
@@ -152,6 +181,20 @@ std::string PuzzleFixture::Events() const {
   std::string out;
   for (const auto& e : events) out += (out.empty() ? "" : " ") + e;
   return out;
+}
+
+std::set<std::string> PuzzleFixture::MissingPictures() const {
+  std::set<std::string> missing;
+  const auto check = [&missing](const std::string& collection, const std::string& name) {
+    if (!name.empty() && !engine::SpriteLibrary::Current().Find(collection, name))
+      missing.insert(collection + "/" + name);
+  };
+  for (engine::Renderer* r : engine::RenderRegistry::Of(&app->app())->Renderers()) {
+    if (!r->isActiveAndEnabled()) continue;
+    if (auto* s = dynamic_cast<engine::SpriteRenderer*>(r)) check(s->collection, s->spriteName);
+    else if (auto* k = dynamic_cast<engine::SkeletonAnimation*>(r)) check(k->collection, k->spriteName);
+  }
+  return missing;
 }
 
 Data::GameDataRecord& PuzzleFixture::GameRecord() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct LevelPicture {
 
 std::shared_ptr<Data::LevelData> MakeLevel(const LevelPicture& picture);
 Data::MissionInfo BlockMission(BlockType type, int32_t detail, BlockColor colour, int32_t count);
+// Reds along the bottom row (x < n) in a blue and yellow checker; refills are green.
+LevelPicture RedRow(int n, int touchLimit, std::vector<Data::MissionInfo> missions);
 
 class PuzzleFixture : public ::testing::Test {
  protected:
@@ -50,6 +53,8 @@ class PuzzleFixture : public ::testing::Test {
 
   // Loads the level, closes the ready ribbon and steps until the board takes taps.
   void Play(const LevelPicture& picture);
+  // The same for a level file of assets/levels.
+  void PlayShipped(const std::string& file);
   BlockHandler* At(int32_t x, int32_t y) const;
   // Press, release and click on the block at (x, y); false when there is none.
   bool Tap(int32_t x, int32_t y);
@@ -59,6 +64,8 @@ class PuzzleFixture : public ::testing::Test {
   // Every board cell holds a block that stands still on its cell.
   bool BoardFull() const;
   std::string Events() const;
+  // "collection/name" of every picture a live renderer asks for that no collection has.
+  std::set<std::string> MissingPictures() const;
   Data::GameDataRecord& GameRecord();
 
   std::unique_ptr<engine::test::TestApp> app;

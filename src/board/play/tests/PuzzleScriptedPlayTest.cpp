@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/resources/Resources.h"
 #include "src/board/play/tests/PuzzleFixture.h"
 
 namespace board::test {
@@ -122,15 +121,7 @@ TEST_F(PuzzleScriptedPlayTest, ALevelThatRunsOutOfMovesFailsWithTouchLimit) {
 }
 
 TEST_F(PuzzleScriptedPlayTest, TheShippedWaterLevelPlaysToItsEnd) {
-  const auto text = engine::Resources::LoadText("levels/level_006_water.json");
-  ASSERT_TRUE(text && !text->empty());
-  level = std::make_shared<Data::LevelData>();
-  Data::from_json(foundation::Json::parse(*text), *level);
-  level->key = "levelData.shipped";
-  ctrl->LoadLevel(level, 0, {false, false, false});
-  ctrl->SetCloseReadyRibbon();
-  ASSERT_TRUE(Settle(5));
-  events.clear();
+  PlayShipped("level_006_water.json");
   const Played played = PlayOut(level->touchLimit + 5);
   ASSERT_EQ(clears.size() + fails.size(), 1u) << "taps: " << played.taps;
   if (!clears.empty()) {

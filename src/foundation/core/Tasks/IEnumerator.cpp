@@ -36,8 +36,7 @@ engine::Routine Drive(EnumeratorPtr enumerator) {
     } else if (auto* h = std::get_if<engine::RoutineHandle>(&value); h && *h) {
       co_await *h;
     } else if (auto* d = std::get_if<DownloadPtr>(&value); d && *d) {
-      DownloadPtr download = *d;
-      co_await engine::WaitUntil([download] { return download->isDone(); });
+      co_await engine::WaitUntil([](const DownloadPtr& download) { return download->isDone(); }, *d);
     } else {
       co_await engine::NextFrame();
     }

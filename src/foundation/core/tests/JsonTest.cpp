@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "src/foundation/core/CompactJsonSerializer.h"
+#include "src/foundation/core/Guid.h"
 #include "src/foundation/core/TabbedJsonSerializer.h"
 
 namespace probe {
@@ -194,6 +196,45 @@ TEST(SimpleJsonConverterTest, NoImplementationIsAnError) {
     EXPECT_STREQ(e.what(), "Serializer Not Initialized");
   }
   SimpleJsonConverter::Registrations() = saved;
+}
+
+}  // namespace
+
+namespace probe {
+
+struct Tagged {
+  foundation::Guid id;
+};
+NF_JSON_RECORD(Tagged, id)
+
+}  // namespace probe
+
+namespace {
+
+TEST(TabbedJsonSerializerTest, GuidsAsQuotedHyphenatedHex) {
+  const auto id = foundation::Guid::TryParse("0F8FAD5B-D9CB-469F-A165-70867728950E");
+  ASSERT_TRUE(id);
+  const std::string text = SimpleJsonConverter::Serialize(probe::Tagged{*id});
+  EXPECT_EQ(text, "{\n\t\"id\":\"0f8fad5b-d9cb-469f-a165-70867728950e\"\n}");
+  EXPECT_EQ(SimpleJsonConverter::Deserialize<probe::Tagged>(text).id, *id);
+  EXPECT_EQ(SimpleJsonConverter::Serialize(probe::Tagged{}), "{\n\t\"id\":\"00000000-0000-0000-0000-000000000000\"\n}");
+
+  for (const char* bad : {"", "0f8fad5b-d9cb-469f-a165-70867728950", "0f8fad5bd9cb469fa16570867728950e",
+                          "0f8fad5b-d9cb-469f-a165-70867728950g", "{0f8fad5b-d9cb-469f-a165-70867728950e}",
+                          "0f8fad5b-d9cb-469fa-165-70867728950e"}) {
+    EXPECT_FALSE(foundation::Guid::TryParse(bad)) << bad;
+    EXPECT_THROW(SimpleJsonConverter::Deserialize<probe::Tagged>(std::string("{\"id\":\"") + bad + "\"}"),
+                 foundation::JsonSerializationException)
+        << bad;
+  }
+  std::set<foundation::Guid> made;
+  for (int i = 0; i < 1000; ++i) {
+    const auto g = foundation::Guid::NewGuid();
+    EXPECT_EQ(g.ToString()[14], '4') << "version 4";
+    EXPECT_NE(std::string("89ab").find(g.ToString()[19]), std::string::npos) << "standard variant";
+    made.insert(g);
+  }
+  EXPECT_EQ(made.size(), 1000u);
 }
 
 }  // namespace

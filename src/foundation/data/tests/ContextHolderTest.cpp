@@ -1,6 +1,10 @@
 // Per-player records in the stored settings, the record pool and the data records' defaults.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
+
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestApp.h"
 #include "src/foundation/data/ContextPool.h"
@@ -46,6 +50,55 @@ TEST_F(ContextHolderTest, DestroyedHoldersLeaveThePool) {
     Data::Root root;
     EXPECT_EQ(foundation::ContextPool::list().size(), 3u);
   }
+  EXPECT_TRUE(foundation::ContextPool::list().empty());
+}
+
+// A tree of levels torn down in any order leaves the pool in time proportional to its
+// size; the holders still alive stay listed in construction order.
+TEST_F(ContextHolderTest, FreeingManyHoldersIsLinearInAnyOrder) {
+  constexpr size_t kHolders = 200000;
+  struct Order {
+    const char* name;
+    std::function<size_t(size_t)> nth;  // the index destroyed n-th
+  };
+  const Order orders[] = {
+      {"front to back", [](size_t n) { return n; }},
+      {"back to front", [](size_t n) { return kHolders - 1 - n; }},
+      {"evens then odds", [](size_t n) { return n < kHolders / 2 ? 2 * n : 2 * (n - kHolders / 2) + 1; }},
+  };
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.name);
+    foundation::ContextPool::Reset();
+    std::vector<std::unique_ptr<Data::LevelData>> levels(kHolders);
+    for (auto& l : levels) l = std::make_unique<Data::LevelData>();
+    ASSERT_EQ(foundation::ContextPool::list().size(), kHolders);
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t n = 0; n + 2 < kHolders; ++n) levels[order.nth(n)].reset();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    EXPECT_LT(elapsed, std::chrono::seconds(5)) << "quadratic removal takes minutes here";
+#else
+    EXPECT_LT(elapsed, std::chrono::seconds(1)) << "quadratic removal takes seconds here";
+#endif
+    std::vector<foundation::ContextHolderBase*> alive;
+    for (auto& l : levels)
+      if (l) alive.push_back(l.get());
+    EXPECT_EQ(foundation::ContextPool::list(), alive);
+  }
+}
+
+// Holders of a list set aside or reset may still die later; nothing dangles either way.
+TEST_F(ContextHolderTest, HoldersOutliveTheirList) {
+  auto early = std::make_unique<Data::LevelData>();
+  auto saved = foundation::ContextPool::Take();
+  auto late = std::make_unique<Data::LevelData>();
+  early.reset();  // leaves the list that was set aside
+  foundation::ContextPool::Restore(std::move(saved));
+  EXPECT_TRUE(foundation::ContextPool::list().empty());
+  auto kept = std::make_unique<Data::LevelData>();
+  foundation::ContextPool::Reset();
+  kept.reset();
+  late.reset();
   EXPECT_TRUE(foundation::ContextPool::list().empty());
 }
 
@@ -111,6 +164,10 @@ TEST_F(ContextHolderTest, StoredTextsLoad) {
       {"not JSON starts from defaults", R"({"bestScore":5)", false, {}},
       {"not an object starts from defaults", "[1,2]", false, {}},
       {"wrong member type starts from defaults", R"({"bestScore":"many"})", false, {}},
+      {"member nested 100,000 deep starts from defaults",
+       "{\"bestScore\":" + std::string(100000, '[') + std::string(100000, ']') + "}", false, {}},
+      {"wrong member type holding a huge value",
+       "{\"starCount\":[" + std::string(1 << 20, '1') + "]}", false, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,6 +179,7 @@ TEST_F(ContextHolderTest, StoredTextsLoad) {
     EXPECT_EQ(level.record(), c.expected);
     if (!c.used) {
       EXPECT_TRUE(app.log().Contains("levelData.3")) << "an unreadable record must be logged";
+      for (const auto& line : app.log().lines()) EXPECT_LT(line.text.size(), 400u) << "values are quoted only by their start";
     }
     // The stored text is untouched until this record is saved.
     EXPECT_EQ(engine::Prefs::GetString("levelData.3"), c.stored);

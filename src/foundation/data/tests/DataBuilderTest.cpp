@@ -152,8 +152,10 @@ TEST_F(DataBuilderTest, WriterFollowsFieldOrderAndKeepsEveryDifficulty) {
   root.levelData = std::vector<std::shared_ptr<Data::LevelData>>{level};
   std::string bytes;
   ASSERT_TRUE(Data::DataBuilder::Serialize(root, bytes));
+  // Both difficulties are written: EASY (0) so that it does not read back as NORMAL, and
+  // NORMAL (1) because only zeros are left out.
   EXPECT_EQ(HexOf(bytes),
-            "0A 17 08 02 18 14 32 04 08 01 10 03 50 00 50 05 60 00 9A 06 00 A2 06 01 6B 52 00 5A 00 62 00");
+            "0A 19 08 02 18 14 32 04 08 01 10 03 50 00 50 05 60 00 68 01 9A 06 00 A2 06 01 6B 52 00 5A 00 62 00");
   auto back = Decode(Bytes(bytes.begin(), bytes.end()));
   ASSERT_TRUE(back);
   EXPECT_EQ((*back->levelData)[0]->magicpotType, 0);

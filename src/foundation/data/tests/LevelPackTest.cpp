@@ -1,10 +1,13 @@
 // The content pipeline: level files to the resource and back, content rules, the
 // shipped level set, and bounded randomised damage to resources and level files.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -28,7 +31,11 @@ Json FixtureLevel(int stage, int magicpot, int cobra) {
   Json layers = Json::array(), blocks = Json::array(), dirs = Json::array();
   for (int i = 0; i < 81; ++i) {
     layers.push_back({{"layerType", i == 0 ? 3 : 0}});
-    blocks.push_back({{"blockType", i == 0 ? 0 : 1}, {"blockColor", 0}, {"detailType", 0}, {"blockLife", i == 40 ? -2 : 0}});
+    // Cell 40 holds a time bomb counting down from 7; every other cell a jewel.
+    blocks.push_back({{"blockType", i == 0 ? 0 : i == 40 ? 4 : 1},
+                      {"blockColor", 0},
+                      {"detailType", i == 40 ? 4 : 0},
+                      {"blockLife", i == 40 ? 7 : 0}});
     dirs.push_back({{"directionType", i < 9 * stage ? 1 : 0}});
   }
   level["layerInfo"] = layers;
@@ -87,7 +94,7 @@ TEST_F(LevelPackTest, ThreeLevelsSurviveBuildDumpBuildByteForByte) {
   EXPECT_EQ((*root->levelData)[0]->cobraType, 0);
   EXPECT_EQ((*root->levelData)[1]->magicpotType, 0);
   EXPECT_EQ((*root->levelData)[2]->key, "levelData.2");
-  EXPECT_EQ((*(*root->levelData)[0]->blockInfo)[40].blockLife, -2);
+  EXPECT_EQ((*(*root->levelData)[0]->blockInfo)[40].blockLife, 7);
   EXPECT_EQ(root->gamedata->key, "gamedata");
 }
 
@@ -260,7 +267,12 @@ TEST_F(LevelPackTest, DamagedResourcesAndLevelFilesNeverCrash) {
     }
   }
   EXPECT_GT(failures, 100);
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+  // Checked, unoptimised code on a busy machine runs several times slower; a hang still shows.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+#else
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+#endif
   // Random bytes of every size up to a few kilobytes.
   for (int round = 0; round < 500; ++round) {
     std::string junk(rng() % 4096, '\0');
@@ -297,6 +309,174 @@ TEST_F(LevelPackTest, DataToolBuildsAndDumps) {
   EXPECT_NE(message.find("b.json: level 1: rate"), std::string::npos) << message;
   EXPECT_NE(std::system((tool + " dump " + (dir / "a.json").string() + " >/dev/null 2>" + err).c_str()), 0);
   EXPECT_NE(std::system((tool + " frobnicate 2>/dev/null").c_str()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct ToolRun {
+  bool signalled = false;
+  int exitCode = -1;
+  std::string out, err;
+};
+
+// Runs the data tool as a child process: a fault must end it with a message and status
+// 1, never with a signal.
+ToolRun RunTool(const std::string& args, const fs::path& dir) {
+  const std::string tool = std::string(NINEFOLD_BINARY_DIR) + "/tools/data/ninefold-data";
+  const fs::path out = dir / "tool.out", err = dir / "tool.err";
+  const int status = std::system((tool + " " + args + " >" + out.string() + " 2>" + err.string()).c_str());
+  ToolRun run;
+  run.signalled = WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) > 128);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  auto slurp = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  run.out = slurp(out);
+  run.err = slurp(err);
+  return run;
+}
+
+std::string Bytes(std::initializer_list<int> bytes) {
+  std::string out;
+  for (int b : bytes) out.push_back(static_cast<char>(b));
+  return out;
+}
+
+Json Achievement(const std::string& name, const std::string& target, int count, int reward) {
+  return Json{{"name", name}, {"successtarget", target}, {"successcount", count}, {"reward", reward}};
+}
+
+TEST_F(LevelPackTest, HostileInputsGiveOneLineAndStatusOne) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;             // writes into dir/in
+    std::string command;                       // "build" or "dump"
+    std::vector<std::string> expected;         // parts of the one error line
+  };
+  auto level = [](auto edit) {
+    return [edit] {
+      auto l = FixtureLevel(0, 1, 1);
+      edit(l);
+      return l.dump();
+    };
+  };
+  const fs::path in = dir / "in";
+  auto levelFile = [&](std::function<std::string()> text) {
+    return [&, text] {
+      fs::create_directories(in);
+      std::ofstream(in / "level.json") << text();
+    };
+  };
+  auto achievements = [&](Json list) {
+    return [&, list] {
+      fs::create_directories(in);
+      std::ofstream(in / "level.json") << FixtureLevel(0, 1, 1).dump();
+      std::ofstream(in / "achievements.json") << list.dump();
+    };
+  };
+  auto resource = [&](std::string bytes) {
+    return [&, bytes] {
+      fs::create_directories(in);
+      std::ofstream(in / "Data.Root.bin", std::ios::binary) << bytes;
+    };
+  };
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::vector<Case> cases = {
+      {"number beyond a double", levelFile([] { return std::string("{\"stage\":0,\"touchLimit\":1e400}"); }), "build",
+       {"level.json: line 1, column 25", "number overflow"}},
+      {"wrong type nested 100,000 deep", levelFile([&] { return "{\"stage\":0,\"touchLimit\":" + deep + "}"; }),
+       "build", {"level.json: line 1, column 280", "nested deeper than 256"}},
+      {"wrong type nested within the limit",
+       levelFile([] { return "{\"stage\":0,\"touchLimit\":" + std::string(200, '[') + std::string(200, ']') + "}"; }),
+       "build", {"level.json: level 0: touchLimit", "expected a 32-bit integer, got [[[[", "..."}},
+      {"text that is not UTF-8", levelFile([] { return std::string("{\"stage\":0,\"author\":\"\xc3\x28\"}"); }),
+       "build", {"level.json: line 1, column 23", "UTF-8"}},
+      {"two achievements with one name",
+       achievements({Achievement("firstStar", "star", 1, 10), Achievement("firstStar", "bomb", 5, 10)}), "build",
+       {"achievements.json: achievement 1 (firstStar): name is already used by achievement 0"}},
+      {"unknown achievement target", achievements({Achievement("a", "stars", 1, 10)}), "build",
+       {"achievements.json: achievement 0 (a): successtarget \"stars\""}},
+      {"negative achievement count", achievements({Achievement("a", "star", -1, 10)}), "build",
+       {"achievement 0 (a): successcount must not be negative"}},
+      {"negative reward", achievements({Achievement("a", "star", 1, -10)}), "build",
+       {"achievement 0 (a): reward must not be negative"}},
+      {"negative mission count", levelFile(level([](Json& l) { l["missionInfo"][0]["missionCount"] = -3; })), "build",
+       {"level.json: level 0: missionInfo[0].missionCount must be positive"}},
+      {"negative spawn count", levelFile(level([](Json& l) { l["spawnInfo"][0]["spawnCount"] = -1; })), "build",
+       {"level.json: level 0: spawnInfo[0]"}},
+      {"negative life of a blocker", levelFile(level([](Json& l) { l["blockInfo"][40]["blockLife"] = -1; })), "build",
+       {"level.json: level 0: blockInfo[40].blockLife is -1"}},
+      {"life on a jewel", levelFile(level([](Json& l) { l["blockInfo"][5]["blockLife"] = 2; })), "build",
+       {"level 0: blockInfo[5].blockLife is 2, expected 0 to 0"}},
+      {"blocker detail past the last kind", levelFile(level([](Json& l) { l["blockInfo"][40]["detailType"] = 19; })),
+       "build", {"level 0: blockInfo[40].detailType is 19, expected 0 to 18"}},
+      {"detail on a jewel", levelFile(level([](Json& l) { l["blockInfo"][7]["detailType"] = 2; })), "build",
+       {"level 0: blockInfo[7].detailType is 2, expected 0 to 0"}},
+      {"block colour past orange", levelFile(level([](Json& l) { l["blockInfo"][3]["blockColor"] = 7; })), "build",
+       {"level 0: blockInfo[3].blockColor is 7, expected 0 to 6"}},
+      {"mission colour past orange", levelFile(level([](Json& l) { l["missionInfo"][0]["blockColor"] = 9; })), "build",
+       {"level 0: missionInfo[0].blockColor is 9"}},
+      {"mission with no target kind", levelFile(level([](Json& l) { l["missionInfo"][0]["type"] = 0; })), "build",
+       {"level 0: missionInfo[0].type is 0, expected 1 to 7"}},
+      {"spawn detail past the last sinker",
+       levelFile(level([](Json& l) {
+         l["spawnInfo"][0]["blockType"] = 3;
+         l["spawnInfo"][0]["detailType"] = 8;
+       })),
+       "build", {"level 0: spawnInfo[0].detailType is 8, expected 0 to 7"}},
+      {"spawn colour below random", levelFile(level([](Json& l) { l["spawnInfo"][0]["blockColor"] = -1; })), "build",
+       {"level 0: spawnInfo[0].blockColor is -1"}},
+      {"resource text that is not UTF-8", resource(Bytes({0x0A, 0x06, 0x08, 0x01, 0x9A, 0x06, 0x01, 0xFF})), "dump",
+       {"Data.Root.bin: level 0.author at byte 7: text is not valid UTF-8, written as \\uFFFD"}},
+      {"truncated resource", resource(Bytes({0x0A, 0x05, 0x08})), "dump",
+       {"Data.Root.bin: level 0: length 5 runs past the end at byte 1"}},
+      {"level field of the wrong wire type", resource(Bytes({0x0A, 0x02, 0x1D, 0x00})), "dump",
+       {"Data.Root.bin: level 0.touchLimit: field touchLimit (3) has a 32-bit value"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(in);
+    c.prepare();
+    const std::string args = c.command == "build" ? "build " + in.string() + " -o " + (dir / "out.bin").string()
+                                                  : "dump " + (in / "Data.Root.bin").string();
+    const ToolRun run = RunTool(args, dir);
+    EXPECT_FALSE(run.signalled);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err.substr(0, 2000);
+    for (const auto& part : c.expected) EXPECT_NE(run.err.find(part), std::string::npos) << run.err.substr(0, 2000);
+    EXPECT_LT(run.err.size(), 400u);
+  }
+}
+
+TEST_F(LevelPackTest, DumpWritesBadBytesAsReplacementsAndStaysValidJson) {
+  std::ofstream(dir / "bad.bin", std::ios::binary) << Bytes({0x0A, 0x06, 0x9A, 0x06, 0x03, 'a', 0xC0, 'b'});
+  const ToolRun run = RunTool("dump " + (dir / "bad.bin").string(), dir);
+  EXPECT_EQ(run.exitCode, 1);
+  const auto tree = Json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(tree.is_discarded()) << run.out;
+  EXPECT_EQ(tree["levelData"][0]["author"], "a\xEF\xBF\xBD" "b");
+  EXPECT_NE(run.out.find("\"a\\uFFFDb\""), std::string::npos);
+}
+
+// Two million empty levels: the dump writes each as it is read and keeps none.
+TEST_F(LevelPackTest, FourMegabytesOfEmptyLevelsDumpWithinASecond) {
+  std::string bytes(4u << 20, '\0');
+  for (size_t i = 0; i < bytes.size(); i += 2) bytes[i] = 0x0A;
+  std::ofstream(dir / "empty.bin", std::ios::binary) << bytes;
+  const auto start = std::chrono::steady_clock::now();
+  const ToolRun run = RunTool("dump " + (dir / "empty.bin").string(), dir);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+  // Unoptimised or checked code is many times slower; the tree kept whole took minutes.
+  EXPECT_LT(elapsed, std::chrono::seconds(30));
+#else
+  EXPECT_LT(elapsed, std::chrono::seconds(1));
+#endif
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '{'), static_cast<long>(bytes.size() / 2 + 4));
 }
 
 }  // namespace

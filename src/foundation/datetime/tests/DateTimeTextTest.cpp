@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestApp.h"
+#include "src/foundation/core/SimpleJsonConverter.h"
 #include "src/foundation/datetime/DateTimeExtension.h"
 #include "src/foundation/datetime/DateTimeHelper.h"
 #include "src/foundation/datetime/StringExt.h"
@@ -193,6 +194,54 @@ TEST(StringTextTest, Base64AndWildcards) {
     SCOPED_TRACE(std::string(c.text) + " ~ " + c.pattern);
     EXPECT_EQ(StringExt::Like(c.text, c.pattern), c.match);
   }
+}
+
+}  // namespace
+
+namespace stamp {
+
+struct Stamped {
+  foundation::DateTime at;
+  std::vector<foundation::DateTime> more;
+};
+NF_JSON_RECORD(Stamped, at, more)
+
+}  // namespace stamp
+
+namespace {
+
+// The JSON facade writes a date-time as a quoted text, local time turned universal.
+TEST(DateTimeTest, JsonFacadeFormOfDateTimes) {
+  engine::test::TestApp app;
+  app.clock().SetLocalOffsetSeconds(9 * 3600);
+  using foundation::DateTimeKind;
+  struct Case {
+    const char* name;
+    DateTime value;
+    std::string text;
+    DateTime readBack;
+  };
+  const DateTime utc(2024, 1, 2, 3, 4, 5, DateTimeKind::Utc);
+  const Case cases[] = {
+      {"universal gets a Z", utc, "\"2024-01-02T03:04:05Z\"", utc},
+      {"unspecified is written unchanged", DateTime(2024, 1, 2, 3, 4, 5), "\"2024-01-02T03:04:05\"",
+       DateTime(2024, 1, 2, 3, 4, 5)},
+      {"local is turned universal", DateTime(2024, 1, 2, 12, 4, 5, DateTimeKind::Local), "\"2024-01-02T03:04:05Z\"",
+       utc},
+      {"fraction left out", utc.AddTicks(1234567), "\"2024-01-02T03:04:05Z\"", utc},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = foundation::SimpleJsonConverter::Serialize(stamp::Stamped{c.value, {c.value}});
+    EXPECT_EQ(text, "{\n\t\"at\":" + c.text + ",\n\t\"more\":[\n\t\t" + c.text + "\n\t]\n}");
+    const auto back = foundation::SimpleJsonConverter::Deserialize<stamp::Stamped>(text);
+    EXPECT_EQ(back.at, c.readBack);
+    EXPECT_EQ(back.at.Kind(), c.text.find('Z') != std::string::npos ? DateTimeKind::Utc : DateTimeKind::Unspecified);
+  }
+  for (const char* bad : {"{\"at\":\"2024-02-30T00:00:00\"}", "{\"at\":20240102}", "{\"at\":\"tomorrow\"}"})
+    EXPECT_THROW(foundation::SimpleJsonConverter::Deserialize<stamp::Stamped>(bad),
+                 foundation::JsonSerializationException)
+        << bad;
 }
 
 }  // namespace

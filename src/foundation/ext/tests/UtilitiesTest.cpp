@@ -41,8 +41,9 @@ TEST_F(TimerTest, DisplayTable) {
       {TimeSpan(1, 2, 3, 4), "02:03:04", false},  // whole days are not shown
       {TimeSpan(0, 0, 0, 9), "00:00:09", false},
       {TimeSpan(0, 0, 0, 0), "00:00:00", true},
-      {-TimeSpan(0, 0, 1, 5), "00:00:00", true},   // a finished timer never shows a negative remainder
-      {-TimeSpan(3, 0, 0, 0), "00:00:00", true},
+      {-TimeSpan(0, 0, 1, 5), "00:-01:-05", true},  // ended 65 s ago: each part with its sign
+      {-TimeSpan(0, 2, 0, 30), "-02:00:-30", true},
+      {-TimeSpan(3, 0, 0, 0), "00:00:00", true},     // whole days are not shown either way
   };
   for (const auto& c : cases) {
     Timer t(DateTime::Now() + c.fromNow);
@@ -53,6 +54,8 @@ TEST_F(TimerTest, DisplayTable) {
   Timer t(DateTime::Now() + TimeSpan(0, 5, 7, 9));
   EXPECT_EQ(t.DisplayByFormat("{0}h {1:d2}m {2:D3}s"), "5h 07m 009s");
   EXPECT_EQ(t.DisplayByFormat("{{0}} {3} {x"), "{0} {3} {x");
+  const Timer over(DateTime::Now() - TimeSpan(0, 0, 0, 7));
+  EXPECT_EQ(over.DisplayByFormat("{2}|{2:d3}|{1:d2}"), "-7|-007|00");
 }
 
 TEST_F(TimerTest, StoredTextIsInvariantAndRoundTrips) {

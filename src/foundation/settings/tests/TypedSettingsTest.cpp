@@ -155,4 +155,28 @@ TEST_F(TypedSettingsTest, SerializerStoresJsonNotBinary) {
   EXPECT_TRUE(app.log().Contains("PlayerPrefsSerializer.Save_SerializableObject_instance_is_null"));
 }
 
+// A type without a JSON form: refused until the handler for such types is installed,
+// then stored as null and read back as its default, with a warning naming it.
+struct Opaque {
+  int secret = 7;
+};
+
+TEST_F(TypedSettingsTest, NonSerializableTypesNeedTheirHandler) {
+  using foundation::PlayerPrefsSerializer;
+  PlayerPrefsSerializer::chain().clear();
+  EXPECT_THROW(PlayerPrefsSerializer::Encode(Opaque{1}), foundation::SerializationException);
+  PlayerPrefsSerializer::handleNonSerializable(false);  // the value given is not looked at
+  ASSERT_EQ(PlayerPrefsSerializer::chain().size(), 1u);
+  app.log().Clear();
+  PlayerPrefsSerializer::Save("opaque", Opaque{1});
+  EXPECT_EQ(Prefs::GetString("opaque"), "null");
+  EXPECT_TRUE(app.log().Contains("Opaque is not serializable"));
+  EXPECT_EQ(PlayerPrefsSerializer::Load<Opaque>("opaque").secret, 7);
+  PlayerPrefsSerializer::handleNonSerializable(true);
+  EXPECT_EQ(PlayerPrefsSerializer::chain().size(), 1u) << "a new chain replaces the old one";
+  PlayerPrefsSerializer::Save("obj", Score{3, "y"});
+  EXPECT_EQ(Prefs::GetString("obj"), R"({"best":3,"name":"y"})") << "types with a JSON form never reach the chain";
+  PlayerPrefsSerializer::chain().clear();
+}
+
 }  // namespace

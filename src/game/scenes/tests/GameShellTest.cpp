@@ -14,6 +14,7 @@
 #include "src/board/view/ViewTemplates.h"
 #include "src/foundation/data/DataContainer.h"
 #include "src/game/scenes/Root.h"
+#include "src/platform/Platform.h"
 
 namespace game {
 namespace {
@@ -120,6 +121,12 @@ class GameShellTest : public ::testing::Test {
   engine::test::TestApp t;
   GameShell* shell = nullptr;
 };
+
+TEST_F(GameShellTest, ThePlayScenesStartBringsThePlatformUpOnce) {
+  EXPECT_TRUE(platform::Platform::IsInitialized());
+  t.RunFrames(3);
+  EXPECT_EQ(t.log().Count("Tollary.GDPR.Promotion.GDPRAgreeAdvertisement::IsTOSAgreed: "), 1);
+}
 
 TEST_F(GameShellTest, TapsThroughTheScreenWinTheFirstLevelAndTheNextOneStarts) {
   EXPECT_EQ(shell->title->text, "Level 1");

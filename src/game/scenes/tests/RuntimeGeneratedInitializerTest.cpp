@@ -6,13 +6,26 @@
 #include <vector>
 
 #include "engine/app/LoadPhases.h"
+#include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestApp.h"
+#include "src/analytics/AnalyticsHelper.h"
 #include "src/foundation/core/Debugger.h"
-#include "src/foundation/core/SimpleJsonConverter.h"
 #include "src/foundation/core/PlatformServices.h"
+#include "src/foundation/core/SimpleJsonConverter.h"
 #include "src/foundation/core/TabbedJsonSerializer.h"
+#include "src/foundation/core/TypeNames.h"
+#include "src/platform/AnalyticsServices.h"
+#include "src/platform/ApplicationEventHelper.h"
+#include "src/platform/Module.h"
+#include "src/platform/Platform.h"
+#include "src/platform/PlatformContext.h"
 #include "src/platform/Profile.h"
+#include "src/scene/AdGate.h"
+#include "src/store/AdManager.h"
+#include "src/store/Cofferton.h"
+#include "src/store/CoffertonInstance.h"
+#include "src/store/Wallet.h"
 
 namespace {
 
@@ -35,6 +48,8 @@ TEST(RuntimeGeneratedInitializerTest, StartUpInstallsTheLoggingInitializerAndThe
   foundation::PlatformServices::SetPrefix(".MASTER");
   EXPECT_EQ(platform::Profile::Prefix(), ".MASTER");
   foundation::PlatformServices::Unbind();
+  scene::AdGate::Unbind();
+  platform::AnalyticsServices::Unbind();
   platform::Profile::ResetForTesting();
 
   // Outside the consent region nothing blocks forwarding.
@@ -43,6 +58,44 @@ TEST(RuntimeGeneratedInitializerTest, StartUpInstallsTheLoggingInitializerAndThe
   Debugger::Verbose("x");
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].substr(got[0].size() - 2), "|x");
+  Debugger::ResetForTesting();
+}
+
+TEST(RuntimeGeneratedInitializerTest, TheSixModuleContextsComeUpInOrderAndTheSeamsAreBound) {
+  engine::test::TestApp t;
+  Debugger::ResetForTesting();
+  auto ids = game::RuntimeGeneratedInitializer::Register();
+  engine::LoadPhases::RunStartup(t.app(), "");
+  for (int id : ids) engine::LoadPhases::Unregister(id);
+
+  std::vector<std::string> names;
+  for (auto& context : platform::Module::moduleContexts()) names.push_back(foundation::FullTypeName(typeid(*context)));
+  EXPECT_EQ(names, (std::vector<std::string>{"analytics.AppsFlyerManager", "platform.PlatformContext", "store.CoffertonInstance",
+                                             "platform.HelpDeskManager", "store.AdManager", "account.SocialPlatformInstance"}));
+  EXPECT_NE(engine::Object::Find(platform::ApplicationEventHelper::kObjectName), nullptr);
+  EXPECT_EQ(engine::Prefs::GetString("publishertransfer_before_publisher_key", ""), "ninefold");
+
+  // Before the chain nothing has started: no ad manager, so the kit sees none.
+  EXPECT_EQ(scene::AdGate::Ads(), nullptr);
+  platform::Platform::InitAsync().Forget();
+  EXPECT_TRUE(platform::Platform::IsInitialized());
+  EXPECT_NE(platform::PlatformContext::Instance(), nullptr);
+  EXPECT_NE(store::CoffertonInstance::Instance(), nullptr);
+  EXPECT_EQ(scene::AdGate::Ads() != nullptr, store::AdManager::Instance() != nullptr);
+  EXPECT_NE(store::AdManager::Instance(), nullptr);
+  EXPECT_FALSE(scene::AdGate::PlayerIsRich());
+  store::Cofferton::SetRich(true);
+  EXPECT_TRUE(scene::AdGate::PlayerIsRich()) << "the kit's payer question reaches the store";
+
+  // The wallet's analytics go through the platform's seam to the analytics facade.
+  store::Wallet::Gain("jewelcoin", 5, "ControlCenter_1");
+  ASSERT_FALSE(analytics::AnalyticsHelper::Recorded().empty());
+  EXPECT_EQ(analytics::AnalyticsHelper::Recorded().back().name, "Cofferton_Earn");
+  EXPECT_EQ(analytics::AnalyticsHelper::Recorded().back().mask, 7);
+
+  scene::AdGate::Unbind();
+  platform::AnalyticsServices::Unbind();
+  foundation::PlatformServices::Unbind();
   Debugger::ResetForTesting();
 }
 

@@ -1,4 +1,4 @@
-#include "engine/routine/ExceptionText.h"
+#include "engine/core/ExceptionText.h"
 
 #include <cxxabi.h>
 
@@ -14,6 +14,8 @@ std::string Demangle(const char* name) {
   return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 }  // namespace
+
+std::string ReadableTypeName(const std::type_info& type) { return Demangle(type.name()); }
 
 std::string DescribeException(const std::exception_ptr& error) {
   if (!error) return "no exception";

@@ -1,0 +1,27 @@
+#include "src/store/SceneAdGate.h"
+
+#include "src/foundation/core/TaskManager.h"
+#include "src/store/AdManager.h"
+#include "src/store/Cofferton.h"
+
+namespace store {
+
+void SceneAdGate::Bind() { scene::AdGate::Bind(std::make_shared<SceneAdGate>()); }
+
+bool SceneAdGate::IsRich() { return Cofferton::IsRich(); }
+bool SceneAdGate::HasManager() { return AdManager::Instance() != nullptr; }
+
+bool SceneAdGate::IsPossibleToShowInterstitial(const std::string& zone, bool isEnter) {
+  AdManager* ads = AdManager::Instance();
+  return ads && ads->IsPossibleToShowInterstitial(zone, isEnter);
+}
+
+void SceneAdGate::ShowInterstitial(const std::string& zone, bool isEnter, CloseCallback onClose) {
+  if (AdManager* ads = AdManager::Instance()) {
+    ads->ShowInterstitial(zone, isEnter, std::move(onClose));
+  } else if (onClose) {
+    foundation::TaskManager::DoNextFrame([onClose] { onClose(scene::InterstitialResult::NOT_POSSIBLE_TO_SHOW); }, 1);
+  }
+}
+
+}  // namespace store
