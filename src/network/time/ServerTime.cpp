@@ -17,10 +17,6 @@ namespace {
 using SvcPlatform::Diagnostics::Debugger;
 using foundation::DateTime;
 
-// The developer-features bit of the server-set user level.
-constexpr int32_t EnableCheatBit = 134217728;  // bit 27
-bool ProfileEnablesCheat() { return (platform::Profile::UserLv() & EnableCheatBit) != 0; }
-
 foundation::AtomicEvent<ServerTimeState>& StateEvent() {
   static auto* event = new foundation::AtomicEvent<ServerTimeState>();
   return *event;
@@ -38,7 +34,7 @@ const char* ServerTimeStateName(ServerTimeState state) {
   return "Unknown";
 }
 
-ServerTime::ServerTime() : serverDate_(DateTime::UtcNow()), isCheater_(ProfileEnablesCheat()) {
+ServerTime::ServerTime() : serverDate_(DateTime::UtcNow()), isCheater_(platform::Profile::IsEnableCheat()) {
   watchFromServertime_.Restart();
   SwitchToTollary();
 }

@@ -255,7 +255,7 @@ TEST_F(ServerTimeTest, TheJumpIsForCheatersWhileTheTimeIsValid) {
 }
 
 TEST_F(ServerTimeTest, TheDeveloperBitOfTheProfileMakesACheater) {
-  platform::Profile::SetUserLv(1024 | 134217728);
+  platform::Profile::SetUserLv(platform::Profile::DEFAULT_USER_LV | platform::Profile::ENABLE_CHEAT);
   EXPECT_TRUE(ServerTime::Instance().IsCheater());
 }
 
