@@ -8,10 +8,10 @@ namespace analytics {
 namespace {
 
 // `digits` is the mantissa without its point, `exponent` the power of ten of its first
-// digit. Plain notation is used while the exponent lies in [-5, maxPlain).
+// digit. Plain notation is used while the exponent lies in [-4, maxPlain).
 std::string Lay(bool negative, const std::string& digits, int exponent, int maxPlain) {
   std::string out = negative ? "-" : "";
-  if (exponent >= -5 && exponent < maxPlain) {
+  if (exponent > -5 && exponent < maxPlain) {
     if (exponent < 0) {
       out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     } else if (static_cast<size_t>(exponent) + 1 >= digits.size()) {
