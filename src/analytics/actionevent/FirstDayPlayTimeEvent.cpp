@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/prefs/Prefs.h"
-#include "engine/task/Delay.h"
+#include "src/analytics/actionevent/EverySecond.h"
 #include "src/analytics/Constants.h"
 #include "src/analytics/EventValue.h"
 #include "src/foundation/core/Debugger.h"
@@ -29,13 +29,7 @@ void FirstDayPlayTimeEvent::Start() {
 }
 
 engine::Task<void> FirstDayPlayTimeEvent::UpdatePlayTime() {
-  std::weak_ptr<FirstDayPlayTimeEvent> weak = weak_from_this();
-  for (;;) {
-    auto self = weak.lock();
-    if (!self || !self->CheckPlayTime()) co_return;
-    self.reset();
-    co_await engine::Delay(1, engine::DelayKind::Realtime);
-  }
+  return EverySecond(weak_from_this(), [](FirstDayPlayTimeEvent& self) { return self.CheckPlayTime(); });
 }
 
 bool FirstDayPlayTimeEvent::FirstDayIsOver() {

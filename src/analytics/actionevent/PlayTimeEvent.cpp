@@ -1,7 +1,7 @@
 #include "src/analytics/actionevent/PlayTimeEvent.h"
 
 #include "engine/prefs/Prefs.h"
-#include "engine/task/Delay.h"
+#include "src/analytics/actionevent/EverySecond.h"
 #include "src/analytics/Constants.h"
 #include "src/platform/ApplicationEventHelper.h"
 
@@ -13,15 +13,10 @@ PlayTimeEvent::PlayTimeEvent()
 void PlayTimeEvent::Start() {
   platform::ApplicationEventHelper::AddListener(shared_from_this());
   stopwatch.Start();
-  Loop(weak_from_this()).Forget();
-}
-
-engine::Task<void> PlayTimeEvent::Loop(std::weak_ptr<PlayTimeEvent> weak) {
-  for (;;) {
-    if (auto self = weak.lock()) self->UpdateValue();
-    else co_return;
-    co_await engine::Delay(1, engine::DelayKind::Realtime);
-  }
+  EverySecond(weak_from_this(), [](PlayTimeEvent& self) {
+    self.UpdateValue();
+    return true;
+  }).Forget();
 }
 
 void PlayTimeEvent::UpdateValue() {

@@ -4,7 +4,6 @@
 // and this session's stopwatch. A pause and the quit store this session's seconds.
 #include <memory>
 
-#include "engine/task/Task.h"
 #include "src/analytics/actionevent/LifetimeActionEvent.h"
 #include "src/analytics/actionevent/Stopwatch.h"
 #include "src/platform/IApplicationEventListener.h"
@@ -36,7 +35,6 @@ class PlayTimeEvent final : public LifetimeActionEvent,
 
  private:
   void StoreSessionSeconds();
-  static engine::Task<void> Loop(std::weak_ptr<PlayTimeEvent> weak);
 };
 
 }  // namespace analytics

@@ -2,7 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/task/Delay.h"
+#include "src/analytics/actionevent/EverySecond.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/analytics/actionevent/FirstDayPlayTimeEvent.h"
 #include "src/foundation/core/Debugger.h"
@@ -38,13 +38,7 @@ void Skan::SendConversionValue(int value) {
 }
 
 engine::Task<void> Skan::UpdatePlayTime() {
-  std::weak_ptr<Skan> weak = weak_from_this();
-  for (;;) {
-    auto self = weak.lock();
-    if (!self || !self->CheckPlayTime()) co_return;
-    self.reset();
-    co_await engine::Delay(1, engine::DelayKind::Realtime);
-  }
+  return EverySecond(weak_from_this(), [](Skan& self) { return self.CheckPlayTime(); });
 }
 
 bool Skan::CheckPlayTime() {

@@ -68,6 +68,36 @@ TEST_F(EventParametersTest, ACutNeverSplitsACharacter) {
   EXPECT_EQ(Seen("jp"), "text:" + expected + "___");
 }
 
+class FirebaseSenderTest : public AnalyticsTest {};
+
+TEST_F(FirebaseSenderTest, WorkBeforeTheChecksEndWaitsAndTheAppIsDisposedAtQuit) {
+  auto& sdk = sdk::messaging::MessagingSdk::Shared();
+  ASSERT_TRUE(AnalyticsHelper::AddSender(analytics::AnalyticsFirebaseSender::Create()));
+  AnalyticsHelper::SetUserProperty("vid", "v-1");
+  AnalyticsHelper::LogEvent("early", {1});
+  EXPECT_TRUE(sdk.userProperties().empty());
+  EXPECT_TRUE(sdk.loggedEvents().empty());
+  EXPECT_EQ(AnalyticsHelper::GetUserProperty("vid", analytics::FIREBASE), "") << "the SDK cannot answer it";
+  StartFirebase();
+  EXPECT_EQ(sdk.userProperties().at("vid"), "v-1");
+  ASSERT_EQ(sdk.loggedEvents().size(), 1u);
+  EXPECT_EQ(sdk.loggedEvents()[0].name, "early");
+  EXPECT_TRUE(sdk.appCreated());
+  t.app().Quit();
+  EXPECT_FALSE(sdk.appCreated());
+}
+
+TEST_F(FirebaseSenderTest, AfterAFailedCheckNothingReachesTheSdk) {
+  auto& sdk = sdk::messaging::MessagingSdk::Shared();
+  ASSERT_TRUE(AnalyticsHelper::AddSender(analytics::AnalyticsFirebaseSender::Create()));
+  AnalyticsHelper::SetUserProperty("vid", "v-1");
+  StartFirebase(sdk::messaging::DependencyStatus::Missing);
+  AnalyticsHelper::LogEvent("late", {1});
+  EXPECT_TRUE(sdk.userProperties().empty());
+  EXPECT_TRUE(sdk.loggedEvents().empty());
+  EXPECT_FALSE(sdk.appCreated());
+}
+
 TEST(EventValueText, NumbersReadTheSameEverywhere) {
   struct Case {
     EventValue value;
