@@ -79,7 +79,7 @@ class AnalyticsHelper {
   static bool LogAccountDeleteFailed(const std::string& reason);
   static std::vector<std::string> SplitStrByPartLen(const std::string& text, int partLen);
 
-  // What the pipeline took with the current App, oldest first (tests and tools).
+  // The latest 1024 events the pipeline took with the current App, oldest first (tests and tools).
   static std::vector<Event> Recorded();
 
   // Plugs LogEvent into the platform's analytics call (the composition root runs it).

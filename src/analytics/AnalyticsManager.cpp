@@ -29,11 +29,13 @@ using platform::Platform;
 using platform::Profile;
 using SvcPlatform::Diagnostics::Debugger;
 
+constexpr size_t kRecordLimit = 1024;
+
 // What any thread may reach, under the state's lock.
 struct Shared {
   std::vector<std::shared_ptr<IAnalyticsSender>> senders;  // registration order
   std::deque<AnalyticsManager::AnalyticsInfo> analyticsInfos;
-  std::vector<AnalyticsManager::Recorded> recorded;
+  std::deque<AnalyticsManager::Recorded> recorded;
   bool tosAgreedSeen = false;  // the terms flag as the main thread last read it
   std::shared_ptr<AnalyticsManager> manager;
 };
@@ -123,7 +125,11 @@ bool AnalyticsManager::LogEvent(const std::string& eventName, int analyticsType,
 
     Recorded record{name, analyticsType, {}, parameters.ToStringDictionary()};
     for (const auto& v : parameters.array()) record.values.push_back(v.ToInvariantString());
-    S().Write([&](Shared& s) { s.recorded.push_back(std::move(record)); });
+    S().Write([&](Shared& s) {
+      // The latest events only: a long session must not grow without end.
+      if (s.recorded.size() >= kRecordLimit) s.recorded.pop_front();
+      s.recorded.push_back(std::move(record));
+    });
 
     const bool queue = !OnMainThread();
     for (const auto& sender : Senders()) {
@@ -218,7 +224,7 @@ size_t AnalyticsManager::QueuedCount() {
 }
 
 std::vector<AnalyticsManager::Recorded> AnalyticsManager::RecordedEvents() {
-  return S().Read([](const Shared& s) { return s.recorded; });
+  return S().Read([](const Shared& s) { return std::vector<Recorded>(s.recorded.begin(), s.recorded.end()); });
 }
 
 void AnalyticsManager::RestoreSavedAnalyticsInfos() {

@@ -103,11 +103,18 @@ TEST_F(PipelineTest, WithoutTheTermsInTheConsentRegionNothingIsSentOrSet) {
   EXPECT_TRUE(AnalyticsHelper::Recorded().empty());
   EXPECT_TRUE(t.log().Contains("EU/US users who don't consent can not use SetUserProperty"));
 
+  // Another thread goes by the flag as the main thread last read it.
+  bool fromWorker = true;
+  std::thread([&] { fromWorker = AnalyticsHelper::LogEvent("w", {1}); }).join();
+  EXPECT_FALSE(fromWorker);
+
   engine::Prefs::SetString("TOS_Agreed", "yes");
   EXPECT_TRUE(AnalyticsHelper::LogEvent("e", {1}));
   AnalyticsHelper::SetUserProperty("p", "1");
   EXPECT_EQ(firebase->sent.size(), 1u);
   EXPECT_EQ(firebase->properties.size(), 1u);
+  std::thread([&] { fromWorker = AnalyticsHelper::LogEvent("w", {1}); }).join();
+  EXPECT_TRUE(fromWorker);
 }
 
 TEST_F(PipelineTest, AWorkerThreadsEventWaitsForTheNextReturnFromAPause) {
