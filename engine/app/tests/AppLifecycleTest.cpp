@@ -168,8 +168,14 @@ TEST(ApplicationTest, FocusPauseAndQuitReachComponents) {
   t.app().SetPaused(true);  // no change, no call
   t.app().SetPaused(false);
   t.app().SetFocus(true);
+  // Listeners hear the quit request before any component hears the quit, and the quit after.
+  t.app().AddLifecycleListener([&](const char* event, bool) {
+    if (std::string(event) == "wantsToQuit" || std::string(event) == "quit") rec->seen.push_back(std::string("listener ") + event);
+  });
   Application::Quit();
-  EXPECT_EQ(rec->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+  Application::Quit();  // once only
+  EXPECT_EQ(rec->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "listener wantsToQuit", "quit",
+                                                 "listener quit"}));
   EXPECT_TRUE(t.app().quitRequested());
 }
 
