@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/Application.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
@@ -79,8 +81,11 @@ int64_t UnixNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
 }
 
-std::string Receipt(const std::string& orderId, const std::string& productId) {
-  return std::string(R"({"Store":"StandIn","TransactionID":")") + orderId + R"(","Payload":")" + productId + R"("})";
+// What the store signs for a purchase; a subscription's also says when it runs out.
+std::string Receipt(const std::string& orderId, const std::string& productId, int64_t expiresAt) {
+  nlohmann::json receipt = {{"Store", "StandIn"}, {"TransactionID", orderId}, {"Payload", productId}};
+  if (expiresAt) receipt["ExpiresAt"] = expiresAt;
+  return receipt.dump();
 }
 
 Product* FindProduct(std::vector<Product>& products, const std::string& id) {
@@ -274,9 +279,12 @@ void PurchasingStore::Deliver(const std::string& orderId, const std::string& pro
   std::optional<Product> product;
   {
     std::lock_guard l(state_->m);
+    int64_t expiresAt = 0;
+    for (const auto& o : state_->book.owned)
+      if (o.orderId == orderId) expiresAt = o.expiresAt;
     if (Product* p = FindProduct(state_->products, productId)) {
       p->transactionID = orderId;
-      p->receipt = Receipt(orderId, productId);
+      p->receipt = Receipt(orderId, productId, expiresAt);
       product = *p;
     }
   }
@@ -349,18 +357,15 @@ PurchaseFailureDescription PurchasingStore::GetLastPurchaseFailureDescription() 
   return state_->lastFailure;
 }
 
-SubscriptionInfo PurchasingStore::GetSubscriptionInfo(const Product& product, const std::string&) const {
+SubscriptionInfo SubscriptionManager::getSubscriptionInfo() const {
   SubscriptionInfo info;
-  info.productId = product.definition.id;
-  if (product.definition.type != ProductType::Subscription) return info;
-  std::lock_guard l(state_->m);
-  for (const auto& o : state_->book.owned)
-    if (o.productId == product.definition.id) {
-      info.remainingSeconds = std::max<int64_t>(0, o.expiresAt - UnixNow());
-      info.expired = info.remainingSeconds > 0 ? SubscriptionResult::False : SubscriptionResult::True;
-      return info;
-    }
+  info.productId = product_.definition.id;
+  if (product_.definition.type != ProductType::Subscription) return info;
   info.expired = SubscriptionResult::True;
+  const auto receipt = nlohmann::json::parse(product_.receipt, nullptr, false);
+  if (!receipt.is_object() || !receipt.contains("ExpiresAt") || !receipt["ExpiresAt"].is_number_integer()) return info;
+  info.remainingSeconds = std::max<int64_t>(0, receipt["ExpiresAt"].get<int64_t>() - UnixNow());
+  info.expired = info.remainingSeconds > 0 ? SubscriptionResult::False : SubscriptionResult::True;
   return info;
 }
 

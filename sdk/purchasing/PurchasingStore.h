@@ -65,7 +65,6 @@ class PurchasingStore : public StandIn {
   std::map<std::string, std::string> GetIntroductoryPriceDictionary() const;
   std::string GetLastStoreSpecificPurchaseErrorCode() const;
   PurchaseFailureDescription GetLastPurchaseFailureDescription() const;
-  SubscriptionInfo GetSubscriptionInfo(const Product& product, const std::string& introJson) const;
   // The engine analytics' report of a completed purchase.
   void ReportTransaction(const std::string& productId, double price, const std::string& currency,
                          const std::string& receipt, const std::string& signature);

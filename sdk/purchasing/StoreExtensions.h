@@ -69,11 +69,13 @@ class StoreExtensions {
   TransactionHistoryExtensions history_;
 };
 
-// Subscription information of a product from its receipt and its introductory-price JSON.
+// Subscription information of a product, read from its receipt (and its introductory-
+// price JSON, which the stand-in's products never carry).
 class SubscriptionManager {
  public:
   SubscriptionManager(const Product& product, std::string introJson) : product_(product), intro_(std::move(introJson)) {}
-  SubscriptionInfo getSubscriptionInfo() const { return PurchasingStore::Shared().GetSubscriptionInfo(product_, intro_); }
+  // Unsupported for a product that is no subscription; expired without a readable receipt.
+  SubscriptionInfo getSubscriptionInfo() const;
 
  private:
   Product product_;

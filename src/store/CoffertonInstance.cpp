@@ -93,12 +93,16 @@ void CoffertonInstance::Initialize() {
 }
 
 engine::Task<void> CoffertonInstance::InitCofferton() {
-  co_await engine::Yield();
+  engine::Task<void> first = engine::Yield();
+  co_await first;
   Debugger::Verbose("CoffertonInstance.InitCofferton : START");
-  while (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
-    co_await engine::Delay(1.0, engine::DelayKind::Scaled);
+  while (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+    engine::Task<void> round = engine::Delay(1.0, engine::DelayKind::Scaled);
+    co_await round;
+  }
   EnsureDriver();
-  const InitializationOutput output = co_await Cofferton::Initialize();
+  engine::Task<InitializationOutput> start = Cofferton::Initialize();
+  const InitializationOutput output = co_await start;
   if (!output.ok) co_return;
   if (Cofferton::UpdateServerPrices()) engine::Prefs::Save();
   if (platform::ApplicationUtil::IsRuntimeGoogleStore()) Cofferton::Restore().Forget();

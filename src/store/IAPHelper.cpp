@@ -111,8 +111,11 @@ engine::Task<InitializationOutput> IAPHelper::Initialize() {
   try {
     auto servicesUp = std::make_shared<bool>(false);
     sp::PurchasingStore::Shared().InitializeServices("production", [servicesUp](bool) { *servicesUp = true; });
-    if (!co_await IapUtils::WaitUntil([servicesUp] { return *servicesUp; }, kPollMilliseconds, kInitializeTimeoutMilliseconds))
-      throw std::runtime_error("the services core did not start");
+    // Every wait is a named task: g++ 12 frees twice what a lambda written inside a
+    // co_await expression captures.
+    engine::Task<bool> servicesWait =
+        IapUtils::WaitUntil([servicesUp] { return *servicesUp; }, kPollMilliseconds, kInitializeTimeoutMilliseconds);
+    if (!co_await servicesWait) throw std::runtime_error("the services core did not start");
     if (!Reachable()) throw ReasonError(Reason::NetworkNotReachable);
     if (s.initState == InitStateType::Initializing) throw ReasonError(Reason::AlreadyOnProcess);
     if (s.initState == InitStateType::Initialized) throw ReasonError(Reason::AlreadyInitialized);
@@ -134,9 +137,9 @@ engine::Task<InitializationOutput> IAPHelper::Initialize() {
     if (!listener_) listener_ = std::make_shared<Listener>(this);
     sp::PurchasingStore::Shared().Initialize(listener_, builder);
 
-    if (!co_await IapUtils::WaitUntil([] { return IapState::Get().initState != InitStateType::Initializing; },
-                                      kPollMilliseconds, kInitializeTimeoutMilliseconds))
-      throw std::runtime_error("the store did not answer its start within 30 s");
+    engine::Task<bool> startWait = IapUtils::WaitUntil(
+        [] { return IapState::Get().initState != InitStateType::Initializing; }, kPollMilliseconds, kInitializeTimeoutMilliseconds);
+    if (!co_await startWait) throw std::runtime_error("the store did not answer its start within 30 s");
   } catch (...) {
     const std::string text = ErrorText(std::current_exception());
     Debugger::Verbose("IAPHelper.Initialize::exception.Message: " + text);
@@ -212,8 +215,9 @@ engine::Task<PurchaseOutput> IAPHelper::Purchase(std::string productId) {
     s.purchasingProductId = shopItem->id;
     markedHere = true;
     storeController->InitiatePurchase(shopItem->id);
-    if (!co_await IapUtils::WaitUntil([] { return !IapState::Get().isPurchasing; }, kPollMilliseconds,
-                                      kPurchaseTimeoutMilliseconds)) {
+    engine::Task<bool> answerWait =
+        IapUtils::WaitUntil([] { return !IapState::Get().isPurchasing; }, kPollMilliseconds, kPurchaseTimeoutMilliseconds);
+    if (!co_await answerWait) {
       // The store may still deliver it: that delivery is paid from the ledger.
       s.isPurchasing = false;
       s.purchasingProductId.clear();
@@ -468,8 +472,8 @@ engine::Task<RestoreOutput> IAPHelper::Restore() {
       microsoftExt->RestoreTransactions();
     }
     Debugger::Log("IAPHelper.Restore WaitUntil Start");
-    if (!co_await IapUtils::WaitUntil([finished] { return *finished; }, kPollMilliseconds, kRestoreTimeoutMilliseconds))
-      throw std::runtime_error("the store did not finish the restore within 60 s");
+    engine::Task<bool> restoreWait = IapUtils::WaitUntil([finished] { return *finished; }, kPollMilliseconds, kRestoreTimeoutMilliseconds);
+    if (!co_await restoreWait) throw std::runtime_error("the store did not finish the restore within 60 s");
     Debugger::Log("IAPHelper.Restore WaitUntil End");
     result = *answer;
   } catch (...) {

@@ -66,7 +66,8 @@ engine::Task<bool> IapUtils::WaitUntil(std::function<bool()> condition, int freq
   const double start = engine::Time::time();
   for (;;) {
     if (condition()) co_return true;
-    co_await engine::Delay(frequency / 1000.0, engine::DelayKind::Scaled);
+    engine::Task<void> wait = engine::Delay(frequency / 1000.0, engine::DelayKind::Scaled);
+    co_await wait;
     if (timeout >= 0 && (engine::Time::time() - start) * 1000.0 > timeout) co_return condition();
   }
 }

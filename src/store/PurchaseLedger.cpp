@@ -78,7 +78,7 @@ bool PurchaseLedger::Pay(const std::string& orderId) {
   if (entry->paid) {
     engine::Console::Log("PurchaseLedger.Pay : " + orderId + " was paid before; confirmed only");
     IAPHelper::ConfirmOrder(orderId, entry->shopItemId);
-    return false;
+    return true;
   }
   CoffertonInstance* context = CoffertonInstance::Instance();
   const ShopItem* item = context ? context->GetShopItemByID(entry->shopItemId) : nullptr;
@@ -107,6 +107,7 @@ int PurchaseLedger::PayUnpaid() {
   int paid = 0;
   for (const auto& e : Read())
     if (!e.paid && Pay(e.orderId)) ++paid;
+
   return paid;
 }
 

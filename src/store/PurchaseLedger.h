@@ -33,9 +33,10 @@ class PurchaseLedger {
   // Pays a recorded, unpaid order: the rewards of its shop item go into the wallet with
   // the where tag "iap", the entry is marked paid, the wallet is saved once (carrying
   // both), and once that save reached the disk the order is confirmed with the store.
-  // True when this call paid it. A paid order is only confirmed (false); an unknown order,
-  // a shop item the catalogue lacks or a missing wallet pays nothing (false) and leaves
-  // the order with the store.
+  // An order paid before (a restore or a repeat delivery may come first) is only
+  // confirmed. True when the order is paid, by this call or an earlier one; an unknown
+  // order, a shop item the catalogue lacks or a missing wallet pays nothing (false) and
+  // leaves the order with the store.
   static bool Pay(const std::string& orderId);
   // Pays every unpaid order (at start, before the store has said anything); returns how many.
   static int PayUnpaid();

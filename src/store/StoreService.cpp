@@ -13,14 +13,16 @@ namespace {
 using SvcPlatform::Diagnostics::Debugger;
 
 engine::Task<void> BuyCash(ShopItem item, std::function<void(PurchaseOutput)> buyCallback) {
-  const PurchaseOutput output = co_await Cofferton::Purchase(item.productId);
+  engine::Task<PurchaseOutput> purchase = Cofferton::Purchase(item.productId);
+  const PurchaseOutput output = co_await purchase;
   if (output.ok) PurchaseLedger::Pay(output.transactionId);
   Debugger::Log(std::string("StoreService.ProcessBuyItem <<< : ") + (output.ok ? "S" : "F") + " :" + item.id);
   if (buyCallback) buyCallback(output);
 }
 
 engine::Task<void> RestoreDetail(std::function<void(RestoreOutput)> callback) {
-  const RestoreOutput output = co_await Cofferton::Restore();
+  engine::Task<RestoreOutput> restore = Cofferton::Restore();
+  const RestoreOutput output = co_await restore;
   if (output.ok) engine::Prefs::SetInt(StoreService::kRestoredKey, 1);
   Debugger::Log("StoreService.ProcessRestoreAllPurchasesDetail <<< ");
   if (callback) callback(output);

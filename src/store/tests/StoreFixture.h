@@ -17,6 +17,7 @@
 #include "engine/testing/TestApp.h"
 #include "sdk/purchasing/PurchasingStore.h"
 #include "src/analytics/AnalyticsHelper.h"
+#include "src/foundation/core/Debugger.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/PlatformContext.h"
 #include "src/store/Cofferton.h"
@@ -57,6 +58,7 @@ class StoreFixture : public ::testing::Test {
     fs::create_directories(root / "settings");
     std::ofstream(root / "settings" / "CoffertonScriptable.json") << catalogue;
     sdk::purchasing::PurchasingStore::Shared().Reset();
+    SvcPlatform::Diagnostics::Debugger::ResetForTesting();  // every level reaches the log
     MakeApp();
   }
   ~StoreFixture() override {
@@ -74,7 +76,7 @@ class StoreFixture : public ::testing::Test {
     options.assetsRoot = root.string();
     t = std::make_unique<engine::test::TestApp>(options);
     t->app().Service<engine::TaskService>();
-    t->app().Service<engine::PrefsService>().SetStore(prefs);
+    if (prefs) t->app().Service<engine::PrefsService>().SetStore(prefs);
     platform::ApplicationEventHelper::Initialize();
     store::StoreAnalytics::coinInventoryId = [] { return std::string("jewelcoin"); };
     store::StoreAnalytics::addActionPrice = [this](const std::string& key, float price) {
