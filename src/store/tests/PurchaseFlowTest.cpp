@@ -118,6 +118,9 @@ TEST_F(PurchaseFlowTest, AFailedStartReturnsToNoneAndALaterOneSucceeds) {
   ASSERT_EQ(Cofferton::InitState(), InitStateType::Initializing);
   EXPECT_EQ(Await(Cofferton::Initialize()).reason, Reason::AlreadyOnProcess);
   EXPECT_EQ(Cofferton::InitState(), InitStateType::Initializing);
+  t->SetFrameDelta(0.25);
+  t->RunFor(31);
+  EXPECT_EQ(Cofferton::InitState(), InitStateType::None) << "the first one ends at its bound";
 }
 
 TEST_F(PurchaseFlowTest, EveryWayAPurchaseEndsIsAnsweredAndReportedWithItsReason) {

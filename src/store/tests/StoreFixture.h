@@ -92,10 +92,12 @@ class StoreFixture : public ::testing::Test {
     context = std::make_shared<store::CoffertonInstance>();
     context->Initialize();
   }
-  // Starts the module and runs until the store has started (or failed to).
+  // Starts the module and runs until the store's start has ended (and what follows it).
   void StartStore() {
     Start();
-    ASSERT_TRUE(t->RunUntil([] { return store::IAPHelper::InitState() == store::InitStateType::Initialized; }, 5));
+    ASSERT_TRUE(t->RunUntil([this] { return !Events("Cofferton_PrepareStore").empty(); }, 5));
+    t->RunFrames(2);
+    ASSERT_EQ(store::IAPHelper::InitState(), store::InitStateType::Initialized);
   }
   template <class T>
   T Await(engine::Task<T> task, double limitSeconds = 10) {
