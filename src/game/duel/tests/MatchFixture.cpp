@@ -90,6 +90,7 @@ void MatchFixture::SetUp() {
   ctrl->onPuzzleFail.Subscribe([record] { record("fail"); });
   ctrl->onRemainCount.Subscribe([record](int32_t n) { record("remain:" + std::to_string(n)); });
   ctrl->onUseItem.Subscribe([record](UseItem i, bool) { record("item:" + std::to_string(static_cast<int>(i))); });
+  ctrl->onTouchCount.Subscribe([record](int32_t n) { record("touch:" + std::to_string(n)); });
   ctrl->onTurnRibbon.Subscribe([record](bool player) { record(player ? "ribbon:player" : "ribbon:opponent"); });
   ctrl->onShareInit.Subscribe([record](int32_t joy, int32_t mevil) {
     record("shareInit:" + std::to_string(joy) + "/" + std::to_string(mevil));
