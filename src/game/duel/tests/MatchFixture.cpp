@@ -98,7 +98,10 @@ void MatchFixture::SetUp() {
   ctrl->onShareProgress.Subscribe([record](int32_t joy, int32_t mevil) {
     record("share:" + std::to_string(joy) + "/" + std::to_string(mevil));
   });
-  ctrl->onOpponentFinger.Subscribe([record](Point p) { record("finger:" + p.ToString()); });
+  ctrl->onOpponentFinger.Subscribe([this, record](Point p) {
+    lastFinger = p;
+    record("finger:" + p.ToString());
+  });
   ctrl->onComboWord.Subscribe([record](const std::string& word) { record("combo:" + word); });
 }
 

@@ -72,6 +72,7 @@ class MatchFixture : public ::testing::Test {
   MatchPuzzleCtrl* ctrl = nullptr;
   std::vector<std::string> events;
   std::vector<double> times;
+  Point lastFinger{-1, -1};
 };
 
 }  // namespace game::test
