@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioService.h"
 #include "src/board/core/BlockKind.h"
 #include "src/game/duel/tests/MatchFixture.h"
 
@@ -77,6 +78,8 @@ TEST_F(MatchTurnTest, EachSceneEndsItsMoveWithTheRightOwnersAndTheRightMoverNext
     Paint({s.colours, s.owners, {}});
     ctrl->touchLimit = s.touchLimit;
     const std::vector<std::string> before = Owners();
+    const auto& audio = app->app().Service<engine::AudioService>();
+    const int taken = audio.PlayCount("dailybubble"), lost = audio.PlayCount("makebubble");
 
     if (s.opponentMoves) {
       engine::StartRoutine(ctrl, ctrl->CoOpponentTurn(0));
@@ -91,6 +94,10 @@ TEST_F(MatchTurnTest, EachSceneEndsItsMoveWithTheRightOwnersAndTheRightMoverNext
     for (Point p : s.claimed) expected[static_cast<size_t>(8 - p.y)][static_cast<size_t>(p.x)] = mover == board::LayerType::JAM ? 'x' : 'm';
     EXPECT_EQ(Owners(), expected);
     EXPECT_EQ(ctrl->touchLimit, s.turnsAfter);
+    // Every cell that changes hands bursts its bubble, or makes one.
+    const auto claimed = static_cast<int>(s.claimed.size());
+    EXPECT_EQ(audio.PlayCount("dailybubble") - taken, s.opponentMoves ? 0 : claimed);
+    EXPECT_EQ(audio.PlayCount("makebubble") - lost, s.opponentMoves ? claimed : 0);
 
     switch (s.next) {
       case Next::Player:
