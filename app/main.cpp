@@ -8,6 +8,7 @@
 #include "src/game/autoplay/HeadlessDemo.h"
 #include "src/game/scenes/GameShell.h"
 #include "engine/app/AppSetup.h"
+#include "engine/app/Application.h"
 #include "engine/app/LoadPhases.h"
 #include "engine/app/SceneManager.h"
 #include "engine/backend/GameRunner.h"
@@ -55,6 +56,7 @@ int Run(int argc, char** argv) {
   engine::QuitSignal::Install();  // SIGTERM quits in order, saving what the quit saves
   engine::App app(config);
   engine::SetUpApp(app);
+  engine::Application::SetAbsoluteURL(options.launchLink);
 
   game::RuntimeGeneratedInitializer::Register();
   board::ViewTemplates::RegisterStartup();

@@ -19,6 +19,7 @@ class ApplicationState final : public AppService {
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   int targetFrameRate = -1;
   std::vector<std::string> openedURLs;
+  std::string absoluteURL;
   std::optional<Rect> safeArea;
   std::optional<ScreenOrientation> orientation;
   bool autoPortrait = true, autoPortraitUpsideDown = false, autoLandscapeLeft = false, autoLandscapeRight = false;

@@ -8,6 +8,7 @@
 #include "src/analytics/AppsFlyerManager.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
+#include "src/network/remoteprofile/ControlCenter.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/DebuggerInitializer.h"
 #include "src/platform/FoundationBinding.h"
@@ -15,8 +16,13 @@
 #include "src/platform/Module.h"
 #include "src/platform/PlatformContext.h"
 #include "src/platform/PublisherTransfer.h"
+#include "src/platform/storeupdate/GooglePlayStoreVersionGetter.h"
+#include "src/platform/storeupdate/GoogleSystemUpdatePopupHandler.h"
+#include "src/platform/storeupdate/StoreUpdateChecker.h"
+#include "src/platform/storeupdate/SvcServerVersionSuggestionsGetter.h"
 #include "src/store/AdManager.h"
 #include "src/store/CoffertonInstance.h"
+#include "src/store/GiftServicesBinding.h"
 #include "src/store/SceneAdGate.h"
 
 namespace game {
@@ -27,12 +33,14 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(SvcPlatform::Diagnostics::Debugger::RegisterStartup());
   for (int id : foundation::SimpleJsonConverter::RegisterStartup()) ids.push_back(id);
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { OnBeforeSceneLoad(); }));
+  ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterSceneLoad, [] { OnAfterSceneLoad(); }));
   return ids;
 }
 
 void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
   platform::BindFoundationServices();
   store::SceneAdGate::Bind();
+  store::GiftServicesBinding::Bind();
   analytics::AnalyticsHelper::BindPlatform();
   SvcPlatform::Diagnostics::Debugger::SetDebuggerInitializer(std::make_shared<platform::DebuggerInitializer>());
 }
@@ -46,6 +54,16 @@ void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   platform::Module::AddModuleContext(std::make_shared<platform::HelpDeskManager>());
   platform::Module::AddModuleContext(std::make_shared<store::AdManager>());
   platform::Module::AddModuleContext(std::make_shared<account::SocialPlatformInstance>());
+  SvcModule::Network::ControlCenter::Hook();
+}
+
+void RuntimeGeneratedInitializer::OnAfterSceneLoad() {
+  using SvcModule::StoreUpdateBase::StoreUpdateChecker;
+  StoreUpdateChecker::SetStoreVersionGetter(std::make_shared<SvcModule::StoreUpdateGoogleStore::GooglePlayStoreVersionGetter>());
+  StoreUpdateChecker::SetVersionSuggestionsGetter(
+      std::make_shared<SvcModule::StoreUpdateSvcServer::SvcServerVersionSuggestionsGetter>());
+  StoreUpdateChecker::SetSystemUpdatePopupHandler(
+      std::make_shared<SvcModule::StoreUpdateGoogleStore::GoogleSystemUpdatePopupHandler>());
 }
 
 }  // namespace game

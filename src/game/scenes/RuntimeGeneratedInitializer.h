@@ -14,9 +14,13 @@ class RuntimeGeneratedInitializer {
   // The first start-up phase: the lower layers' calls into the higher ones are bound
   // and the logging facade gets the platform's initializer.
   static void OnSubsystemRegistration();
-  // Before the first scene: the application event fan-out, the publisher check and the
-  // module contexts, in the order the start-up chain initialises them.
+  // Before the first scene: the application event fan-out, the publisher check, the
+  // module contexts in the order the start-up chain initialises them, and the remote
+  // profile's triggers.
   static void OnBeforeSceneLoad();
+  // After the first scene: the store update check gets its store, backend and dialog
+  // implementations (nothing starts a check).
+  static void OnAfterSceneLoad();
 };
 
 }  // namespace game
