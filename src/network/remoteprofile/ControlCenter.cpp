@@ -15,7 +15,7 @@
 #include "src/platform/AsyncUtility.h"
 #include "src/platform/Platform.h"
 #include "src/platform/Profile.h"
-#include "src/platform/firebase/FirebaseInitializer.h"
+#include "src/platform/firebase/FirebaseMessaging.h"
 #include "src/platform/native/MainThreadHandOff.h"
 #include "src/platform/native/NativeInterface.h"
 
@@ -113,7 +113,7 @@ void ControlCenter::Hook() {
   platform::Platform::AddOnCompleteInitialize(
       platform::OnCompleteInitializeEvent::Make("ControlCenter", "OnCompleteInitialize", &ControlCenter::OnCompleteInitialize));
   platform::Platform::OnEnterFromApplicationPause().Subscribe([] { OnEnterFromApplicationPause(); });
-  platform::FirebaseInitializer::OnMessageReceived().Subscribe(&ControlCenter::OnFIRMessageReceived);
+  platform::FirebaseMessaging::OnMessageReceived().Subscribe(&ControlCenter::OnFIRMessageReceived);
 }
 
 void ControlCenter::OnDeepLink(const std::string&, const platform::DeepLinkReceiver::QueryMap& queryParams) {

@@ -1,4 +1,4 @@
-#include "src/platform/firebase/FirebaseInitializer.h"
+#include "src/platform/firebase/FirebaseMessaging.h"
 
 #include <memory>
 
@@ -7,8 +7,8 @@
 namespace platform {
 namespace {
 struct Events {
-  std::shared_ptr<FirebaseInitializer::MessageReceivedEvent> messageReceived =
-      std::make_shared<FirebaseInitializer::MessageReceivedEvent>();
+  std::shared_ptr<FirebaseMessaging::MessageReceivedEvent> messageReceived =
+      std::make_shared<FirebaseMessaging::MessageReceivedEvent>();
 };
 detail::PerAppState<Events>& S() {
   static detail::PerAppState<Events> s;
@@ -16,7 +16,7 @@ detail::PerAppState<Events>& S() {
 }
 }  // namespace
 
-FirebaseInitializer::MessageReceivedEvent& FirebaseInitializer::OnMessageReceived() {
+FirebaseMessaging::MessageReceivedEvent& FirebaseMessaging::OnMessageReceived() {
   return *S().Read([](const Events& e) { return e.messageReceived; });
 }
 
