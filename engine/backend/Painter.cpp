@@ -234,8 +234,8 @@ void Painter::DrawText(const TextMesh& t, const View& view) {
   float unitsPerPx = t.size / px;
   float w = tex->width * unitsPerPx, h = tex->height * unitsPerPx;
   int a = static_cast<int>(t.anchor);
-  float x0 = (a % 3 == 0) ? 0 : (a % 3 == 1) ? -w / 2 : -w;
-  float y0 = (a / 3 == 0) ? -h : (a / 3 == 1) ? -h / 2 : 0;
+  float x0 = t.offset.x + ((a % 3 == 0) ? 0 : (a % 3 == 1) ? -w / 2 : -w);
+  float y0 = t.offset.y + ((a / 3 == 0) ? -h : (a / 3 == 1) ? -h / 2 : 0);
   std::vector<SpriteQuad> quad{{{x0, y0}, {x0 + w, y0 + h}, {0, 0, 1, 1}}};
   DrawQuads(tex, quad, m, t.color(), view);
 }

@@ -1,0 +1,81 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine::ui {
+
+void Text::CreateRenderer() { mesh_ = gameObject()->AddComponent<TextMesh>(); }
+
+void Text::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  shown_ = ParseTextLinks(text_, links_);
+}
+
+void Text::Shape(TextMesh& m, Vec2 shift) const {
+  RectTransform* rt = rectTransform();
+  Rect r = rt ? rt->rect() : Rect{};
+  int a = static_cast<int>(alignment);
+  int col = a % 3, row = a / 3;
+  m.text = shown_;
+  m.font = font;
+  m.size = fontSize;
+  m.anchor = alignment;
+  m.alignment = col == 0 ? TextAlignment::Left : col == 1 ? TextAlignment::Center : TextAlignment::Right;
+  m.wrapWidth = wrap && r.width > 0 ? r.width : 0;
+  m.lineSpacing = lineSpacing;
+  m.offset = {r.x + r.width * 0.5f * static_cast<float>(col) + shift.x,
+              r.yMax() - r.height * 0.5f * static_cast<float>(row) + shift.y};
+}
+
+void Text::UpdateRenderer() {
+  TextMesh* m = mesh_.get();
+  if (!m) return;
+  Shape(*m, {0, 0});
+  m->SetColor(drawnColor());
+}
+
+Renderer* Text::AddCopyRenderer() { return gameObject()->AddComponent<TextMesh>(); }
+
+void Text::ShapeCopy(Renderer* copy, Vec2 offset, Color color) const {
+  auto* m = dynamic_cast<TextMesh*>(copy);
+  if (!m) return;
+  Shape(*m, offset);
+  m->SetColor(color);
+}
+
+float Text::preferredWidth() const {
+  TextMesh style;
+  Shape(style, {0, 0});
+  style.wrapWidth = 0;
+  return TextLayout::BlockSize(style).x;
+}
+
+float Text::preferredHeight() const {
+  TextMesh style;
+  Shape(style, {0, 0});
+  return TextLayout::BlockSize(style).y;
+}
+
+int Text::FindIntersectingLink(Vec2 screenPx, Camera* camera) const {
+  if (links_.empty()) return -1;
+  Vec2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPx, camera, local)) return -1;
+  TextMesh style;
+  Shape(style, {0, 0});
+  for (size_t i = 0; i < links_.size(); ++i)
+    for (const Rect& box : TextLayout::SpanRects(style, links_[i].begin, links_[i].end))
+      if (local.x >= box.x && local.x <= box.xMax() && local.y >= box.y && local.y <= box.yMax())
+        return static_cast<int>(i);
+  return -1;
+}
+
+std::string Text::LinkAt(Vec2 screenPx, Camera* camera) const {
+  int i = FindIntersectingLink(screenPx, camera);
+  return i < 0 ? std::string() : links_[static_cast<size_t>(i)].id;
+}
+
+}  // namespace engine::ui
