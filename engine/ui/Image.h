@@ -11,6 +11,14 @@
 
 namespace engine::ui {
 
+// A sprite by collection and name, as settings hold one.
+struct UISprite {
+  std::string collection;  // empty: the default collections
+  std::string name;
+  bool empty() const { return name.empty(); }
+  bool operator==(const UISprite&) const = default;
+};
+
 class Image : public Graphic {
  public:
   enum class Type { Simple, Sliced, Tiled, Filled };
@@ -30,6 +38,7 @@ class Image : public Graphic {
     sprite = spriteName;
   }
   void SetSprite(const std::string& spriteName) { sprite = spriteName; }
+  void SetSprite(const UISprite& s) { SetSprite(s.collection, s.name); }
   bool hasSprite() const { return !sprite.empty(); }
   // The sprite's own size in canvas units; zero without a (known) sprite.
   Vec2 nativeSize() const;
