@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "src/game/autoplay/HeadlessDemo.h"
 #include "src/game/scenes/GameShell.h"
 #include "engine/app/AppSetup.h"
 #include "engine/app/LoadPhases.h"
@@ -41,6 +42,11 @@ int Run(int argc, char** argv) {
     std::printf("%s\n", engine::RunUsage());
     return 0;
   }
+  // Without its assets the game would start as a screen of missing-picture checkers.
+  if (const std::string problem = engine::CheckAssetsFolder(NINEFOLD_ASSETS_DIR); !problem.empty()) {
+    std::fprintf(stderr, "ninefold: %s\n", problem.c_str());
+    return 1;
+  }
   engine::AppConfig config;
   config.headless = options.headless;
   config.assetsRoot = NINEFOLD_ASSETS_DIR;
@@ -60,6 +66,7 @@ int Run(int argc, char** argv) {
   });
   engine::SceneManager::Register("PlayScene", [] { game::GameShell::BuildPlayScene(); });
   engine::LoadPhases::RunStartup(app, "PlayScene");
+  if (!options.demo.empty()) game::HeadlessDemo::Start(options.demo);
   return engine::RunGame(app, options);
 }
 

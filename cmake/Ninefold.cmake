@@ -2,6 +2,12 @@
 # board, ...) is one static library made of its modules. A folder that is a single module
 # (TOP) is its own static library. Every module's tests/ become one GoogleTest program.
 set(NINEFOLD_WARNINGS -Wall -Wextra -Werror)
+# g++ 12 at -O3 reports -Wrestrict inside std::string when a literal is prepended to a
+# temporary ("a" + std::to_string(n)): a known false positive of that compiler
+# (https://gcc.gnu.org/bugzilla/show_bug.cgi?id=105329), about sizes no string can have.
+# Only that compiler's optimised builds lose the warning; every other build keeps it.
+list(APPEND NINEFOLD_WARNINGS
+  "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release,MinSizeRel>>:-Wno-restrict>")
 
 # nf_module(<target> DIR <folder> [TOP] [DEPS <targets...>] [TEST_DEPS <targets...>])
 function(nf_module target)

@@ -1,70 +1,111 @@
-// One frame of the board at phone size on the software renderer: 81 block sprites,
-// 200 particles and 20 texts at 720 x 1280. Goal: a median of at most 6 ms a frame.
+// The game's own frames on the headless path at phone size (720 x 1280): level 1 at rest,
+// level 1 being played by the scripted player (it taps as soon as the board takes taps, so
+// nearly every frame is in the middle of a turn: falling blocks, a blast, the score flying
+// to the gauge, particles) and level 1 with every block turned by a shake. Each iteration
+// steps the game one frame and draws it, so a frame keeps from the one before only what it
+// could keep in play. Each scene runs twice in one run, with all of the painter's savings
+// and with none (the plain yardstick); their ratio is the figure a noisy machine keeps.
+// Goals: the in-turn frame at most 4 ms median and at most a third of the plain one; the
+// shaken frame at most 6 ms.
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <memory>
 
 #include "engine/backend/HeadlessRenderer.h"
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
-#include "engine/render/ParticleEmitter.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
 #include "engine/testing/TestApp.h"
+#include "src/board/model/BlockGrid.h"
+#include "src/foundation/data/DataContainer.h"
+#include "src/game/autoplay/AutoPlayer.h"
+#include "src/game/autoplay/ShellForPlay.h"
+#include "src/game/scenes/Root.h"
+#include "src/scene/ObjectExt2.h"
 
 namespace {
 
-using namespace engine;
+using engine::HeadlessRenderer;
+using engine::Painter;
+using engine::RenderSavings;
 
-void BuildBoard(bool rotated) {
-  Object* camObj = Object::Create("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->transform().SetPosition({0, 0, -10});
-  camObj->AddComponent<Camera>()->orthographicSize = 8;
-  const char* jewels[] = {"block_blue", "block_red", "block_purple", "block_yellow", "block_green", "block_orange"};
-  for (int i = 0; i < 81; ++i) {
-    Object* o = Object::Create("Block");
-    o->transform().SetPosition({0.86f * (i % 9 - 4), 0.86f * (i / 9 - 4), -0.5f - 0.01f * (i / 9)});
-    if (rotated) o->transform().SetLocalEulerAngles({0, 0, 10.0f + i});
-    auto* s = o->AddComponent<SpriteRenderer>();
-    s->SetSprite("board", jewels[i % 6]);
-    s->size = {0.8f, 0.8f};
+enum class Scene { Rest, Turn, Shaken };
+
+class Game {
+ public:
+  Game(Scene scene, RenderSavings savings) : scene_(scene), renderer_(t_.app(), savings) {
+    shell_ = game::BuildShellForPlay();
+    t_.RunFrames(2);
+    t_.RunUntil([&] { return !Ctrl().touchBlocker; }, 10);
+    t_.RunFor(1);  // the level's opening animations are over
+    if (scene == Scene::Turn) {
+      auto* player = shell_->gameObject()->AddComponent<game::AutoPlayer>();
+      player->play = shell_->play;
+      t_.RunUntil([&] { return Ctrl().touchBlocker; }, 2);
+      t_.RunFor(0.2);  // into the blast
+    }
+    renderer_.Render();  // textures are made at first sight
   }
-  Object* fx = Object::Create("Sparks");
-  fx->transform().SetPosition({0, 0, -5});
-  auto* e = fx->AddComponent<ParticleEmitter>();
-  e->maxParticles = 200;
-  e->burstCount = 200;
-  e->startLifetime = 1000;
-  e->startSpeed = 3;
-  e->gravity = {0, 0, 0};
-  e->startSize = 0.2f;
-  e->Play();
-  e->Simulate(0.5f);
-  for (int i = 0; i < 20; ++i) {
-    Object* o = Object::Create("Label");
-    o->transform().SetPosition({-2.5f + 5.0f * (i % 2), -7 + 0.7f * i, -2});
-    auto* t = o->AddComponent<TextMesh>();
-    t->text = "Score " + std::to_string(1000 * i);
-    t->size = 0.45f;
+  ~Game() { foundation::DataContainer<Data::Root>::ResetForTesting(); }
+
+  void Frame() {
+    if (scene_ == Scene::Shaken && frame_++ % 10 == 0) Shake();
+    t_.Step();
+    renderer_.Render();
   }
+  const Painter::Stats& stats() { return renderer_.painter()->stats(); }
+
+ private:
+  board::PuzzleCtrl& Ctrl() { return *shell_->play->puzzleCtrl.get(); }
+  void Shake() {
+    board::BlockGrid& grid = *Ctrl().grid.get();
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y)
+        if (board::BlockHandler* b = grid.blocks(x, y).get()) scene::ObjectExt2::ShakeRot(b->gameObject(), 0.5f, 30);
+  }
+
+  Scene scene_;
+  engine::test::TestApp t_;
+  HeadlessRenderer renderer_;
+  game::GameShell* shell_ = nullptr;
+  int frame_ = 0;
+};
+
+void Run(benchmark::State& state, Scene scene, RenderSavings savings) {
+  Game game(scene, savings);
+  Painter::Stats sum;
+  for (auto _ : state) {
+    game.Frame();
+    const Painter::Stats& s = game.stats();
+    sum.directCopies += s.directCopies;
+    sum.geometryCalls += s.geometryCalls;
+    sum.turnedQuads += s.turnedQuads;
+    sum.staticItems += s.staticItems;
+    sum.picturesMade += s.picturesMade;
+  }
+  // What an average frame did.
+  const auto perFrame = benchmark::Counter::kAvgIterations;
+  state.counters["copies"] = benchmark::Counter(sum.directCopies, perFrame);
+  state.counters["geometry"] = benchmark::Counter(sum.geometryCalls, perFrame);
+  state.counters["turned"] = benchmark::Counter(sum.turnedQuads, perFrame);
+  state.counters["kept"] = benchmark::Counter(sum.staticItems, perFrame);
+  state.counters["pictures"] = benchmark::Counter(sum.picturesMade, perFrame);
 }
 
-void RenderFrame(benchmark::State& state, bool rotated) {
-  test::TestApp t;
-  HeadlessRenderer renderer(t.app());
-  BuildBoard(rotated);
-  renderer.Render();  // textures are made once, at first draw
-  for (auto _ : state) renderer.Render();
-  state.counters["direct"] = renderer.painter()->stats().directCopies;
-  state.counters["geometry"] = renderer.painter()->stats().geometryCalls;
-}
+void BM_LevelAtRest(benchmark::State& s) { Run(s, Scene::Rest, {}); }
+void BM_LevelAtRestPlain(benchmark::State& s) { Run(s, Scene::Rest, RenderSavings::None()); }
+void BM_TurnFrame(benchmark::State& s) { Run(s, Scene::Turn, {}); }
+void BM_TurnFramePlain(benchmark::State& s) { Run(s, Scene::Turn, RenderSavings::None()); }
+void BM_ShakenFrame(benchmark::State& s) { Run(s, Scene::Shaken, {}); }
+void BM_ShakenFramePlain(benchmark::State& s) { Run(s, Scene::Shaken, RenderSavings::None()); }
 
-void BM_BoardFrame(benchmark::State& state) { RenderFrame(state, false); }
-void BM_BoardFrameRotated(benchmark::State& state) { RenderFrame(state, true); }
-
-BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BoardFrameRotated)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Ten seconds of play a run, the same frames every time: a run's figure does not depend on
+// how far a faster run got into the level.
+#define FRAME_BENCH(fn) \
+  BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true)
+FRAME_BENCH(BM_LevelAtRest);
+FRAME_BENCH(BM_LevelAtRestPlain);
+FRAME_BENCH(BM_TurnFrame);
+FRAME_BENCH(BM_TurnFramePlain);
+FRAME_BENCH(BM_ShakenFrame);
+FRAME_BENCH(BM_ShakenFramePlain);
 
 }  // namespace
-

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "engine/backend/FontLibrary.h"
@@ -31,7 +33,8 @@ int RunHeadless(App& app, const RunOptions& o) {
   // Nothing here may need a display, whatever else starts SDL's video.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   HeadlessRenderer renderer(app);
-  int frames = o.frames > 0 ? o.frames : 1;
+  const int demoFrames = 600 * std::max(1, o.fpsCap);  // the game quits a demo itself, well before
+  int frames = o.frames > 0 ? o.frames : o.demo.empty() ? 1 : demoFrames;
   for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step(1.0 / std::max(1, o.fpsCap));
   if (o.screenshot.empty()) return 0;
   if (!app.Screenshot(o.screenshot)) return 1;
@@ -39,16 +42,44 @@ int RunHeadless(App& app, const RunOptions& o) {
   return 0;
 }
 
+// Whether the environment names a display to open a window on; a driver asked for by
+// name is taken at its word.
+bool DisplayNamed() {
+#if defined(__linux__)
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+#else
+  return true;
+#endif
+}
+
 class Window {
  public:
+  enum class State { Ok, NoDisplay, Failed };
+
   Window(App& app, const RunOptions& o) : app_(app), events_(app) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!DisplayNamed()) {
+      state_ = State::NoDisplay;
+      return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       Console::LogError(std::string("Window: SDL video did not start: ") + SDL_GetError());
+      state_ = State::NoDisplay;
       return;
     }
     started_ = true;
+    // Without a display SDL falls back to drivers that draw nowhere: a window on them
+    // would run unseen for ever.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+      state_ = State::NoDisplay;
+      return;
+    }
     int h = std::max(200, o.windowHeight);
     int w = std::max(1, h * app.screenWidth() / std::max(1, app.screenHeight()));
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -57,18 +88,13 @@ class Window {
       Console::LogError(std::string("Window: cannot open a window: ") + SDL_GetError());
       return;
     }
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      Console::LogError(std::string("Window: no renderer: ") + SDL_GetError());
-      return;
-    }
+    if (!CreateRenderer(o.vsync)) return;
     // The game always sees its portrait logical size; SDL letterboxes the rest.
     SDL_RenderSetLogicalSize(renderer_, app.screenWidth(), app.screenHeight());
     if (auto map = Resources::TryLoadText("fonts/fonts.json")) fonts_.LoadMap(*map);
     painter_ = std::make_unique<Painter>(renderer_, fonts_);
     events_.SetTarget(window_, renderer_);
+    state_ = State::Ok;
   }
   ~Window() {
     painter_.reset();
@@ -76,7 +102,7 @@ class Window {
     if (window_) SDL_DestroyWindow(window_);
     if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
-  bool ok() const { return painter_ != nullptr; }
+  State state() const { return state_; }
 
   void Pump() {
     SDL_Event e;
@@ -89,7 +115,33 @@ class Window {
   }
 
  private:
+  // The accelerated renderer where the machine has one (vsync as asked), else the
+  // software one; which it is, and why, is said once.
+  bool CreateRenderer(bool vsync) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    std::string why;
+    if (!renderer_) {
+      why = SDL_GetError();
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+      Console::LogError(std::string("Window: no renderer: ") + SDL_GetError());
+      return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const std::string name = info.name ? info.name : "unknown";
+    if (info.flags & SDL_RENDERER_ACCELERATED)
+      Console::Log("Window: accelerated renderer \"" + name + "\"" +
+                   (info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vsync on" : ", vsync off"));
+    else
+      Console::Log("Window: software renderer \"" + name + "\"" +
+                   (why.empty() ? std::string() : " (no accelerated one: " + why + ")"));
+    return true;
+  }
+
   App& app_;
+  State state_ = State::Failed;
   bool started_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -100,7 +152,11 @@ class Window {
 
 int RunWindow(App& app, const RunOptions& o) {
   Window window(app, o);
-  if (!window.ok()) {
+  if (window.state() == Window::State::NoDisplay) {
+    Console::LogError("No display to open a window on: run with --headless to play without one");
+    return 2;
+  }
+  if (window.state() != Window::State::Ok) {
     Console::LogError("Window: no window could be opened; run with --headless where there is no display");
     return 1;
   }
@@ -140,6 +196,11 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
     } else if (a == "--fps") {
       if (!ParseInt(next, 1, 1000, out.fpsCap)) { error = "--fps needs a number from 1 to 1000"; return false; }
       ++i;
+    } else if (a == "--demo") {
+      if (!next || !*next) { error = "--demo needs a folder for the pictures"; return false; }
+      out.demo = next;
+      out.headless = true;
+      ++i;
     } else if (a == "--screenshot") {
       if (!next || !*next) { error = "--screenshot needs a file name"; return false; }
       out.screenshot = next;
@@ -153,7 +214,17 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
 }
 
 const char* RunUsage() {
-  return "usage: ninefold [--headless] [--frames N] [--screenshot FILE] [--fps N] [--no-vsync] [--help]";
+  return "usage: ninefold [--headless] [--frames N] [--screenshot FILE] [--fps N] [--no-vsync] [--demo FOLDER] [--help]";
+}
+
+std::string CheckAssetsFolder(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (folder.empty() || !fs::exists(folder, ec)) return "the assets folder " + folder + " is missing";
+  if (!fs::is_directory(folder, ec)) return "the assets folder " + folder + " is not a folder";
+  fs::directory_iterator entries(folder, ec);
+  if (ec) return "the assets folder " + folder + " cannot be read: " + ec.message();
+  return {};
 }
 
 int RunGame(App& app, const RunOptions& options) {

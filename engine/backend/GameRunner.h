@@ -17,15 +17,23 @@ struct RunOptions {
   std::string title = "ninefold";
   int windowHeight = 800;    // initial window height; the width follows the screen's aspect
   bool help = false;         // --help: print RunUsage() and run nothing
+  // --demo FOLDER: the game plays by itself, headless, leaves its pictures here and
+  // quits; the run lasts until then (or --frames, or ten minutes of game time).
+  std::string demo;
 };
 
-// Reads --headless, --frames N, --screenshot FILE, --fps N, --no-vsync and --help. False
-// with `error` set on an unknown option or a bad number.
+// Reads --headless, --frames N, --screenshot FILE, --fps N, --no-vsync, --demo FOLDER (which
+// runs headless) and --help. False with `error` set on an unknown option or a bad number.
 bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::string& error);
 // The options ParseRunOptions reads, as a usage line.
 const char* RunUsage();
 
-// Runs the App; the process exit code: 0, or 1 when the window or the screenshot failed.
+// Runs the App; the process exit code: 0; 1 when the window or the screenshot failed;
+// 2 when a window was asked for where there is no display.
 int RunGame(App& app, const RunOptions& options);
+
+// Empty when `folder` is a folder whose entries can be read; otherwise one line saying
+// what is wrong with it, naming it.
+std::string CheckAssetsFolder(const std::string& folder);
 
 }  // namespace engine

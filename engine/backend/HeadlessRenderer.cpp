@@ -89,7 +89,8 @@ std::vector<HeadlessRenderer*>& Live() {
 }
 }  // namespace
 
-HeadlessRenderer::HeadlessRenderer(App& app) : app_(app), fonts_(std::make_unique<FontLibrary>()) {
+HeadlessRenderer::HeadlessRenderer(App& app, RenderSavings savings)
+    : app_(app), savings_(savings), fonts_(std::make_unique<FontLibrary>()) {
   if (auto map = Resources::TryLoadText("fonts/fonts.json")) fonts_->LoadMap(*map);
   EnsureTarget();
   app_.SetScreenshotHandler([this](const std::string& path) { return Screenshot(path); });
@@ -122,7 +123,7 @@ bool HeadlessRenderer::EnsureTarget() {
     Console::LogError(std::string("HeadlessRenderer: no software renderer: ") + SDL_GetError());
     return false;
   }
-  painter_ = std::make_unique<Painter>(renderer_, *fonts_);
+  painter_ = std::make_unique<Painter>(renderer_, *fonts_, savings_);
   return true;
 }
 

@@ -19,7 +19,7 @@ class App;
 
 class HeadlessRenderer {
  public:
-  explicit HeadlessRenderer(App& app);
+  explicit HeadlessRenderer(App& app, RenderSavings savings = {});
   ~HeadlessRenderer();
   HeadlessRenderer(const HeadlessRenderer&) = delete;
   HeadlessRenderer& operator=(const HeadlessRenderer&) = delete;
@@ -40,6 +40,7 @@ class HeadlessRenderer {
   bool EnsureTarget();
 
   App& app_;
+  RenderSavings savings_;
   std::unique_ptr<FontLibrary> fonts_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

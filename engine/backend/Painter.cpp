@@ -4,15 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
-#include "engine/backend/SpriteRasterizer.h"
+#include "engine/backend/TurnedPicture.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawOrder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSignature.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteGeometry.h"
 #include "engine/render/SpriteLibrary.h"
@@ -22,18 +23,55 @@
 namespace engine {
 
 namespace {
-constexpr size_t kMaxCachedTexts = 256;
 constexpr int kMaxMeshPieces = 256;  // repeats of one textured triangle drawn at most
+// Fewer unchanged renderers than this at the back of a view are not worth a kept picture.
+constexpr size_t kMinStaticItems = 4;
+// Frames a renderer stays unchanged before it goes into the longer-lived kept picture.
+constexpr uint64_t kSettleFrames = 30;
+constexpr int kMaxTurnedBox = 2048 * 2048;  // a turned quad larger than this goes to the renderer
+constexpr int kTurnedBand = 16;             // rows of a turned quad uploaded and blended at once
 
 SDL_Color ToSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+// A world box as a scissor in viewport pixels, kept inside `bounds`. Edges round to the
+// nearest pixel, so two clips that share an edge never overlap or leave a gap.
+SDL_Rect ScissorOf(const Rect& world, const auto& view, const SDL_Rect& bounds) {
+  auto sane = [](float v) { return std::isfinite(v) && std::fabs(v) < 1e6f; };
+  if (!sane(view.ToX(world.x)) || !sane(view.ToX(world.xMax())) || !sane(view.ToY(world.y)) ||
+      !sane(view.ToY(world.yMax())))
+    return {0, 0, 0, 0};  // a broken clip shows nothing rather than everything
+  const long x0 = std::lround(view.ToX(world.x)), x1 = std::lround(view.ToX(world.xMax()));
+  const long y0 = std::lround(view.ToY(world.yMax())), y1 = std::lround(view.ToY(world.y));
+  SDL_Rect r{static_cast<int>(std::clamp<long>(x0, bounds.x, bounds.x + bounds.w)),
+             static_cast<int>(std::clamp<long>(y0, bounds.y, bounds.y + bounds.h)), 0, 0};
+  r.w = static_cast<int>(std::clamp<long>(x1, bounds.x, bounds.x + bounds.w)) - r.x;
+  r.h = static_cast<int>(std::clamp<long>(y1, bounds.y, bounds.y + bounds.h)) - r.y;
+  return r;
+}
+
+bool Inside(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+
 bool Integral(float v) { return std::fabs(v - std::round(v)) < 0.01f; }
 
 // A broken transform (NaN, or absurdly far) must not reach the rasteriser's integer maths.
 bool Sane(float v) { return std::isfinite(v) && std::fabs(v) < 1e6f; }
+
+uint32_t RendererFlags(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.flags : 0;
+}
+
+uint64_t HashMix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001B3ull + (h >> 31); }
+uint64_t Bits(float v) {
+  uint32_t u;
+  std::memcpy(&u, &v, sizeof u);
+  return u;
+}
 
 struct MeshVertex {
   float x, y, u, v;
@@ -59,91 +97,184 @@ std::vector<MeshVertex> ClipPolygon(const std::vector<MeshVertex>& poly, bool on
 }
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
-  placeholderDef_.name = "(missing)";
-  placeholderDef_.width = placeholderDef_.height = 64;
-}
+Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, RenderSavings savings)
+    : renderer_(renderer),
+      savings_(savings),
+      software_((RendererFlags(renderer) & SDL_RENDERER_SOFTWARE) != 0),
+      targets_((RendererFlags(renderer) & SDL_RENDERER_TARGETTEXTURE) != 0),
+      store_(renderer, fonts, software_) {}
 
 Painter::~Painter() { ClearCaches(); }
 
 void Painter::ClearCaches() {
-  auto drop = [](Texture& t) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    t = Texture{};
-  };
-  for (auto& [k, t] : sprites_) drop(t);
-  for (auto& [k, t] : texts_) drop(t);
-  sprites_.clear();
-  texts_.clear();
-  drop(placeholder_);
-  drop(dot_);
+  batch_ = Batch{};
+  store_.Clear();
+  for (auto& [id, layer] : layers_)
+    for (Kept* k : {&layer.base, &layer.top})
+      if (k->texture) SDL_DestroyTexture(k->texture);
+  layers_.clear();
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchWidth_ = scratchHeight_ = 0;
 }
 
-Painter::Texture* Painter::Upload(Texture& slot, const Image& image) {
-  if (slot.texture) SDL_DestroyTexture(slot.texture);
-  slot.texture = nullptr;
-  if (image.empty()) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
-                                     image.height);
-  if (!t) {
-    Console::LogError(std::string("Painter: cannot make a texture: ") + SDL_GetError());
-    return nullptr;
+void Painter::SetScissor(const SDL_Rect& rect) {
+  if (scissor_ && SDL_RectEquals(scissor_.get(), &rect)) return;
+  FlushGeometry();
+  SDL_RenderSetClipRect(renderer_, &rect);
+  scissor_ = std::make_unique<SDL_Rect>(rect);
+}
+
+void Painter::AddGeometry(Texture* tex, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  if (vertices.empty() || indices.empty()) return;
+  SDL_Texture* t = tex ? tex->texture : nullptr;
+  if (!batch_.vertices.empty() && batch_.texture != t) FlushGeometry();
+  batch_.texture = t;
+  const int base = static_cast<int>(batch_.vertices.size());
+  batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
+  for (int i : indices) batch_.indices.push_back(base + i);
+  if (!savings_.batchGeometry) FlushGeometry();
+}
+
+void Painter::FlushGeometry() {
+  if (batch_.vertices.empty()) return;
+  if (batch_.texture) {
+    SDL_SetTextureColorMod(batch_.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batch_.texture, 255);
   }
-  SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  slot.texture = t;
-  slot.width = image.width;
-  slot.height = image.height;
-  slot.lastUsed = frame_;
-  return &slot;
+  SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(), static_cast<int>(batch_.vertices.size()),
+                     batch_.indices.data(), static_cast<int>(batch_.indices.size()));
+  ++stats_.geometryCalls;
+  batch_.vertices.clear();
+  batch_.indices.clear();
+  batch_.texture = nullptr;
 }
 
 Painter::Texture* Painter::SpriteTexture(const std::string& collection, const std::string& name,
                                          const SpriteDef*& def, float& ppu) {
-  auto found = SpriteLibrary::Current().Find(collection, name);
-  if (!found) {
-    ++stats_.placeholders;
-    def = &placeholderDef_;
-    ppu = 64;
-    if (!placeholder_.texture) Upload(placeholder_, SpriteRasterizer::Placeholder(64, 64));
-    return placeholder_.texture ? &placeholder_ : nullptr;
-  }
+  TextureStore::Found found = store_.Sprite(collection, name);
+  stats_.placeholders += found.placeholder;
   def = found.sprite;
-  ppu = found.collection->pixelsPerUnit();
-  if (uint64_t gen = SpriteLibrary::Current().generation(); gen != spriteGeneration_) {
-    for (auto& [k, t] : sprites_)
-      if (t.texture) SDL_DestroyTexture(t.texture);
-    sprites_.clear();
-    spriteGeneration_ = gen;
-  }
-  Texture& slot = sprites_[found.collection->name() + "/" + name];
-  if (!slot.texture || slot.source != found.sprite) {
-    if (!Upload(slot, SpriteRasterizer::Rasterize(*found.sprite, *found.collection))) return nullptr;
-    slot.source = found.sprite;
-  }
-  slot.lastUsed = frame_;
-  return &slot;
+  ppu = found.pixelsPerUnit;
+  return found.texture;
 }
 
-Painter::Texture* Painter::TextTexture(const TextMesh& text, int px, int wrapPx) {
-  std::string key = text.font + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrapPx) + '\x1f' +
-                    std::to_string(static_cast<int>(text.alignment)) + '\x1f' +
-                    std::to_string(text.lineSpacing) + '\x1f' + text.text;
-  auto it = texts_.find(key);
-  if (it != texts_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture ? &it->second : nullptr;
+bool Painter::DrawDirect(Texture& tex, const SDL_Rect& src, const SDL_FRect& dst, Color color) {
+  FlushGeometry();
+  const SDL_Color c = ToSdl(color);
+  ++stats_.directCopies;
+  if (software_ && savings_.drawSizeSprites && scissor_) {
+    // Where the software renderer itself puts a copy: it truncates the rectangle.
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    // A copy cut by the scissor is resampled from the cut source, so only a whole one
+    // shows the same pixels as its picture.
+    if ((to.w != src.w || to.h != src.h) && to.w > 0 && to.h > 0 && Inside(to, *scissor_)) {
+      if (TextureStore::Picture* p = store_.PictureOf(tex, src, to.w, to.h, true)) {
+        SDL_SetTextureColorMod(p->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(p->texture, c.a);
+        SDL_RenderCopy(renderer_, p->texture, nullptr, &to);
+        return true;
+      }
+    }
   }
-  Texture& slot = texts_[key];
-  Upload(slot, fonts_.Render(text.font, px, text.text, wrapPx, text.alignment, text.lineSpacing));
-  slot.lastUsed = frame_;
-  return slot.texture ? &slot : nullptr;
+  SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex.texture, c.a);
+  SDL_RenderCopyF(renderer_, tex.texture, &src, &dst);
+  return true;
 }
 
-Painter::Texture* Painter::DotTexture() {
-  if (!dot_.texture) Upload(dot_, SpriteRasterizer::Dot(32));
-  return dot_.texture ? &dot_ : nullptr;
+bool Painter::UploadScratch(int width, int height) {
+  if (scratch_ && scratchWidth_ >= width && scratchHeight_ >= height) return true;
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratchWidth_ = std::max(scratchWidth_, std::max(256, width));
+  scratchHeight_ = std::max(scratchHeight_, std::max(256, height));
+  scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratchWidth_,
+                               scratchHeight_);
+  if (!scratch_) {
+    scratchWidth_ = scratchHeight_ = 0;
+    return false;
+  }
+  SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+bool Painter::DrawTurned(Texture& tex, const SpriteQuad& q, const Affine2D& m, Color color, const View& view) {
+  if (!tex.pixels || !scissor_) return false;
+  // Texels under the quad; a fractional edge (a cut tile) is left to the renderer.
+  const float u0 = std::min(q.uv.x, q.uv.x + q.uv.width), u1 = std::max(q.uv.x, q.uv.x + q.uv.width);
+  const float v0 = std::min(q.uv.y, q.uv.y + q.uv.height), v1 = std::max(q.uv.y, q.uv.y + q.uv.height);
+  const float tx0 = u0 * tex.width, tx1 = u1 * tex.width, ty0 = v0 * tex.height, ty1 = v1 * tex.height;
+  if (!Integral(tx0) || !Integral(tx1) || !Integral(ty0) || !Integral(ty1)) return false;
+  const SDL_Rect src{static_cast<int>(std::lround(tx0)), static_cast<int>(std::lround(ty0)),
+                     static_cast<int>(std::lround(tx1 - tx0)), static_cast<int>(std::lround(ty1 - ty0))};
+  if (src.w <= 0 || src.h <= 0) return false;
+  // Screen points of the quad's corners at texture coordinates (x, y), (x + w, y), (x, y + h).
+  auto screen = [&](float lx, float ly) {
+    const Vec3 w = m.Apply(Vec3(lx, ly, 0));
+    return Vec2{view.ToX(w.x), view.ToY(w.y)};
+  };
+  const Vec2 topLeft = screen(q.min.x, q.max.y), topRight = screen(q.max.x, q.max.y);
+  const Vec2 bottomLeft = screen(q.min.x, q.min.y), bottomRight = screen(q.max.x, q.min.y);
+  for (Vec2 p : {topLeft, topRight, bottomLeft, bottomRight})
+    if (!Sane(p.x) || !Sane(p.y)) return true;  // nothing sensible to draw
+  // Along the texture's rows and columns, wherever a mirrored quad puts them.
+  const Vec2 alongU = q.uv.width > 0 ? topRight - topLeft : topLeft - topRight;
+  const Vec2 alongV = q.uv.height > 0 ? bottomLeft - topLeft : topLeft - bottomLeft;
+  const Vec2 origin = (q.uv.width > 0 ? topLeft : topRight) + (q.uv.height > 0 ? Vec2{0, 0} : bottomLeft - topLeft);
+  const int pw = std::max(1, static_cast<int>(std::lround(std::hypot(alongU.x, alongU.y))));
+  const int ph = std::max(1, static_cast<int>(std::lround(std::hypot(alongV.x, alongV.y))));
+
+  const float minX = std::min({topLeft.x, topRight.x, bottomLeft.x, bottomRight.x});
+  const float maxX = std::max({topLeft.x, topRight.x, bottomLeft.x, bottomRight.x});
+  const float minY = std::min({topLeft.y, topRight.y, bottomLeft.y, bottomRight.y});
+  const float maxY = std::max({topLeft.y, topRight.y, bottomLeft.y, bottomRight.y});
+  const SDL_Rect& s = *scissor_;
+  PixelBox box;
+  box.x = std::max(s.x, static_cast<int>(std::floor(minX)));
+  box.y = std::max(s.y, static_cast<int>(std::floor(minY)));
+  box.width = std::min(s.x + s.w, static_cast<int>(std::ceil(maxX))) - box.x;
+  box.height = std::min(s.y + s.h, static_cast<int>(std::ceil(maxY))) - box.y;
+  if (box.width <= 0 || box.height <= 0) return true;  // wholly outside the scissor
+  if (box.width * box.height > kMaxTurnedBox || pw > 4096 || ph > 4096) return false;
+
+  TextureStore::Picture* picture = store_.PictureOf(tex, src, pw, ph, savings_.drawSizeSprites);
+  if (!picture || !picture->pixels) return false;
+  // Picture pixels to screen pixels.
+  Affine2D toScreen;
+  toScreen.a = alongU.x / pw;
+  toScreen.b = alongU.y / pw;
+  toScreen.c = alongV.x / ph;
+  toScreen.d = alongV.y / ph;
+  toScreen.tx = origin.x;
+  toScreen.ty = origin.y;
+  const SDL_Color c = ToSdl(color);
+  const uint8_t tint[4] = {c.r, c.g, c.b, c.a};
+  const PixelsView pixels{static_cast<const uint32_t*>(picture->pixels->pixels), picture->width, picture->height,
+                          picture->pixels->pitch / 4};
+  FlushGeometry();
+  // In bands of rows, each as wide as what it covers: a thin turned beam leaves most of
+  // its box empty, and every pixel of a band is blended.
+  if (!UploadScratch(box.width, std::min(kTurnedBand, box.height))) return false;
+  const auto rows = TurnedRows(picture->width, picture->height, toScreen, box);
+  for (int top = 0; top < box.height; top += kTurnedBand) {
+    const int count = std::min(kTurnedBand, box.height - top);
+    int from = box.x + box.width, to = box.x;
+    for (int r = top; r < top + count; ++r)
+      if (rows[static_cast<size_t>(r)].first < rows[static_cast<size_t>(r)].second) {
+        from = std::min(from, rows[static_cast<size_t>(r)].first);
+        to = std::max(to, rows[static_cast<size_t>(r)].second);
+      }
+    if (from >= to) continue;
+    const PixelBox band{from, box.y + top, to - from, count};
+    DrawTurnedPicture(pixels, toScreen, band, tint, turned_);
+    const SDL_Rect area{0, 0, band.width, band.height};
+    SDL_UpdateTexture(scratch_, &area, turned_.data(), band.width * 4);
+    const SDL_Rect dst{band.x, band.y, band.width, band.height};
+    SDL_RenderCopy(renderer_, scratch_, &area, &dst);
+  }
+  ++stats_.turnedQuads;
+  return true;
 }
 
 void Painter::DrawQuads(Texture* tex, const std::vector<SpriteQuad>& quads, const Affine2D& m, Color color,
@@ -165,13 +296,12 @@ void Painter::DrawQuads(Texture* tex, const std::vector<SpriteQuad>& quads, cons
         SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
                      static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
         if (src.w <= 0 || src.h <= 0) continue;
-        SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex->texture, c.a);
-        SDL_RenderCopyF(renderer_, tex->texture, &src, &dst);
-        ++stats_.directCopies;
+        DrawDirect(*tex, src, dst, color);
         continue;
       }
     }
+    // The software renderer's own triangles are slow; the processor turns the picture.
+    if (software_ && DrawTurned(*tex, q, m, color, view)) continue;
     Vec2 corners[4] = {{q.min.x, q.max.y}, {q.max.x, q.max.y}, {q.max.x, q.min.y}, {q.min.x, q.min.y}};
     float us[4] = {q.uv.x, q.uv.x + q.uv.width, q.uv.x + q.uv.width, q.uv.x};
     float vs[4] = {q.uv.y, q.uv.y, q.uv.y + q.uv.height, q.uv.y + q.uv.height};
@@ -189,13 +319,7 @@ void Painter::DrawQuads(Texture* tex, const std::vector<SpriteQuad>& quads, cons
     }
     for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
   }
-  if (!verts.empty()) {
-    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex->texture, 255);
-    SDL_RenderGeometry(renderer_, tex->texture, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                       static_cast<int>(idx.size()));
-    ++stats_.geometryCalls;
-  }
+  AddGeometry(tex, verts, idx);
 }
 
 void Painter::DrawSprite(const SpriteRenderer& r, const View& view) {
@@ -228,7 +352,7 @@ void Painter::DrawText(const TextMesh& t, const View& view) {
   if (!(wanted >= 1)) return;  // smaller than a pixel
   int px = std::clamp(static_cast<int>(std::lround(wanted)), 4, 256);
   int wrapPx = t.wrapWidth > 0 ? static_cast<int>(t.wrapWidth * scaleX * view.pixelsPerUnit() * px / wanted) : 0;
-  Texture* tex = TextTexture(t, px, wrapPx);
+  Texture* tex = store_.Text(t, px, wrapPx, savings_.cachedTexts);
   if (!tex) return;
   ++stats_.texts;
   float unitsPerPx = t.size / px;
@@ -305,14 +429,7 @@ void Painter::DrawMesh(const MeshRenderer& mesh, const View& view) {
       }
     }
   }
-  if (idx.empty()) return;
-  if (tex) {
-    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex->texture, 255);
-  }
-  SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                     static_cast<int>(idx.size()));
-  ++stats_.geometryCalls;
+  AddGeometry(tex, verts, idx);
 }
 
 void Painter::DrawParticles(const ParticleEmitter& e, const View& view) {
@@ -324,7 +441,7 @@ void Painter::DrawParticles(const ParticleEmitter& e, const View& view) {
     float ppu;
     tex = SpriteTexture(e.collection, e.spriteName, def, ppu);
   } else {
-    tex = DotTexture();
+    tex = store_.Dot();
   }
   std::vector<SDL_Vertex> verts;
   std::vector<int> idx;
@@ -347,69 +464,180 @@ void Painter::DrawParticles(const ParticleEmitter& e, const View& view) {
     verts.push_back({{x0, y1}, sc, {0, 1}});
     for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
   }
-  if (tex) {
-    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex->texture, 255);
-  }
-  SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                     static_cast<int>(idx.size()));
-  ++stats_.geometryCalls;
+  AddGeometry(tex, verts, idx);
 }
 
-void Painter::Evict() {
-  if (texts_.size() <= kMaxCachedTexts) return;
-  // Texts not drawn this frame go first; a tweened size makes many short-lived ones.
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (it->second.lastUsed + 1 < frame_ || texts_.size() > 4 * kMaxCachedTexts) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
+void Painter::FillBackground(const Camera& cam) {
+  SDL_Color bg = ToSdl(cam.backgroundColor);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::DrawItems(const std::vector<DrawItem>& items, size_t from, size_t to, const View& view,
+                        const SDL_Rect& bounds) {
+  for (size_t i = from; i < to && i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    SDL_Rect wanted = item.clip ? ScissorOf(*item.clip, view, bounds) : bounds;
+    if (wanted.w <= 0 || wanted.h <= 0) continue;
+    SetScissor(wanted);
+    Renderer* r = item.renderer;
+    if (auto* s = dynamic_cast<SpriteRenderer*>(r)) DrawSprite(*s, view);
+    else if (auto* t = dynamic_cast<TextMesh*>(r)) DrawText(*t, view);
+    else if (auto* me = dynamic_cast<MeshRenderer*>(r)) DrawMesh(*me, view);
+    else if (auto* p = dynamic_cast<ParticleEmitter*>(r)) DrawParticles(*p, view);
+    else if (auto* k = dynamic_cast<SkeletonAnimation*>(r)) DrawSkeleton(*k, view);
   }
+  FlushGeometry();
+}
+
+bool Painter::Extend(StaticLayer& layer, Kept& kept, const Kept* start, const CameraPass& pass, size_t to,
+                     const View& view) {
+  FlushGeometry();
+  if (!kept.texture) {
+    kept.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, layer.width,
+                                     layer.height);
+    if (!kept.texture) return false;
+    SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_NONE);
+    kept.covered = 0;
+  }
+  if (SDL_SetRenderTarget(renderer_, kept.texture) != 0) return false;
+  const SDL_Rect bounds{0, 0, layer.width, layer.height};
+  scissor_.reset();
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SetScissor(bounds);
+  size_t from = kept.covered;
+  if (start && start != &kept) {
+    SDL_RenderCopy(renderer_, start->texture, nullptr, &bounds);
+    from = start->covered;
+  } else if (!start || kept.covered == 0) {
+    FillBackground(*pass.camera);
+    from = 0;
+  }
+  DrawItems(pass.items, from, to, view, bounds);
+  kept.covered = to;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return true;
+}
+
+size_t Painter::DrawStaticLayer(const CameraPass& pass, const View& view, const SDL_Rect& viewport) {
+  const Camera& cam = *pass.camera;
+  StaticLayer& layer = layers_[cam.GetInstanceID()];
+  layer.lastFrame = frame_;
+  uint64_t viewKey = 0xCBF29CE484222325ull;
+  for (float v : {view.world.x, view.world.y, view.world.width, view.world.height, cam.backgroundColor.r,
+                  cam.backgroundColor.g, cam.backgroundColor.b})
+    viewKey = HashMix(viewKey, Bits(v));
+  viewKey = HashMix(HashMix(HashMix(viewKey, viewport.w), viewport.h), SpriteLibrary::Current().generation());
+  const bool sameView = layer.viewKey == viewKey && layer.width == viewport.w && layer.height == viewport.h;
+  if (!sameView) {
+    for (Kept* k : {&layer.base, &layer.top}) {
+      if (k->texture) SDL_DestroyTexture(k->texture);
+      *k = Kept{};
+    }
+    layer.previous.clear();
+    layer.viewKey = viewKey;
+    layer.width = viewport.w;
+    layer.height = viewport.h;
+  }
+
+  // Each item's fingerprint, and since when it has not changed.
+  std::vector<Fingerprint> now;
+  now.reserve(pass.items.size());
+  bool same = true;
+  size_t stable = 0, settled = 0;
+  for (size_t i = 0; i < pass.items.size(); ++i) {
+    const DrawItem& item = pass.items[i];
+    uint64_t h = RenderSignature(*item.renderer);
+    if (item.clip)
+      for (float v : {item.clip->x, item.clip->y, item.clip->width, item.clip->height}) h = HashMix(h, Bits(v));
+    same = same && i < layer.previous.size() && layer.previous[i].renderer == item.renderer &&
+           layer.previous[i].value == h;
+    now.push_back({item.renderer, h, same ? layer.previous[i].since : frame_});
+    if (same) stable = i + 1;
+    if (same && frame_ - now.back().since >= kSettleFrames) settled = i + 1;
+  }
+  layer.previous = std::move(now);
+  // A kept picture still shows its items only if none of them changed since it was made.
+  for (Kept* k : {&layer.base, &layer.top})
+    if (k->covered > stable) k->covered = 0;
+
+  if (settled >= kMinStaticItems && settled > layer.base.covered)
+    if (!Extend(layer, layer.base, &layer.base, pass, settled, view)) layer.base.covered = 0;
+  if (stable >= kMinStaticItems && stable > layer.top.covered) {
+    const Kept* start = layer.top.covered > 0 || layer.base.covered == 0 ? &layer.top : &layer.base;
+    if (!Extend(layer, layer.top, start, pass, stable, view)) layer.top.covered = 0;
+  }
+  const Kept& shown = layer.top.covered >= layer.base.covered ? layer.top : layer.base;
+  SDL_RenderSetViewport(renderer_, &viewport);
+  scissor_.reset();
+  const SDL_Rect bounds{0, 0, viewport.w, viewport.h};
+  SetScissor(bounds);
+  if (shown.covered == 0) return 0;
+  SDL_RenderCopy(renderer_, shown.texture, nullptr, &bounds);
+  stats_.staticItems = static_cast<int>(shown.covered);
+  return shown.covered;
+}
+
+void Painter::DrawPass(const CameraPass& pass, const View& view, const SDL_Rect& viewport) {
+  const SDL_Rect bounds{0, 0, viewport.w, viewport.h};
+  SetScissor(bounds);
+  size_t first = 0;
+  // A kept picture is as sharp as the game's own pixels; a graphics card drawing a larger
+  // window draws the view afresh at its size for next to nothing.
+  if (savings_.staticLayers && software_ && targets_ && pass.camera->clearColor)
+    first = DrawStaticLayer(pass, view, viewport);
+  if (first == 0 && pass.camera->clearColor) FillBackground(*pass.camera);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DrawItems(pass.items, first, pass.items.size(), view, bounds);
 }
 
 void Painter::DrawFrame(int width, int height) {
   ++frame_;
   stats_ = {};
+  store_.BeginFrame(frame_);
+  scissor_.reset();
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (!App::TryCurrent()) return;
-  for (auto& pass : BuildDrawOrder()) {
-    Camera* cam = pass.camera;
-    Rect pr = cam->pixelRect();
-    // Camera rects count from the bottom of the screen; SDL's from the top.
-    SDL_Rect vp{static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(height - pr.y - pr.height)),
-                static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
-    vp.w = std::min(vp.w, width - vp.x);
-    vp.h = std::min(vp.h, height - vp.y);
-    if (vp.w <= 0 || vp.h <= 0 || cam->orthographicSize <= 0) continue;
-    SDL_RenderSetViewport(renderer_, &vp);
-    SDL_Rect clip{0, 0, vp.w, vp.h};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    if (cam->clearColor) {
-      SDL_Color bg = ToSdl(cam->backgroundColor);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-      SDL_RenderFillRect(renderer_, nullptr);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    View view{cam->WorldRect(), static_cast<float>(vp.w), static_cast<float>(vp.h)};
-    if (!(view.world.width > 0) || !(view.world.height > 0)) continue;
-    for (Renderer* r : pass.renderers) {
-      if (auto* s = dynamic_cast<SpriteRenderer*>(r)) DrawSprite(*s, view);
-      else if (auto* t = dynamic_cast<TextMesh*>(r)) DrawText(*t, view);
-      else if (auto* me = dynamic_cast<MeshRenderer*>(r)) DrawMesh(*me, view);
-      else if (auto* p = dynamic_cast<ParticleEmitter*>(r)) DrawParticles(*p, view);
-      else if (auto* k = dynamic_cast<SkeletonAnimation*>(r)) DrawSkeleton(*k, view);
+  if (App::TryCurrent()) {
+    for (auto& pass : BuildDrawOrder()) {
+      Camera* cam = pass.camera;
+      Rect pr = cam->pixelRect();
+      // Camera rects count from the bottom of the screen; SDL's from the top.
+      SDL_Rect vp{static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(height - pr.y - pr.height)),
+                  static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
+      vp.w = std::min(vp.w, width - vp.x);
+      vp.h = std::min(vp.h, height - vp.y);
+      if (vp.w <= 0 || vp.h <= 0 || cam->orthographicSize <= 0) continue;
+      View view{cam->WorldRect(), static_cast<float>(vp.w), static_cast<float>(vp.h)};
+      scissor_.reset();
+      SDL_RenderSetViewport(renderer_, &vp);
+      if (!(view.world.width > 0) || !(view.world.height > 0)) {
+        if (cam->clearColor) FillBackground(*cam);
+        continue;
+      }
+      DrawPass(pass, view, vp);
     }
   }
+  FlushGeometry();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderSetViewport(renderer_, nullptr);
-  Evict();
+  scissor_.reset();
+  stats_.picturesMade = store_.picturesMade();
+  store_.EndFrame();
+  for (auto it = layers_.begin(); it != layers_.end();) {
+    if (it->second.lastFrame == frame_) {
+      ++it;
+      continue;
+    }
+    for (Kept* k : {&it->second.base, &it->second.top})
+      if (k->texture) SDL_DestroyTexture(k->texture);
+    it = layers_.erase(it);
+  }
 }
 
 }  // namespace engine

@@ -20,6 +20,15 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs ("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
 
+// The rows this build can read (kinds numbered as in Kind), as SQL so that reading and
+// saving agree on them. Another row (a kind from a newer build, an integer beyond 32 bits,
+// a value of the wrong type) is skipped when reading and left alone when saving, so one
+// odd row costs only itself.
+constexpr const char* kReadable =
+    "((kind = 0 AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647)"
+    " OR (kind = 1 AND (typeof(value) IN ('real', 'integer') OR (typeof(value) = 'text' AND value = 'NaN')))"
+    " OR (kind = 2 AND typeof(value) IN ('text', 'blob')))";
+
 std::string ErrorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
 int Exec(sqlite3* db, const char* sql, std::string& error) {
@@ -85,30 +94,27 @@ int SqlitePrefsStore::ReadAll(PrefMap& out, std::string& error) {
   }
 
   Statement q;
-  rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &q.s, nullptr);
+  rc = sqlite3_prepare_v2(db_, (std::string("SELECT key, kind, value, ") + kReadable + " FROM prefs").c_str(), -1,
+                          &q.s, nullptr);
   if (rc != SQLITE_OK) return failed(rc);
   while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
     auto keyText = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
     std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(q.s, 0)));
+    if (!sqlite3_column_int(q.s, 3)) {
+      Console::LogWarning("Prefs: skipping the setting '" + key + "' in " + path_ +
+                          ": this build cannot read how it is stored; it stays in the file");
+      continue;
+    }
     int kind = sqlite3_column_int(q.s, 1);
-    int type = sqlite3_column_type(q.s, 2);
-    if (kind == kInt && type == SQLITE_INTEGER) {
-      sqlite3_int64 v = sqlite3_column_int64(q.s, 2);
-      if (v < INT32_MIN || v > INT32_MAX) {
-        error = "integer out of range under key " + key;
-        return SQLITE_CORRUPT;
-      }
-      out[key] = static_cast<int32_t>(v);
-    } else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-      out[key] = static_cast<float>(sqlite3_column_double(q.s, 2));
-    } else if (kind == kFloat && type == SQLITE_TEXT) {
+    if (kind == kInt) {
+      out[key] = static_cast<int32_t>(sqlite3_column_int64(q.s, 2));
+    } else if (kind == kFloat && sqlite3_column_type(q.s, 2) == SQLITE_TEXT) {
       out[key] = std::numeric_limits<float>::quiet_NaN();  // stored as text: SQLite has no NaN
-    } else if (kind == kString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+    } else if (kind == kFloat) {
+      out[key] = static_cast<float>(sqlite3_column_double(q.s, 2));
+    } else {
       auto bytes = static_cast<const char*>(sqlite3_column_blob(q.s, 2));
       out[key] = std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(q.s, 2)));
-    } else {
-      error = "unknown value kind under key " + key;
-      return SQLITE_CORRUPT;
     }
   }
   if (rc != SQLITE_DONE) return failed(rc);
@@ -176,10 +182,11 @@ bool SqlitePrefsStore::Commit(const PrefMap& values) {
     Console::LogError("Prefs: saving to " + path_ + " failed (" + what + "); the previous save is kept");
     return false;
   };
-  if (Exec(db_, "DELETE FROM prefs", error) != SQLITE_OK) return fail(error);
+  // A row kept because it could not be read gives way when the game writes its key.
+  if (Exec(db_, (std::string("DELETE FROM prefs WHERE ") + kReadable).c_str(), error) != SQLITE_OK) return fail(error);
   Statement ins;
-  if (sqlite3_prepare_v2(db_, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &ins.s, nullptr) !=
-      SQLITE_OK)
+  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &ins.s,
+                         nullptr) != SQLITE_OK)
     return fail(ErrorOf(db_));
   for (const auto& [key, value] : values) {
     sqlite3_reset(ins.s);

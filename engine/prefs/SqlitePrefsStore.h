@@ -3,6 +3,8 @@
 // transaction, so a crash (even a kill) mid-save leaves the previous save whole.
 // A file that cannot be read as settings is reported, moved aside beside itself as
 // "<file>.corrupt-<n>" (never overwriting an earlier one) and the game starts empty.
+// A single row this build cannot read is skipped with a warning and kept in the file
+// by later saves, unless the game writes that key itself.
 #include <string>
 
 #include "engine/prefs/Prefs.h"

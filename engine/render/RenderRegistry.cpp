@@ -1,6 +1,7 @@
 #include "engine/render/RenderRegistry.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/ClipRect.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ RenderRegistry* RenderRegistry::Of(App* app) { return app ? &app->Service<Render
 
 void RenderRegistry::Add(Camera* camera) { cameras_.emplace_back(camera); }
 void RenderRegistry::Add(Renderer* renderer) { renderers_.emplace_back(renderer); }
+void RenderRegistry::Add(ClipRect* clip) { clips_.emplace_back(clip); }
 
 namespace {
 template <class T>
@@ -30,5 +32,6 @@ std::vector<T*> Live(std::vector<Ref<T>>& refs) {
 
 std::vector<Camera*> RenderRegistry::Cameras() { return Live(cameras_); }
 std::vector<Renderer*> RenderRegistry::Renderers() { return Live(renderers_); }
+std::vector<ClipRect*> RenderRegistry::Clips() { return Live(clips_); }
 
 }  // namespace engine

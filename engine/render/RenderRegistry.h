@@ -1,5 +1,5 @@
 #pragma once
-// Which cameras and renderers exist in an App. Components register themselves on
+// Which cameras, renderers and clips exist in an App. Components register themselves on
 // Awake; entries are weak, so a destroyed component simply drops out.
 #include <vector>
 
@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class ClipRect;
 class Renderer;
 
 class RenderRegistry : public AppService {
@@ -18,14 +19,17 @@ class RenderRegistry : public AppService {
 
   void Add(Camera* camera);
   void Add(Renderer* renderer);
+  void Add(ClipRect* clip);
 
   // Live entries in registration order; dead ones are pruned on the way.
   std::vector<Camera*> Cameras();
   std::vector<Renderer*> Renderers();
+  std::vector<ClipRect*> Clips();
 
  private:
   std::vector<Ref<Camera>> cameras_;
   std::vector<Ref<Renderer>> renderers_;
+  std::vector<Ref<ClipRect>> clips_;
 };
 
 }  // namespace engine

@@ -25,8 +25,18 @@ install_missing() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Extra arguments are CMake options of this build folder.
 configure() {
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja ${NINEFOLD_CMAKE_ARGS:-} >/dev/null
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja ${NINEFOLD_CMAKE_ARGS:-} "$@" >/dev/null
+}
+
+# How the sanitizers of a NINEFOLD_SANITIZE build report: leaks are checked at exit (only
+# the font library's own are suppressed), and any finding ends the program with an error.
+# Exported, so the test discovery during the build and every test program get it.
+sanitizer_env() {
+  export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export LSAN_OPTIONS="suppressions=$ROOT/scripts/lib/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 }
 
 build() {

@@ -2,6 +2,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +141,8 @@ TEST(RunOptionsTest, CommandLine) {
       {{"ninefold", "--frames", "12x"}, false, false, 0, ""},
       {{"ninefold", "--frames", "99999999999999"}, false, false, 0, ""},
       {{"ninefold", "--screenshot"}, false, false, 0, ""},
+      {{"ninefold", "--demo", "pictures"}, true, true, 0, ""},  // a demo plays headless
+      {{"ninefold", "--demo"}, false, false, 0, ""},
       {{"ninefold", "--fps", "0"}, false, false, 0, ""},
       {{"ninefold", "--bogus"}, false, false, 0, ""},
   };
@@ -172,6 +180,72 @@ TEST(RunGameTest, HeadlessRunStepsTheFramesAndLeavesTheScreenshot) {
   std::fclose(f);
   o.screenshot = "/nonexistent-dir/x.png";
   EXPECT_EQ(RunGame(t.app(), o), 1);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Sets an environment variable (or clears it, for nullptr) until the end of the scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
+    else ::unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+TEST(RunGameTest, AWindowWithoutADisplaySaysToRunHeadlessAndEndsWithTwo) {
+  TestApp t;
+  ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+  RunOptions o;
+  o.frames = 3;
+  const int before = t.app().time().frameCount;
+  EXPECT_EQ(RunGame(t.app(), o), 2);
+  EXPECT_TRUE(t.log().Contains("run with --headless"));
+  EXPECT_EQ(t.app().time().frameCount, before) << "nothing runs unseen";
+}
+
+TEST(RunGameTest, AnAssetsFolderThatIsMissingOrUnreadableIsNamed) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("ninefold-assets-" + std::to_string(::getpid()));
+  fs::create_directories(root / "good");
+  std::FILE* f = std::fopen((root / "file").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  struct Case {
+    fs::path folder;
+    const char* says;  // nullptr: fine
+  };
+  for (const Case& c : {Case{root / "good", nullptr}, Case{root / "none", "is missing"}, Case{root / "file", "is not a folder"},
+                        Case{"", "is missing"}}) {
+    const std::string problem = CheckAssetsFolder(c.folder.string());
+    if (!c.says) {
+      EXPECT_EQ(problem, "") << c.folder;
+      continue;
+    }
+    EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+    EXPECT_NE(problem.find(c.folder.string()), std::string::npos) << "names the folder: " << problem;
+  }
+  // A folder whose entries cannot be listed (a superuser may read it anyway).
+  fs::create_directories(root / "locked");
+  fs::permissions(root / "locked", fs::perms::none);
+  if (::geteuid() != 0) {
+    EXPECT_NE(CheckAssetsFolder((root / "locked").string()).find("cannot be read"), std::string::npos);
+  }
+  fs::permissions(root / "locked", fs::perms::owner_all);
+  fs::remove_all(root);
 }
 
 }  // namespace

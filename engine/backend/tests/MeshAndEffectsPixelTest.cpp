@@ -72,6 +72,17 @@ TEST_F(MeshPixelTest, ParticlesAndSkeletonsAreDrawn) {
   EXPECT_EQ(At(img, camera, {1.5f, -2, 0}), kBlue);
 }
 
+TEST_F(MeshPixelTest, TrianglesQueuedBeforeACollectionLoadsMidFrameStillDraw) {
+  // Triangles of one texture wait to be drawn together; a collection that loads on
+  // first sight later in the same frame replaces every sprite texture, and the waiting
+  // ones must still find theirs.
+  StillParticle(nullptr, {-1, 0, 1}, "test", "red", 1);
+  StillParticle(nullptr, {1, 0, 0}, "board", "block_blue", 1);  // the game's collection, not loaded yet
+  Image img = Shot();
+  EXPECT_EQ(At(img, camera, {-1, 0, 0}), kRed);
+  EXPECT_NE(At(img, camera, {1, 0, 0}), kBlack);
+}
+
 TEST_F(MeshPixelTest, WrappedTextGrowsDownwardsInsteadOfWider) {
   Object* o = Object::Create("Label");
   auto* text = o->AddComponent<TextMesh>();

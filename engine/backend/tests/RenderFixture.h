@@ -10,6 +10,7 @@
 #include "engine/backend/HeadlessRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestApp.h"
@@ -88,6 +89,21 @@ class RenderFixture : public ::testing::Test {
   Camera* camera;
   std::filesystem::path dir;
 };
+
+// One particle of `sprite`, `size` across, standing still at `at` (in `parent`'s space).
+inline ParticleEmitter* StillParticle(Object* parent, Vec3 at, const char* collection, const char* sprite, float size) {
+  auto* e = Object::Create("fx", parent)->AddComponent<ParticleEmitter>();
+  e->transform().SetLocalPosition(at);
+  e->collection = collection;
+  e->spriteName = sprite;
+  e->startSpeed = 0;
+  e->gravity = {0, 0, 0};
+  e->startSize = size;
+  e->startLifetime = 100;
+  e->burstCount = 1;
+  e->Play();
+  return e;
+}
 
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kBlack = 0x000000;
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -187,16 +188,6 @@ TEST(SqlitePrefs, UnreadableFileIsMovedAsideAndSettingsStartEmpty) {
          for (size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xA5);
          WriteFile(p, bytes);
        }},
-      {"unknown value kind",
-       [](const std::string& p) {
-         sqlite3* db = nullptr;
-         sqlite3_open(p.c_str(), &db);
-         sqlite3_exec(db,
-                      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) "
-                      "WITHOUT ROWID; INSERT INTO prefs VALUES ('x', 9, 1);",
-                      nullptr, nullptr, nullptr);
-         sqlite3_close(db);
-       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -220,6 +211,83 @@ TEST(SqlitePrefs, UnreadableFileIsMovedAsideAndSettingsStartEmpty) {
     EXPECT_TRUE(Prefs::Save());
     EXPECT_EQ(SqlitePrefsStore(path).Load().at("fresh"), PrefValue(int32_t{5}));
   }
+}
+
+// Runs SQL on a settings file outside the store; returns each result row as "a|b|c".
+std::vector<std::string> Sql(const std::string& path, const std::string& sql) {
+  std::vector<std::string> rows;
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  auto collect = [](void* out, int n, char** values, char**) {
+    std::string row;
+    for (int i = 0; i < n; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+    static_cast<std::vector<std::string>*>(out)->push_back(row);
+    return 0;
+  };
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), collect, &rows, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+  return rows;
+}
+
+// One row this build cannot read costs only that row: the others load, the file stays
+// where it is, and saving keeps the odd row for the build that wrote it.
+TEST(SqlitePrefs, UnreadableRowIsSkippedAndKeptBySaves) {
+  TempDir dir;
+  std::string path = dir.file("settings.sqlite");
+  {
+    SqlitePrefsStore s(path);
+    s.Load();
+    ASSERT_TRUE(s.Commit({{"coins", int32_t{120}}, {"volume", 0.5f}, {"name", std::string("kim")}}));
+  }
+  const char* odd[][2] = {
+      {"future.kind", "9, 1"},
+      {"wide.int", "0, 8589934592"},
+      {"text.as.int", "2, 5"},
+      {"int.as.text", "0, 'seven'"},
+      {"float.as.text", "1, 'fast'"},
+  };
+  for (auto& row : odd) Sql(path, std::string("INSERT INTO prefs VALUES ('") + row[0] + "', " + row[1] + ")");
+  const auto before = Sql(path, "SELECT key, kind, value, typeof(value) FROM prefs ORDER BY key");
+
+  test::TestApp t;
+  auto store = std::make_shared<SqlitePrefsStore>(path);
+  t.app().Service<PrefsService>().SetStore(store);
+  EXPECT_TRUE(store->movedAsideTo().empty());
+  EXPECT_FALSE(t.log().Contains("moved aside"));
+  EXPECT_EQ(Prefs::GetInt("coins"), 120);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("volume"), 0.5f);
+  EXPECT_EQ(Prefs::GetString("name"), "kim");
+  for (auto& row : odd) {
+    SCOPED_TRACE(row[0]);
+    EXPECT_FALSE(Prefs::HasKey(row[0]));
+    EXPECT_EQ(t.log().Count(std::string("'") + row[0] + "'"), 1);
+  }
+  EXPECT_EQ(t.log().Count("Prefs: skipping"), 5);
+
+  // Saves change what the game holds and leave the odd rows as they were.
+  Prefs::SetInt("coins", 130);
+  Prefs::DeleteKey("name");
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::DeleteAll();
+  Prefs::SetInt("coins", 140);
+  ASSERT_TRUE(Prefs::Save());
+  auto after = Sql(path, "SELECT key, kind, value, typeof(value) FROM prefs ORDER BY key");
+  std::vector<std::string> expected;
+  for (auto& r : before)
+    if (r.rfind("coins|", 0) != 0 && r.rfind("name|", 0) != 0 && r.rfind("volume|", 0) != 0) expected.push_back(r);
+  expected.insert(expected.begin(), "coins|0|140|integer");
+  EXPECT_EQ(after, expected);
+
+  // Writing the key itself replaces the odd row.
+  Prefs::SetString("text.as.int", "now a text");
+  ASSERT_TRUE(Prefs::Save());
+  PrefMap reread = SqlitePrefsStore(path).Load();
+  EXPECT_EQ(reread.at("text.as.int"), PrefValue(std::string("now a text")));
+  EXPECT_EQ(reread.at("coins"), PrefValue(int32_t{140}));
+  EXPECT_EQ(reread.size(), 2u);
+  EXPECT_EQ(Sql(path, "SELECT count(*) FROM prefs"), std::vector<std::string>{"6"});
 }
 
 TEST(SqlitePrefs, SaveFailureIsReportedAndNothingIsOverwritten) {

@@ -18,6 +18,12 @@ Camera* MakeCamera(const char* name, float depth, const char* tag = "") {
   return c;
 }
 
+std::vector<Renderer*> Renderers(const CameraPass& pass) {
+  std::vector<Renderer*> out;
+  for (const DrawItem& item : pass.items) out.push_back(item.renderer);
+  return out;
+}
+
 TEST(CameraTest, AllCamerasByDepthSkippingDisabledAndInactive) {
   TestApp t;
   Camera* a = MakeCamera("a", 2);
@@ -100,11 +106,12 @@ TEST(DrawOrderTest, FartherFirstThenSortingOrderThenCreationAndCullingMask) {
   cam->cullingMask = ~(1u << 7);
   auto passes = BuildDrawOrder();
   ASSERT_EQ(passes.size(), 1u);
-  EXPECT_EQ(passes[0].renderers, (std::vector<Renderer*>{far, midEarly, midLate, midTie, near}));
+  EXPECT_EQ(Renderers(passes[0]), (std::vector<Renderer*>{far, midEarly, midLate, midTie, near}));
   cam->cullingMask = ~0u;
   passes = BuildDrawOrder();
-  EXPECT_EQ(passes[0].renderers.size(), 6u);
-  EXPECT_EQ(passes[0].renderers[1], hidden);
+  EXPECT_EQ(passes[0].items.size(), 6u);
+  EXPECT_EQ(passes[0].items[1].renderer, hidden);
+  EXPECT_FALSE(passes[0].items[1].clip);
 }
 
 }  // namespace

@@ -97,6 +97,12 @@ class Singleton {
     if (!instance_) instance_ = new T();
     return *instance_;
   }
+  static bool HasInstance() { return instance_ != nullptr; }
+  // Test isolation: deletes the instance; the next access makes a new one.
+  static void DestroyInstanceForTesting() {
+    delete instance_;
+    instance_ = nullptr;
+  }
 
  private:
   inline static T* instance_ = nullptr;

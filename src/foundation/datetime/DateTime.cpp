@@ -160,7 +160,7 @@ DateTime DateTime::ToLocalTime() const {
 
 std::string DateTime::ToGeneralString() const {
   const Civil c = CivilOf(ticks_);
-  char buf[32];
+  char buf[72];  // room for what the format makes of any int, so nothing is ever cut
   std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, Hour(), Minute(), Second());
   return buf;
 }

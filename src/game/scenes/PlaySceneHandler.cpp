@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/ClipRect.h"
 #include "src/board/core/Coordinate.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/game/scenes/LumoraAchievement.h"
@@ -57,6 +58,15 @@ void PlaySceneHandler::SetCoordinate() {
   }
   board::Coordinate::sizeX = 0.98f * c;
   board::Coordinate::sizeY = c;
+  // Blocks entering from above the board, or leaving below it, are seen only on it.
+  board::PuzzleCtrl* ctrl = puzzleCtrl.get();
+  if (board::BlockGrid* grid = ctrl ? ctrl->grid.get() : nullptr) {
+    auto* clip = grid->GetComponent<engine::ClipRect>();
+    if (!clip) clip = grid->gameObject()->AddComponent<engine::ClipRect>();
+    const float w = static_cast<float>(board::Coordinate::width) * board::Coordinate::sizeX;
+    const float h = static_cast<float>(board::Coordinate::height) * board::Coordinate::sizeY;
+    clip->rect = {-w / 2, -h / 2, w, h};
+  }
 }
 
 void PlaySceneHandler::StartLevel(std::shared_ptr<Data::LevelData> level) {

@@ -267,7 +267,12 @@ TEST_F(LevelPackTest, DamagedResourcesAndLevelFilesNeverCrash) {
     }
   }
   EXPECT_GT(failures, 100);
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+  // Checked, unoptimised code on a busy machine runs several times slower; a hang still shows.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+#else
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+#endif
   // Random bytes of every size up to a few kilobytes.
   for (int round = 0; round < 500; ++round) {
     std::string junk(rng() % 4096, '\0');

@@ -154,14 +154,14 @@ TEST_F(PoolTest, UsingItemsCoverWhatIsNotReady) {
 }
 
 TEST_F(PoolTest, ClearHonoursTheFlagAndForgetsThePools) {
-  engine::Object* a = TLPool::GetItem("BoardMesh");
+  engine::Ref<engine::Object> a = TLPool::GetItem("BoardMesh");  // watched: it dies below
   Pool::clearFlag = Pool::CLEARFLAG::DONTCLEAR;
   TLPool::Clear();
   EXPECT_TRUE(TLPool::Contains("BoardMesh"));
   Pool::Clear(true);
   EXPECT_FALSE(TLPool::Contains("BoardMesh"));
   t.Step();
-  EXPECT_FALSE(engine::Ref<engine::Object>(a));  // destroyed with its pool
+  EXPECT_FALSE(a);  // destroyed with its pool
   EXPECT_NE(TLPool::GetItem("BoardMesh"), nullptr);  // registered again by name
 }
 

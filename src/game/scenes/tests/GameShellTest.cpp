@@ -13,6 +13,7 @@
 #include "src/board/outline/OutlineTemplates.h"
 #include "src/board/view/ViewTemplates.h"
 #include "src/foundation/data/DataContainer.h"
+#include "src/game/autoplay/ScriptedPlayer.h"
 #include "src/game/scenes/Root.h"
 #include "src/platform/Platform.h"
 
@@ -20,7 +21,6 @@ namespace game {
 namespace {
 
 using board::BlockHandler;
-using board::BlockType;
 
 // Plays the shipped levels the way a player would: taps land on the screen and reach the
 // board through the camera, and the shell moves between levels.
@@ -50,47 +50,6 @@ class GameShellTest : public ::testing::Test {
     return t.RunUntil([&] { return Ended(); }, 20 + 3.0 * std::max(0, Ctrl().touchLimit));
   }
 
-  // How much a block matters to the missions still open: a player aims at those.
-  int Worth(const BlockHandler* b) {
-    int worth = 0;
-    for (const auto& m : Ctrl().missions) {
-      const board::PuzzleMission* mission = m.get();
-      if (!mission || !mission->gameObject()->activeSelf() || mission->IsSuccess()) continue;
-      const Data::MissionInfo& goal = mission->missionInfo;
-      if (goal.missionType != static_cast<int32_t>(board::MissionType::BLOCK) || goal.type != b->info.blockType) continue;
-      if (goal.blockColor != 0 && goal.blockColor != b->info.blockColor) continue;
-      if (goal.type == static_cast<int32_t>(BlockType::BLOCKER) && goal.detailType != b->info.detailType) continue;
-      worth += 10;
-    }
-    return worth;
-  }
-
-  // An item if there is one, else the group worth most to the missions (then the biggest).
-  BlockHandler* Choose() {
-    board::BlockGrid& grid = *Ctrl().grid.get();
-    for (int x = 0; x < 9; ++x)
-      for (int y = 0; y < 9; ++y) {
-        BlockHandler* b = grid.blocks(x, y).get();
-        board::LayerHandler* layer = grid.layers(x, y).get();
-        if (board::BlockGrid::IsExtantBlock(b) && b->info.blockType == static_cast<int32_t>(BlockType::ITEM) && layer &&
-            !board::IsCoveringLayer(static_cast<board::LayerType>(layer->info.layerType)))
-          return b;
-      }
-    BlockHandler* best = nullptr;
-    int bestScore = -1;
-    for (const auto& group : grid.GetHintLists()) {
-      if (group.empty()) continue;
-      int score = static_cast<int>(group.size());
-      for (const BlockHandler* b : group) score += Worth(b);
-      for (const BlockHandler* b : grid.GetMatchSide(group)) score += Worth(b);
-      if (score > bestScore) {
-        bestScore = score;
-        best = group.front();
-      }
-    }
-    return best;
-  }
-
   // Taps through the screen until the level is won or lost; false when it never ends.
   bool PlayLevel(int maxTaps = 80) {
     for (int i = 0; i < maxTaps; ++i) {
@@ -110,7 +69,7 @@ class GameShellTest : public ::testing::Test {
         return false;
       }
       if (Ended()) return true;
-      BlockHandler* b = Choose();
+      BlockHandler* b = ScriptedPlayer(Ctrl()).Choose();
       if (!b) ADD_FAILURE() << "nothing to tap at tap " << i;
       if (!b) return t.RunUntil([&] { return Ended(); }, 10);
       engine::test::TapWorld(t, b->transform().position());

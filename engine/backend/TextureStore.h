@@ -1,0 +1,112 @@
+#pragma once
+// The textures a painter draws from: sprites rasterised from their recipes (made once,
+// remade when their collection is replaced), laid-out texts, the particle dot and the
+// missing-sprite checker; and pictures of any of them made at the size they are drawn.
+//
+// On a software renderer a scaled copy resamples its texture every frame. A picture made
+// once at the drawn size turns that into a plain copy. Pictures are resampled with the
+// renderer's own linear filter, the one its scaled copies use, so a copy of a picture
+// shows the same pixels as the scaled copy it replaces.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/FontLibrary.h"
+#include "engine/backend/Image.h"
+#include "engine/render/SpriteCollection.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
+
+namespace engine {
+
+class TextMesh;
+
+class TextureStore {
+ public:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // a copy in memory, the source of pictures
+    int width = 0, height = 0;
+    uint64_t id = 0;                // never reused, so a picture cannot outlive its source unseen
+    const void* source = nullptr;   // the sprite definition it was made from
+    uint64_t lastUsed = 0;
+  };
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;
+    int width = 0, height = 0;
+    uint64_t lastUsed = 0;
+  };
+  struct Found {
+    Texture* texture = nullptr;
+    const SpriteDef* sprite = nullptr;
+    float pixelsPerUnit = 100;
+    bool placeholder = false;
+  };
+
+  // `keepPixels`: keep a copy of every texture in memory, so that pictures can be made.
+  TextureStore(SDL_Renderer* renderer, FontLibrary& fonts, bool keepPixels);
+  ~TextureStore();
+  TextureStore(const TextureStore&) = delete;
+  TextureStore& operator=(const TextureStore&) = delete;
+
+  void BeginFrame(uint64_t frame) { frame_ = frame; }
+  // Frees what this frame made for itself alone, then what has not been drawn for a while.
+  void EndFrame();
+  void Clear();
+
+  // The sprite's texture; the checker (counted as a placeholder) when the name is missing.
+  Found Sprite(const std::string& collection, const std::string& name);
+  // The text laid out at `px` pixels a line. `keep`: kept until its string, font or size
+  // changes; otherwise made for this frame only.
+  Texture* Text(const TextMesh& text, int px, int wrapPx, bool keep);
+  Texture* Dot();
+
+  // `source`'s texels `src` resampled to width x height; nullptr when it cannot be made.
+  // `keep`: kept for the frames to come; otherwise made for this frame only.
+  Picture* PictureOf(Texture& source, const SDL_Rect& src, int width, int height, bool keep);
+  int picturesMade() const { return picturesMade_; }
+
+ private:
+  struct PictureKey {
+    uint64_t texture;
+    int x, y, w, h, width, height;
+    bool operator==(const PictureKey&) const = default;
+  };
+  struct PictureKeyHash {
+    size_t operator()(const PictureKey& k) const;
+  };
+
+  Texture* Upload(Texture& slot, const Image& image);
+  void Drop(Texture& t);  // at the end of the frame
+  static void Destroy(Texture& t);
+  static void Drop(Picture& p);
+  void EvictTexts();
+  void EvictPictures();
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  bool keepPixels_;
+  uint64_t frame_ = 0;
+  uint64_t nextId_ = 1;
+  uint64_t spriteGeneration_ = 0;
+  std::map<std::string, Texture> sprites_;
+  std::map<std::string, Texture> texts_;
+  Texture placeholder_, dot_;
+  SpriteDef placeholderDef_;
+  std::vector<std::unique_ptr<Texture>> transientTextures_;
+  std::vector<Texture> retired_;
+  std::unordered_map<PictureKey, Picture, PictureKeyHash> pictures_;
+  std::deque<Picture> transientPictures_;  // stable addresses while the frame adds more
+  size_t picturePixels_ = 0;
+  int picturesMade_ = 0;
+};
+
+}  // namespace engine

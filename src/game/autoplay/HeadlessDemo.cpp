@@ -1,0 +1,110 @@
+#include "src/game/autoplay/HeadlessDemo.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/backend/ContactSheet.h"
+#include "engine/backend/HeadlessRenderer.h"
+#include "engine/core/App.h"
+#include "engine/core/Console.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "src/foundation/core/Debugger.h"
+
+namespace game {
+
+using SvcPlatform::Diagnostics::Debugger;
+
+namespace {
+constexpr double kOpening = 0.6;  // seconds for the level's blocks to settle before its first picture
+}
+
+HeadlessDemo* HeadlessDemo::Start(const std::string& folder) {
+  engine::Object* o = engine::Object::Create("HeadlessDemo");
+  engine::Object::DontDestroyOnLoad(o);
+  auto* demo = o->AddComponent<HeadlessDemo>();
+  demo->folder = folder;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) Debugger::LogError("HeadlessDemo: cannot make the folder " + folder + ": " + ec.message());
+  return demo;
+}
+
+bool HeadlessDemo::Picture(const char* name) {
+  const std::string path = (std::filesystem::path(folder) / name).string();
+  const bool ok = engine::App::Current().Screenshot(path);
+  pictures_ += ok;
+  if (!ok) Debugger::LogError("HeadlessDemo: the picture " + path + " could not be written");
+  return ok;
+}
+
+void HeadlessDemo::Finish(bool ended) {
+  if (!ended) Debugger::LogError("HeadlessDemo: level 1 did not end within " + std::to_string(giveUpAfter) + " seconds");
+  Picture(kEnd);
+  if (AutoPlayer* p = player_.get()) p->SetEnabled(false);
+  const std::filesystem::path dir(folder);
+  std::vector<std::pair<std::string, engine::Image>> moments;
+  for (auto [caption, name] : {std::pair{"Start", kStart}, std::pair{"Mid-turn", kTurn}, std::pair{"End", kEnd}}) {
+    std::error_code ec;
+    if (std::filesystem::exists(dir / name, ec)) moments.emplace_back(caption, engine::LoadPng((dir / name).string()));
+  }
+  const engine::Image sheet = engine::MakeContactSheet(moments);
+  const bool sheetOk = !sheet.empty() && engine::SavePng(sheet, (dir / kSheet).string());
+  PlaySceneHandler* play = shell_ ? shell_->play.get() : nullptr;
+  std::string result = "did not end";
+  if (play && play->clearResult)
+    result = "won with " + std::to_string(play->clearResult->star) + (play->clearResult->star == 1 ? " star" : " stars");
+  else if (play && play->failResult)
+    result = "lost";
+  engine::Console::Log("HeadlessDemo: level 1 " + result + " after " + std::to_string(player_ ? player_->taps() : 0) +
+                       " taps by the scripted player; " + std::to_string(pictures_) + " pictures in " + folder +
+                       (sheetOk ? std::string(", all on ") + kSheet : std::string(", no contact sheet")));
+  step_ = Step::Done;
+  engine::App::Current().Quit();
+}
+
+void HeadlessDemo::Update() {
+  const double now = engine::Time::time();
+  PlaySceneHandler* play = shell_ ? shell_->play.get() : nullptr;
+  board::PuzzleCtrl* ctrl = play ? play->puzzleCtrl.get() : nullptr;
+  switch (step_) {
+    case Step::FindScene:
+      if (engine::Object* scene = engine::Object::Find("PlayScene")) shell_ = scene->GetComponent<GameShell>();
+      if (shell_ && shell_->play && shell_->play->puzzleCtrl) {
+        step_ = Step::Opening;
+        since_ = now;
+      }
+      break;
+    case Step::Opening:
+      if (!ctrl || ctrl->touchBlocker || now - since_ < kOpening) break;
+      Picture(kStart);
+      player_ = shell_->gameObject()->AddComponent<AutoPlayer>();
+      player_->play = shell_->play;
+      step_ = Step::Playing;
+      since_ = now;
+      break;
+    case Step::Playing:
+      if (!play || !ctrl) break;
+      if (play->clearResult || play->failResult) {
+        step_ = Step::Ending;
+        since_ = now;
+        break;
+      }
+      if (!turnTaken_ && player_ && player_->taps() >= turnPictureTap) {
+        if (turnFrame_ < 0) turnFrame_ = engine::Time::frameCount();
+        if (engine::Time::frameCount() - turnFrame_ >= turnPictureFrames) {
+          Picture(kTurn);
+          turnTaken_ = true;
+        }
+      }
+      if (now - since_ > giveUpAfter) Finish(false);
+      break;
+    case Step::Ending:
+      if (now - since_ >= endPictureDelay) Finish(true);
+      break;
+    case Step::Done:
+      break;
+  }
+}
+
+}  // namespace game

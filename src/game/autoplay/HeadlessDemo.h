@@ -1,0 +1,48 @@
+#pragma once
+// The game playing level 1 by itself where there is no display to play in: the scripted
+// player taps through the screen, and three moments are left as pictures in a folder
+// (the level at its start, a turn in the middle of its fall, the level's end) together
+// with one contact sheet of all three. Then the program quits.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "src/game/autoplay/AutoPlayer.h"
+#include "src/game/scenes/GameShell.h"
+
+namespace game {
+
+class HeadlessDemo : public engine::Component {
+ public:
+  // Makes the demo's object; it waits for the play scene to appear.
+  static HeadlessDemo* Start(const std::string& folder);
+
+  std::string folder;
+  int turnPictureTap = 3;       // the turn pictured is the one this tap starts
+  int turnPictureFrames = 12;   // frames into that turn: the blast and the fall
+  double endPictureDelay = 1.0; // seconds after the level's end, its banner shown
+  double giveUpAfter = 600;     // game seconds; a level that never ends still gets pictures
+
+  void Update() override;
+
+  // The pictures' file names in the folder.
+  static constexpr const char* kStart = "play-start.png";
+  static constexpr const char* kTurn = "play-turn.png";
+  static constexpr const char* kEnd = "play-end.png";
+  static constexpr const char* kSheet = "play-sheet.png";
+
+ private:
+  enum class Step { FindScene, Opening, Playing, Ending, Done };
+  bool Picture(const char* name);
+  void Finish(bool ended);
+
+  Step step_ = Step::FindScene;
+  engine::Ref<GameShell> shell_;
+  engine::Ref<AutoPlayer> player_;
+  double since_ = 0;
+  int turnFrame_ = -1;
+  bool turnTaken_ = false;
+  int pictures_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "src/game/autoplay/ScriptedPlayer.h"
+
+#include "engine/render/Camera.h"
+#include "src/board/model/BlockGrid.h"
+
+namespace game {
+
+using board::BlockHandler;
+using board::BlockType;
+
+int ScriptedPlayer::Worth(const BlockHandler* b) const {
+  int worth = 0;
+  for (const auto& m : ctrl_.missions) {
+    const board::PuzzleMission* mission = m.get();
+    if (!mission || !mission->gameObject()->activeSelf() || mission->IsSuccess()) continue;
+    const Data::MissionInfo& goal = mission->missionInfo;
+    if (goal.missionType != static_cast<int32_t>(board::MissionType::BLOCK) || goal.type != b->info.blockType) continue;
+    if (goal.blockColor != 0 && goal.blockColor != b->info.blockColor) continue;
+    if (goal.type == static_cast<int32_t>(BlockType::BLOCKER) && goal.detailType != b->info.detailType) continue;
+    worth += 10;
+  }
+  return worth;
+}
+
+BlockHandler* ScriptedPlayer::Choose() const {
+  board::BlockGrid* grid = ctrl_.grid.get();
+  if (!grid) return nullptr;
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y) {
+      BlockHandler* b = grid->blocks(x, y).get();
+      board::LayerHandler* layer = grid->layers(x, y).get();
+      if (board::BlockGrid::IsExtantBlock(b) && b->info.blockType == static_cast<int32_t>(BlockType::ITEM) && layer &&
+          !board::IsCoveringLayer(static_cast<board::LayerType>(layer->info.layerType)))
+        return b;
+    }
+  BlockHandler* best = nullptr;
+  int bestScore = -1;
+  for (const auto& group : grid->GetHintLists()) {
+    if (group.empty()) continue;
+    int score = static_cast<int>(group.size());
+    for (const BlockHandler* b : group) score += Worth(b);
+    for (const BlockHandler* b : grid->GetMatchSide(group)) score += Worth(b);
+    if (score > bestScore) {
+      bestScore = score;
+      best = group.front();
+    }
+  }
+  return best;
+}
+
+std::optional<engine::Vec2> ScriptedPlayer::NextTap() const {
+  const BlockHandler* b = Choose();
+  const engine::Camera* cam = engine::Camera::main();
+  if (!b || !cam) return std::nullopt;
+  return cam->WorldToScreenPoint(b->transform().position()).xy();
+}
+
+}  // namespace game

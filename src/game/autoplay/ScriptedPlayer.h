@@ -1,0 +1,29 @@
+#pragma once
+// The player the tests, the benchmarks and the headless demo share: it looks at the
+// board the way a person would and picks the next block to tap. An item that stands
+// free goes first; otherwise the group worth most to the missions still open (then
+// the biggest). It only chooses; the taps go through the screen like a finger's.
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "src/board/play/PuzzleCtrl.h"
+
+namespace game {
+
+class ScriptedPlayer {
+ public:
+  explicit ScriptedPlayer(board::PuzzleCtrl& ctrl) : ctrl_(ctrl) {}
+
+  // The block to tap next; nullptr when the board offers nothing.
+  board::BlockHandler* Choose() const;
+  // Where the main camera shows that block on the screen, in pixels from the lower left.
+  std::optional<engine::Vec2> NextTap() const;
+
+ private:
+  // How much a block matters to the missions still open: a player aims at those.
+  int Worth(const board::BlockHandler* block) const;
+
+  board::PuzzleCtrl& ctrl_;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+// The game playing level 1 by itself leaves three pictures of it and a contact sheet.
+#include "src/game/autoplay/HeadlessDemo.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/backend/HeadlessRenderer.h"
+#include "engine/testing/TestApp.h"
+#include "src/foundation/data/DataContainer.h"
+#include "src/game/autoplay/ShellForPlay.h"
+#include "src/game/scenes/Root.h"
+
+namespace game {
+namespace {
+
+TEST(HeadlessDemoTest, LevelOneIsPlayedThroughTheScreenAndLeavesItsPictures) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("ninefold-demo-" + std::to_string(::getpid())) / "pictures";
+  fs::remove_all(dir.parent_path());
+  engine::test::TestApp t;
+  engine::HeadlessRenderer renderer(t.app());
+  ASSERT_NE(BuildShellForPlay(), nullptr);
+  HeadlessDemo::Start(dir.string());
+  ASSERT_TRUE(t.RunUntil([&] { return t.app().quitRequested(); }, 300)) << "the demo quits when it is done";
+
+  EXPECT_TRUE(t.log().Contains("HeadlessDemo: level 1 won")) << "level 1 is an easy win";
+  std::vector<engine::Image> moments;
+  for (const char* name : {HeadlessDemo::kStart, HeadlessDemo::kTurn, HeadlessDemo::kEnd}) {
+    moments.push_back(engine::LoadPng((dir / name).string()));
+    EXPECT_EQ(moments.back().width, 720) << name;
+    EXPECT_EQ(moments.back().height, 1280) << name;
+  }
+  EXPECT_NE(moments[0].pixels, moments[1].pixels) << "the turn is not the start";
+  EXPECT_NE(moments[1].pixels, moments[2].pixels) << "the end is not the turn";
+  const engine::Image sheet = engine::LoadPng((dir / HeadlessDemo::kSheet).string());
+  EXPECT_GT(sheet.width, 3 * 360) << "three pictures side by side";
+  EXPECT_LT(sheet.height, 800);
+  EXPECT_EQ(t.log().CountOfType(engine::LogType::Error), 0);
+  fs::remove_all(dir.parent_path());
+  foundation::DataContainer<Data::Root>::ResetForTesting();
+}
+
+}  // namespace
+}  // namespace game
