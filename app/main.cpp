@@ -20,6 +20,7 @@
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/scene/TransitionFactory.h"
+#include "src/scene/ui/UIScrollbarExt.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ int Run(int argc, char** argv) {
   board::EffectTemplates::RegisterStartup();
   engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] {
     scene::TransitionFactory::Install();
+    scene::UIScrollbarExt::Install();
     game::Root::SetPostfix("MASTER");
   });
   engine::SceneManager::Register("PlayScene", [] { game::GameShell::BuildPlayScene(); });

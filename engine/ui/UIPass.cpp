@@ -1,6 +1,7 @@
 #include "engine/ui/UIPass.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicEffect.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -27,9 +29,19 @@ Graphic* ShownGraphic(const Object* o) {
 
 void Walk(Object* o, int& order, std::vector<Ref<Graphic>>& drawn) {
   if (auto* rt = RectTransform::Of(o)) rt->Refresh();
-  if (Graphic* g = ShownGraphic(o)) {
-    for (auto& c : o->components())
-      if (auto* e = dynamic_cast<GraphicEffect*>(c.get()); e && e->isActiveAndEnabled()) e->ModifyDrawing(*g, order);
+  Graphic* g = ShownGraphic(o);
+  // Effects may add their renderer to the object: list them before calling any.
+  GraphicEffect* effects[8];
+  size_t effectCount = 0;
+  for (auto& c : o->components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* mask = dynamic_cast<RectMask2D*>(c.get()))
+      mask->UpdateClip();
+    else if (auto* e = dynamic_cast<GraphicEffect*>(c.get()); e && g && effectCount < std::size(effects))
+      effects[effectCount++] = e;
+  }
+  for (size_t i = 0; i < effectCount; ++i) effects[i]->ModifyDrawing(*g, order);
+  if (g) {
     if (Renderer* r = g->renderer()) r->sortingOrder = order;
     g->SetDepth(order++);
     g->UpdateRenderer();

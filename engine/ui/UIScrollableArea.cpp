@@ -6,7 +6,9 @@
 #include "engine/core/Console.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/input/InputService.h"
+#include "engine/input/Physics.h"
 #include "engine/input/UIItem.h"
 #include "engine/input/UIManager.h"
 #include "engine/render/Camera.h"
@@ -145,11 +147,21 @@ void UIScrollableArea::SetRaw(float raw, bool announce) {
 
 Camera* UIScrollableArea::SwipeCamera() const {
   if (Camera* c = viewCamera.get()) return c;
+  if (Camera* c = pressCamera_.get()) return c;
+  // The camera the press came through: the topmost whose ray at the pointer meets the
+  // area (its background item or anything under it), else the topmost that shows it.
   Vec2 p = App::Current().Service<InputService>().pointerPosition();
   auto cams = Camera::AllCameras();
+  for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
+    Camera* cam = *it;
+    if (!cam->pixelRect().Contains(p)) continue;
+    for (const RaycastHit& hit : Physics::RaycastAll(*cam, p, cam->cullingMask))
+      if (hit.collider && IsUnder(hit.collider->gameObject(), gameObject())) return cam;
+  }
+  Vec3 at = transform().position();
   for (auto it = cams.rbegin(); it != cams.rend(); ++it)
-    if ((*it)->Sees(gameObject()->layer) && (*it)->pixelRect().Contains(p)) return *it;
-  return cams.empty() ? nullptr : cams.back();
+    if ((*it)->Sees(gameObject()->layer) && (*it)->WorldRect().Contains(at.xy())) return *it;
+  return nullptr;
 }
 
 bool UIScrollableArea::PointerAlongAxis(float& along) const {
@@ -173,13 +185,17 @@ void UIScrollableArea::BeginPress() {
   float along;
   if (!PointerAlongAxis(along)) return;
   pressed_ = true;
+  pressCamera_ = SwipeCamera();
   pressAlong_ = along;
   pressRaw_ = lastRaw_ = raw_;
   pressScreen_ = App::Current().Service<InputService>().pointerPosition();
   velocity_ = springSpeed_ = 0;
 }
 
-void UIScrollableArea::EndPress() { pressed_ = false; }
+void UIScrollableArea::EndPress() {
+  pressed_ = false;
+  pressCamera_ = nullptr;
+}
 
 void UIScrollableArea::EndSwipe() {
   swiping_ = false;

@@ -41,7 +41,7 @@ class UIScrollableArea : public Component {
   Ref<Object> contentContainer;
   Ref<UIItem> backgroundUIItem;
   Ref<UIScrollbar> scrollBar;
-  Ref<Camera> viewCamera;  // the camera the swipe is read through; empty: the one that shows the area
+  Ref<Camera> viewCamera;  // the camera the swipe is read through; empty: the one the press came through
   bool allowSwipeScrolling = true;
   UIEvent<UIScrollableArea*> OnScroll;
 
@@ -88,6 +88,7 @@ class UIScrollableArea : public Component {
   float springSpeed_ = 0;  // of the spring back
   int downId_ = 0, releaseId_ = 0;
   Ref<UIItem> boundItem_;
+  Ref<Camera> pressCamera_;
 };
 
 }  // namespace engine::ui

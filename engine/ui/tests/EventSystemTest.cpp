@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/tests/UiFixture.h"
 
@@ -158,6 +159,16 @@ TEST_F(EventSystemTest, HiddenAndNonTargetGraphicsAreNotHit) {
   panel->gameObject()->SetActive(false);
   EXPECT_FALSE(es->RaycastAt(At(-100)).isValid());
   EXPECT_FALSE(es->RaycastAt(At(300)).isValid()) << "outside everything";
+}
+
+TEST_F(EventSystemTest, AMaskLetsPointersReachWhatIsUnderItOnlyInsideIt) {
+  panel->gameObject()->AddComponent<RectMask2D>();
+  RectTransform* wide = MakeRect("Wide", panel->gameObject(), {800, 50}, {0, 150});
+  wide->gameObject()->AddComponent<Image>();
+  t.Step();
+  auto* es = EventSystem::current();
+  EXPECT_EQ(es->RaycastAt(At(150, 150)).gameObject.get(), wide->gameObject());
+  EXPECT_FALSE(es->RaycastAt(At(250, 150)).isValid()) << "past the panel's edge the mask hides it";
 }
 
 }  // namespace
