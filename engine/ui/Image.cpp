@@ -14,8 +14,6 @@ const SpriteDef* FindSprite(const std::string& collection, const std::string& sp
 }
 }  // namespace
 
-void Image::CreateRenderer() { renderer_ = gameObject()->AddComponent<SpriteRenderer>(); }
-
 Vec2 Image::nativeSize() const {
   const SpriteDef* def = FindSprite(collection, sprite);
   if (!def) return {};
@@ -80,22 +78,6 @@ void Image::Shape(SpriteRenderer& r, Vec2 offset) const {
     r.clipRect = fillMethod == FillMethod::Horizontal ? Rect{fromEnd ? 1 - f : 0, 0, f, 1}
                                                       : Rect{0, fromEnd ? 1 - f : 0, 1, f};
   }
-}
-
-void Image::UpdateRenderer() {
-  SpriteRenderer* r = renderer_.get();
-  if (!r) return;
-  Shape(*r, {0, 0});
-  r->SetColor(drawnColor());
-}
-
-Renderer* Image::AddCopyRenderer() { return gameObject()->AddComponent<SpriteRenderer>(); }
-
-void Image::ShapeCopy(Renderer* copy, Vec2 offset, Color color) const {
-  auto* r = dynamic_cast<SpriteRenderer*>(copy);
-  if (!r) return;
-  Shape(*r, offset);
-  r->SetColor(color);
 }
 
 }  // namespace engine::ui

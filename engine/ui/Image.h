@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/RendererGraphic.h"
 
 namespace engine::ui {
 
@@ -19,7 +19,7 @@ struct UISprite {
   bool operator==(const UISprite&) const = default;
 };
 
-class Image : public Graphic {
+class Image : public RendererGraphic<SpriteRenderer> {
  public:
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical };
@@ -48,18 +48,10 @@ class Image : public Graphic {
   float preferredWidth() const override { return nativeSize().x; }
   float preferredHeight() const override { return nativeSize().y; }
 
-  Renderer* renderer() const override { return renderer_.get(); }
-  SpriteRenderer* spriteRenderer() const { return renderer_.get(); }
-  void UpdateRenderer() override;
-  Renderer* AddCopyRenderer() override;
-  void ShapeCopy(Renderer* copy, Vec2 offset, Color color) const override;
+  SpriteRenderer* spriteRenderer() const { return ownRenderer(); }
 
  protected:
-  void CreateRenderer() override;
-
- private:
-  void Shape(SpriteRenderer& r, Vec2 offset) const;
-  Ref<SpriteRenderer> renderer_;
+  void Shape(SpriteRenderer& r, Vec2 offset) const override;
 };
 
 }  // namespace engine::ui

@@ -11,24 +11,6 @@
 
 namespace engine::ui {
 
-namespace {
-// A critically damped spring towards `target` that arrives in about `smoothTime`.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * dt;
-  float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  float change = current - target;
-  float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * e;
-  float out = target + (change + temp) * e;
-  if ((target - current > 0) == (out > target)) {  // overshot: stop on the target
-    out = target;
-    velocity = (out - target) / dt;
-  }
-  return out;
-}
-}  // namespace
 
 void ScrollRect::Awake() { RectTransform::Ensure(gameObject()); }
 

@@ -7,8 +7,6 @@
 
 namespace engine::ui {
 
-void Text::CreateRenderer() { mesh_ = gameObject()->AddComponent<TextMesh>(); }
-
 void Text::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
@@ -29,22 +27,6 @@ void Text::Shape(TextMesh& m, Vec2 shift) const {
   m.lineSpacing = lineSpacing;
   m.offset = {r.x + r.width * 0.5f * static_cast<float>(col) + shift.x,
               r.yMax() - r.height * 0.5f * static_cast<float>(row) + shift.y};
-}
-
-void Text::UpdateRenderer() {
-  TextMesh* m = mesh_.get();
-  if (!m) return;
-  Shape(*m, {0, 0});
-  m->SetColor(drawnColor());
-}
-
-Renderer* Text::AddCopyRenderer() { return gameObject()->AddComponent<TextMesh>(); }
-
-void Text::ShapeCopy(Renderer* copy, Vec2 offset, Color color) const {
-  auto* m = dynamic_cast<TextMesh*>(copy);
-  if (!m) return;
-  Shape(*m, offset);
-  m->SetColor(color);
 }
 
 float Text::preferredWidth() const {

@@ -8,12 +8,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/RendererGraphic.h"
 #include "engine/ui/TextLink.h"
 
 namespace engine::ui {
 
-class Text : public Graphic {
+class Text : public RendererGraphic<TextMesh> {
  public:
   std::string font = "Sans";
   float fontSize = 14;  // canvas units: the height of one line
@@ -34,23 +34,15 @@ class Text : public Graphic {
   float preferredWidth() const override;
   float preferredHeight() const override;
 
-  Renderer* renderer() const override { return mesh_.get(); }
-  TextMesh* textMesh() const { return mesh_.get(); }
-  void UpdateRenderer() override;
-  Renderer* AddCopyRenderer() override;
-  void ShapeCopy(Renderer* copy, Vec2 offset, Color color) const override;
+  TextMesh* textMesh() const { return ownRenderer(); }
 
  protected:
-  void CreateRenderer() override;
+  void Shape(TextMesh& mesh, Vec2 shift) const override;
 
  private:
-  // The mesh settings this text is drawn with, `shift` away from its place.
-  void Shape(TextMesh& mesh, Vec2 shift) const;
-
   std::string text_;
   std::string shown_;
   std::vector<TextLink> links_;
-  Ref<TextMesh> mesh_;
 };
 
 }  // namespace engine::ui

@@ -28,19 +28,6 @@ UIScrollableArea::ScrollBarFactory& Factory() {
   return factory;
 }
 
-float SpringTowards(float current, float target, float& velocity, float dt) {
-  float omega = 2.0f / kSpringSeconds, x = omega * dt;
-  float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  float change = current - target, temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * e;
-  float out = target + (change + temp) * e;
-  if ((target - current > 0) == (out > target)) {
-    out = target;
-    velocity = 0;
-  }
-  return out;
-}
-
 bool IsUnder(const Object* o, const Object* root) {
   for (const Object* p = o; p; p = p->parent())
     if (p == root) return true;
@@ -238,7 +225,7 @@ void UIScrollableArea::Update() {
   float inside = Clamp01(raw);
   if (raw != inside) {
     velocity_ = 0;
-    raw = SpringTowards(raw, inside, springSpeed_, dt);
+    raw = SmoothDamp(raw, inside, springSpeed_, kSpringSeconds, dt);
     if (std::fabs(raw - inside) * std::max(range(), 1.0f) < 1e-4f) raw = inside;
   } else {
     velocity_ *= std::pow(kDeceleration, dt);
