@@ -8,6 +8,7 @@
 #include "src/game/autoplay/HeadlessDemo.h"
 #include "src/game/scenes/GameShell.h"
 #include "engine/app/AppSetup.h"
+#include "engine/app/Application.h"
 #include "engine/app/LoadPhases.h"
 #include "engine/app/SceneManager.h"
 #include "engine/backend/GameRunner.h"
@@ -20,6 +21,7 @@
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/scene/TransitionFactory.h"
+#include "src/scene/caches/CacheHelpers.h"
 #include "src/scene/ui/UIScrollbarExt.h"
 
 namespace {
@@ -53,6 +55,7 @@ int Run(int argc, char** argv) {
   config.assetsRoot = NINEFOLD_ASSETS_DIR;
   config.generatedAssetsRoot = NINEFOLD_GENERATED_ASSETS_DIR;
   config.dataPath = DataFolder(options.headless);
+  config.systemLanguage = engine::SystemLanguageName(engine::SystemLanguageFromLocale(engine::DesktopLocale()));
   engine::QuitSignal::Install();  // SIGTERM quits in order, saving what the quit saves
   engine::App app(config);
   engine::SetUpApp(app);
@@ -61,6 +64,7 @@ int Run(int argc, char** argv) {
   board::ViewTemplates::RegisterStartup();
   board::OutlineTemplates::RegisterStartup();
   board::EffectTemplates::RegisterStartup();
+  scene::FontAssetCacheHelper::RegisterStartup();
   engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] {
     scene::TransitionFactory::Install();
     scene::UIScrollbarExt::Install();

@@ -1,6 +1,9 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/ApplicationState.h"
+
+#include <cstdlib>
+#include <utility>
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -21,23 +24,50 @@ struct LanguageName {
   const char* name;
 };
 constexpr LanguageName kLanguages[] = {
-    {SystemLanguage::Unknown, "Unknown"},
+    {SystemLanguage::Afrikaans, "Afrikaans"},
+    {SystemLanguage::Arabic, "Arabic"},
+    {SystemLanguage::Basque, "Basque"},
+    {SystemLanguage::Belarusian, "Belarusian"},
+    {SystemLanguage::Bulgarian, "Bulgarian"},
+    {SystemLanguage::Catalan, "Catalan"},
+    {SystemLanguage::Chinese, "Chinese"},
+    {SystemLanguage::Czech, "Czech"},
+    {SystemLanguage::Danish, "Danish"},
+    {SystemLanguage::Dutch, "Dutch"},
     {SystemLanguage::English, "English"},
+    {SystemLanguage::Estonian, "Estonian"},
+    {SystemLanguage::Faroese, "Faroese"},
+    {SystemLanguage::Finnish, "Finnish"},
+    {SystemLanguage::French, "French"},
+    {SystemLanguage::German, "German"},
+    {SystemLanguage::Greek, "Greek"},
+    {SystemLanguage::Hebrew, "Hebrew"},
+    {SystemLanguage::Hungarian, "Hungarian"},
+    {SystemLanguage::Icelandic, "Icelandic"},
+    {SystemLanguage::Indonesian, "Indonesian"},
+    {SystemLanguage::Italian, "Italian"},
     {SystemLanguage::Japanese, "Japanese"},
     {SystemLanguage::Korean, "Korean"},
+    {SystemLanguage::Latvian, "Latvian"},
+    {SystemLanguage::Lithuanian, "Lithuanian"},
+    {SystemLanguage::Norwegian, "Norwegian"},
+    {SystemLanguage::Polish, "Polish"},
+    {SystemLanguage::Portuguese, "Portuguese"},
+    {SystemLanguage::Romanian, "Romanian"},
+    {SystemLanguage::Russian, "Russian"},
+    {SystemLanguage::SerboCroatian, "SerboCroatian"},
+    {SystemLanguage::Slovak, "Slovak"},
+    {SystemLanguage::Slovenian, "Slovenian"},
+    {SystemLanguage::Spanish, "Spanish"},
+    {SystemLanguage::Swedish, "Swedish"},
+    {SystemLanguage::Thai, "Thai"},
+    {SystemLanguage::Turkish, "Turkish"},
+    {SystemLanguage::Ukrainian, "Ukrainian"},
+    {SystemLanguage::Vietnamese, "Vietnamese"},
     {SystemLanguage::ChineseSimplified, "ChineseSimplified"},
     {SystemLanguage::ChineseTraditional, "ChineseTraditional"},
-    {SystemLanguage::German, "German"},
-    {SystemLanguage::French, "French"},
-    {SystemLanguage::Spanish, "Spanish"},
-    {SystemLanguage::Italian, "Italian"},
-    {SystemLanguage::Portuguese, "Portuguese"},
-    {SystemLanguage::Russian, "Russian"},
-    {SystemLanguage::Thai, "Thai"},
-    {SystemLanguage::Vietnamese, "Vietnamese"},
-    {SystemLanguage::Indonesian, "Indonesian"},
-    {SystemLanguage::Turkish, "Turkish"},
-    {SystemLanguage::Arabic, "Arabic"},
+    {SystemLanguage::Hindi, "Hindi"},
+    {SystemLanguage::Unknown, "Unknown"},
 };
 
 RuntimePlatform ParsePlatform(const std::string& s) {
@@ -45,12 +75,6 @@ RuntimePlatform ParsePlatform(const std::string& s) {
     if (s == e.name) return e.p;
   Console::LogWarning("Application: unknown platform '" + s + "' in the configuration; using LinuxPlayer");
   return RuntimePlatform::LinuxPlayer;
-}
-
-SystemLanguage ParseLanguage(const std::string& s) {
-  for (auto& e : kLanguages)
-    if (s == e.name) return e.l;
-  return SystemLanguage::Unknown;
 }
 
 // What a caller sees with no App alive: a desktop player with nothing configured.
@@ -75,8 +99,50 @@ const char* SystemLanguageName(SystemLanguage l) {
   return "Unknown";
 }
 
+SystemLanguage SystemLanguageFromLocale(const std::string& locale) {
+  const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+  if (code.empty() || code == "C" || code == "POSIX") return SystemLanguage::English;
+  if (code == "zh") {
+    const bool traditional = locale.find("_TW") != std::string::npos || locale.find("_HK") != std::string::npos ||
+                             locale.find("_MO") != std::string::npos || locale.find("Hant") != std::string::npos;
+    return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+  }
+  static const std::pair<const char*, SystemLanguage> kCodes[] = {
+      {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
+      {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian}, {"ca", SystemLanguage::Catalan},
+      {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},    {"nl", SystemLanguage::Dutch},
+      {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},  {"fo", SystemLanguage::Faroese},
+      {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},    {"de", SystemLanguage::German},
+      {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},    {"hu", SystemLanguage::Hungarian},
+      {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
+      {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},    {"lv", SystemLanguage::Latvian},
+      {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian}, {"nn", SystemLanguage::Norwegian},
+      {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},    {"pt", SystemLanguage::Portuguese},
+      {"ro", SystemLanguage::Romanian},   {"ru", SystemLanguage::Russian},   {"sh", SystemLanguage::SerboCroatian},
+      {"hr", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+      {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},   {"sv", SystemLanguage::Swedish},
+      {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},   {"uk", SystemLanguage::Ukrainian},
+      {"vi", SystemLanguage::Vietnamese}, {"hi", SystemLanguage::Hindi},
+  };
+  for (const auto& [c, language] : kCodes)
+    if (code == c) return language;
+  return SystemLanguage::Unknown;
+}
+
+std::string DesktopLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(name); v && *v) return v;
+  return {};
+}
+
+SystemLanguage SystemLanguageFromName(const std::string& name) {
+  for (auto& e : kLanguages)
+    if (name == e.name) return e.l;
+  return SystemLanguage::Unknown;
+}
+
 ApplicationState::ApplicationState(App& app)
-    : platform(ParsePlatform(app.config().platform)), language(ParseLanguage(app.config().systemLanguage)) {}
+    : platform(ParsePlatform(app.config().platform)), language(SystemLanguageFromName(app.config().systemLanguage)) {}
 
 ApplicationState* ApplicationState::Current() {
   App* app = App::TryCurrent();

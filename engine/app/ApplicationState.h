@@ -18,6 +18,7 @@ class ApplicationState final : public AppService {
   SystemLanguage language;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   int targetFrameRate = -1;
+  std::string graphicsDeviceName;
   std::vector<std::string> openedURLs;
   std::optional<Rect> safeArea;
   std::optional<ScreenOrientation> orientation;

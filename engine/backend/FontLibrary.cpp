@@ -61,7 +61,11 @@ void FontLibrary::LoadMap(const std::string& jsonText) {
 TTF_Font* FontLibrary::Open(const std::string& path, int px) {
   auto key = std::make_pair(path, px);
   auto it = open_.find(key);
-  if (it != open_.end()) return it->second;
+  if (it != open_.end()) {
+    // Fonts are shared between looks; the face asked for now is set on the way out.
+    if (it->second && TTF_GetFontStyle(it->second) != style_) TTF_SetFontStyle(it->second, style_);
+    return it->second;
+  }
   TTF_Font* font = nullptr;
   if (ready_ && !failedFiles_.count(path)) {
     font = TTF_OpenFontIndex(path.c_str(), px, 0);
@@ -70,6 +74,7 @@ TTF_Font* FontLibrary::Open(const std::string& path, int px) {
       Console::LogError("FontLibrary: cannot open font file " + path + ": " + TTF_GetError());
     }
   }
+  if (font && style_ != TTF_STYLE_NORMAL) TTF_SetFontStyle(font, style_);
   open_[key] = font;
   return font;
 }
@@ -111,9 +116,10 @@ TTF_Font* FontLibrary::FontForLine(const std::vector<std::string>& files, int px
 }
 
 Image FontLibrary::Render(const std::string& fontName, int pixelSize, const std::string& utf8, int wrapPx,
-                          TextAlignment alignment, float lineSpacing) {
+                          TextAlignment alignment, float lineSpacing, bool bold) {
   Image out;
   if (utf8.empty() || files_.empty() || !ready_) return out;
+  style_ = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
   int px = std::clamp(pixelSize, 4, 256);
   const auto& files = FilesFor(fontName);
   std::u32string text = DecodeUtf8(utf8);

@@ -28,10 +28,11 @@ class FontLibrary {
   bool Knows(const std::string& name) const { return files_.count(name) != 0; }
 
   // White glyphs on transparent, lines laid out and aligned; `wrapPx` > 0 wraps at
-  // that width. Empty image for empty text; an unknown font name falls back to "Sans"
-  // (logged once); a glyph no font has is drawn as the font's box and logged once.
+  // that width; `bold` draws the faces emboldened. Empty image for empty text; an
+  // unknown font name falls back to "Sans" (logged once); a glyph no font has is drawn
+  // as the font's box and logged once.
   Image Render(const std::string& font, int pixelSize, const std::string& utf8, int wrapPx,
-               TextAlignment alignment, float lineSpacing = 1);
+               TextAlignment alignment, float lineSpacing = 1, bool bold = false);
 
  private:
   TTF_Font* Open(const std::string& path, int pixelSize);
@@ -39,6 +40,7 @@ class FontLibrary {
   TTF_Font* FontForLine(const std::vector<std::string>& files, int pixelSize, const std::u32string& line);
 
   bool ready_ = false;
+  int style_ = 0;  // the face of the text being laid out
   std::map<std::string, std::vector<std::string>> files_;
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
   std::set<std::string> failedFiles_;

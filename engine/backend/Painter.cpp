@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/app/SystemInfo.h"
 #include "engine/backend/TurnedPicture.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
@@ -14,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSignature.h"
+#include "engine/render/RendererBounds.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteGeometry.h"
 #include "engine/render/SpriteLibrary.h"
@@ -102,9 +104,26 @@ Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, RenderSavings savin
       savings_(savings),
       software_((RendererFlags(renderer) & SDL_RENDERER_SOFTWARE) != 0),
       targets_((RendererFlags(renderer) & SDL_RENDERER_TARGETTEXTURE) != 0),
-      store_(renderer, fonts, software_) {}
+      store_(renderer, fonts, software_) {
+  SDL_RendererInfo info{};
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name) SystemInfo::SetGraphicsDeviceName(info.name);
+  // Bounds of texts are measured with the glyphs this painter draws them with.
+  SetTextMeasurer(
+      [&fonts](const TextMesh& t) -> Vec2 {
+        constexpr int kPx = 64;
+        if (t.size <= 0) return {};
+        const int wrapPx = t.wrapWidth > 0 ? static_cast<int>(t.wrapWidth / t.size * kPx) : 0;
+        const bool bold = t.sharedMaterial() && t.sharedMaterial()->bold;
+        const Image laidOut = fonts.Render(t.font, kPx, t.text, wrapPx, t.alignment, t.lineSpacing, bold);
+        return {laidOut.width * t.size / kPx, laidOut.height * t.size / kPx};
+      },
+      this);
+}
 
-Painter::~Painter() { ClearCaches(); }
+Painter::~Painter() {
+  ClearTextMeasurer(this);
+  ClearCaches();
+}
 
 void Painter::ClearCaches() {
   batch_ = Batch{};
@@ -333,7 +352,7 @@ void Painter::DrawSprite(const SpriteRenderer& r, const View& view) {
   float ppu = 100;
   Texture* tex = SpriteTexture(r.collection, r.spriteName, def, ppu);
   if (!tex || !def) return;
-  DrawQuads(tex, BuildSpriteQuads(r, *def, ppu), r.transform().LocalToWorld(), r.color(), view);
+  DrawQuads(tex, BuildSpriteQuads(r, *def, ppu), r.transform().LocalToWorld(), r.DrawColor(), view);
 }
 
 void Painter::DrawSkeleton(const SkeletonAnimation& s, const View& view) {
@@ -346,7 +365,7 @@ void Painter::DrawSkeleton(const SkeletonAnimation& s, const View& view) {
   shape.size = s.size;
   float pulse = s.Pulse();
   Affine2D m = s.transform().LocalToWorld() * Affine2D::TRS({}, 0, {pulse, pulse, 1});
-  DrawQuads(tex, BuildSpriteQuads(shape, *def, ppu), m, s.color(), view);
+  DrawQuads(tex, BuildSpriteQuads(shape, *def, ppu), m, s.DrawColor(), view);
 }
 
 void Painter::DrawText(const TextMesh& t, const View& view) {
@@ -365,21 +384,36 @@ void Painter::DrawText(const TextMesh& t, const View& view) {
   int a = static_cast<int>(t.anchor);
   float x0 = t.offset.x + ((a % 3 == 0) ? 0 : (a % 3 == 1) ? -w / 2 : -w);
   float y0 = t.offset.y + ((a / 3 == 0) ? -h : (a / 3 == 1) ? -h / 2 : 0);
+  const Color fill = t.DrawColor();
+  // An outlined look lays the grown glyphs in the outline's colour under the text.
+  if (const Material* look = t.sharedMaterial().get(); look && look->hasOutline()) {
+    const int radius = std::clamp(static_cast<int>(std::lround(look->outlineWidth * px)), 1, 32);
+    if (Texture* rim = store_.TextOutline(t, px, wrapPx, radius, savings_.cachedTexts)) {
+      const float r = radius * unitsPerPx;
+      Color edge = look->outlineColor;
+      edge.a *= fill.a;
+      std::vector<SpriteQuad> around{{{x0 - r, y0 - r}, {x0 + w + r, y0 + h + r}, {0, 0, 1, 1}}};
+      DrawQuads(rim, around, m, edge, view);
+    }
+  }
   std::vector<SpriteQuad> quad{{{x0, y0}, {x0 + w, y0 + h}, {0, 0, 1, 1}}};
-  DrawQuads(tex, quad, m, t.color(), view);
+  DrawQuads(tex, quad, m, fill, view);
 }
 
 void Painter::DrawMesh(const MeshRenderer& mesh, const View& view) {
   int count = static_cast<int>(mesh.vertices.size());
   if (count == 0 || mesh.triangles.size() < 3) return;
   Texture* tex = nullptr;
-  if (!mesh.texture.empty()) {
+  const Material* look = mesh.sharedMaterial().get();
+  if (!mesh.texture.empty() || (look && !look->texture.empty())) {
     const SpriteDef* def = nullptr;
     float ppu;
-    tex = SpriteTexture(mesh.collection, mesh.texture, def, ppu);
+    // A mesh without a texture of its own shows its material's main texture.
+    tex = !mesh.texture.empty() ? SpriteTexture(mesh.collection, mesh.texture, def, ppu)
+                                : SpriteTexture(look->textureCollection, look->texture, def, ppu);
   }
   Affine2D m = mesh.transform().LocalToWorld();
-  Color tint = mesh.color();
+  Color tint = mesh.DrawColor();
   std::vector<SDL_Vertex> verts;
   std::vector<int> idx;
   auto emit = [&](const std::vector<MeshVertex>& poly, float du, float dv) {
@@ -452,7 +486,7 @@ void Painter::DrawParticles(const ParticleEmitter& e, const View& view) {
   std::vector<int> idx;
   verts.reserve(ps.size() * 4);
   idx.reserve(ps.size() * 6);
-  Color tint = e.color();
+  Color tint = e.DrawColor();
   for (auto& p : ps) {
     float fade = 1 - std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     Color c = p.color * tint;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/backend/SpriteRasterizer.h"
+#include "engine/backend/TextOutline.h"
 #include "engine/core/Console.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextMesh.h"
@@ -120,15 +121,31 @@ TextureStore::Found TextureStore::Sprite(const std::string& collection, const st
   return {&slot, found.sprite, found.collection->pixelsPerUnit(), false};
 }
 
+namespace {
+bool Bold(const TextMesh& text) { return text.sharedMaterial() && text.sharedMaterial()->bold; }
+}  // namespace
+
 TextureStore::Texture* TextureStore::Text(const TextMesh& text, int px, int wrapPx, bool keep) {
-  auto render = [&] { return fonts_.Render(text.font, px, text.text, wrapPx, text.alignment, text.lineSpacing); };
+  return TextLook(text, px, wrapPx, 0, keep);
+}
+
+TextureStore::Texture* TextureStore::TextOutline(const TextMesh& text, int px, int wrapPx, int radius, bool keep) {
+  return radius > 0 ? TextLook(text, px, wrapPx, radius, keep) : nullptr;
+}
+
+TextureStore::Texture* TextureStore::TextLook(const TextMesh& text, int px, int wrapPx, int outline, bool keep) {
+  const bool bold = Bold(text);
+  auto render = [&] {
+    Image laidOut = fonts_.Render(text.font, px, text.text, wrapPx, text.alignment, text.lineSpacing, bold);
+    return outline > 0 ? OutlineMask(laidOut, outline) : laidOut;
+  };
   if (!keep) {
     transientTextures_.push_back(std::make_unique<Texture>());
     return Upload(*transientTextures_.back(), render());
   }
   std::string key = text.font + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrapPx) + '\x1f' +
                     std::to_string(static_cast<int>(text.alignment)) + '\x1f' + std::to_string(text.lineSpacing) +
-                    '\x1f' + text.text;
+                    '\x1f' + (bold ? "b" : "") + std::to_string(outline) + '\x1f' + text.text;
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.lastUsed = frame_;

@@ -66,7 +66,10 @@ class TextureStore {
   Found Sprite(const std::string& collection, const std::string& name);
   // The text laid out at `px` pixels a line. `keep`: kept until its string, font or size
   // changes; otherwise made for this frame only.
+  // Bold when the text's material asks for it.
   Texture* Text(const TextMesh& text, int px, int wrapPx, bool keep);
+  // The same text's outline mask, `radius` pixels larger on every side (see TextOutline).
+  Texture* TextOutline(const TextMesh& text, int px, int wrapPx, int radius, bool keep);
   Texture* Dot();
 
   // `source`'s texels `src` resampled to width x height; nullptr when it cannot be made.
@@ -84,6 +87,7 @@ class TextureStore {
     size_t operator()(const PictureKey& k) const;
   };
 
+  Texture* TextLook(const TextMesh& text, int px, int wrapPx, int outline, bool keep);
   Texture* Upload(Texture& slot, const Image& image);
   void Drop(Texture& t);  // at the end of the frame
   static void Destroy(Texture& t);

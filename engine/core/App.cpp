@@ -172,6 +172,10 @@ bool App::quitRequested() {
 void App::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
+  // The request comes first, so that its listeners know the app is going before any
+  // component hears the quit.
+  auto requested = lifecycleListeners_;
+  for (auto& [id, l] : requested) CallbackGuard::Run("Application quit-request listener", [&] { l("wantsToQuit", true); });
   world_->ForEachComponent(
       [](Component* c) { CallbackGuard::Run(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
   auto listeners = lifecycleListeners_;

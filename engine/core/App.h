@@ -97,6 +97,8 @@ class App {
   bool quitRequested();
   bool paused() const { return paused_; }
   bool focused() const { return focused_; }
+  // Events: "focus", "pause", "wantsToQuit" (at the start of Quit, before any component
+  // hears it) and "quit" (after the components).
   int AddLifecycleListener(std::function<void(const char* event, bool value)> fn);
   void RemoveLifecycleListener(int id);
 

@@ -48,7 +48,11 @@ uint64_t RenderSignature(const Renderer& r) {
   Fingerprint f;
   const Affine2D m = r.transform().LocalToWorld();
   f.Add(m.a), f.Add(m.b), f.Add(m.c), f.Add(m.d), f.Add(m.tx), f.Add(m.ty);
-  f.Add(r.color());
+  f.Add(r.DrawColor());
+  if (const Material* mat = r.sharedMaterial().get()) {
+    f.Add(mat->name), f.Add(mat->textureCollection), f.Add(mat->texture), f.Add(mat->outlineWidth);
+    f.Add(mat->outlineColor), f.Add(mat->bold);
+  }
   if (const auto* s = dynamic_cast<const SpriteRenderer*>(&r)) {
     f.Add(1);
     f.Add(s->collection), f.Add(s->spriteName), f.Add(s->flipX), f.Add(s->flipY), f.Add(s->drawMode);

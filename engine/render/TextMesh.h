@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "engine/render/FontAsset.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -21,6 +23,16 @@ class TextMesh : public Renderer {
   float wrapWidth = 0;        // world units; 0: no wrapping
   float lineSpacing = 1;      // multiple of the line height
   Vec2 offset{0, 0};          // where the anchor point sits, local units from the transform
+
+  // The font asset it was given, if any; giving one sets `font` to the asset's family.
+  const std::shared_ptr<FontAsset>& fontAsset() const { return fontAsset_; }
+  void SetFontAsset(std::shared_ptr<FontAsset> asset) {
+    fontAsset_ = std::move(asset);
+    if (fontAsset_) font = fontAsset_->font;
+  }
+
+ private:
+  std::shared_ptr<FontAsset> fontAsset_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
@@ -31,6 +33,60 @@ std::string Resources::Resolve(const std::string& name) {
   auto& cfg = App::Current().config();
   std::string found = ResolveIn(cfg.assetsRoot, name);
   return found.empty() ? ResolveIn(cfg.generatedAssetsRoot, name) : found;
+}
+
+namespace {
+// Who holds loaded data that an unload request should reach, per App.
+struct UnloadHolders final : AppService {
+  explicit UnloadHolders(App&) {}
+  std::map<int, std::function<void()>> holders;
+  int nextId = 1;
+  int requests = 0;
+};
+}  // namespace
+
+void Resources::UnloadUnusedAssets() {
+  App* app = App::TryCurrent();
+  if (!app) return;
+  auto& st = app->Service<UnloadHolders>();
+  ++st.requests;
+  auto holders = st.holders;  // a holder may unregister while it runs
+  for (auto& [id, fn] : holders)
+    if (fn) fn();
+}
+
+int Resources::OnUnloadUnused(std::function<void()> holder) {
+  App* app = App::TryCurrent();
+  if (!app || !holder) return 0;
+  auto& st = app->Service<UnloadHolders>();
+  st.holders[st.nextId] = std::move(holder);
+  return st.nextId++;
+}
+
+void Resources::RemoveUnloadUnused(int id) {
+  if (App* app = App::TryCurrent()) app->Service<UnloadHolders>().holders.erase(id);
+}
+
+int Resources::unloadRequests() {
+  App* app = App::TryCurrent();
+  return app ? app->Service<UnloadHolders>().requests : 0;
+}
+
+std::vector<std::string> Resources::List(const std::string& folder) {
+  std::string dir = folder;
+  while (!dir.empty() && dir.back() == '/') dir.pop_back();
+  if (dir.find("..") != std::string::npos || (!dir.empty() && dir.front() == '/')) return {};
+  auto& cfg = App::Current().config();
+  std::set<std::string> names;
+  for (const std::string& root : {cfg.assetsRoot, cfg.generatedAssetsRoot}) {
+    if (root.empty()) continue;
+    std::error_code ec;
+    fs::path path = fs::path(root) / dir;
+    if (!fs::is_directory(path, ec)) continue;
+    for (auto& e : fs::directory_iterator(path, ec))
+      if (e.is_regular_file(ec)) names.insert(dir.empty() ? e.path().filename().string() : dir + "/" + e.path().filename().string());
+  }
+  return {names.begin(), names.end()};
 }
 
 bool Resources::Exists(const std::string& name) { return !Resolve(name).empty(); }

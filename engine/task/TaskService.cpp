@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Console.h"
 #include "engine/core/ExceptionText.h"
+#include "engine/core/UnhandledError.h"
 #include "engine/task/MainThread.h"
 
 namespace engine {
@@ -19,7 +20,11 @@ void QueueContinuation(Continuation c) {
 }
 
 void ReportUnobserved(const std::exception_ptr& error) {
-  Console::LogException("Unobserved task exception: " + DescribeException(error));
+  const std::string line = "Unobserved task exception: " + DescribeException(error);
+  // A reporter that took the error has made its report; the console line stays as a
+  // plain error so that it is not reported a second time as a logged exception.
+  if (UnhandledError::Raise(error, "task")) Console::LogError(line);
+  else Console::LogException(line);
 }
 
 void TaskPromiseBase::SuspendOnPredicate(std::coroutine_handle<> h, WaitUntil& wait) {

@@ -3,9 +3,12 @@
 // renderer component it keeps on its own object (so both back ends draw it through the
 // one draw path), in its colour times a tint that selectables fade between states. The
 // interface pass brings the renderer up to date each frame and orders it by hierarchy.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace engine {
@@ -28,6 +31,8 @@ class ICanvasRaycastFilter {
 class Graphic : public Component, public ILayoutElement {
  public:
   bool raycastTarget = true;
+  // The named look its renderer (and its effects' copies) are drawn with; none: plain.
+  std::shared_ptr<Material> material;
 
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }

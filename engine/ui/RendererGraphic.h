@@ -15,6 +15,7 @@ class RendererGraphic : public Graphic {
     if (R* r = renderer_.get()) {
       Shape(*r, {0, 0});
       r->SetColor(drawnColor());
+      r->SetSharedMaterial(material);
     }
   }
   Renderer* AddCopyRenderer() override { return gameObject()->template AddComponent<R>(); }
@@ -22,6 +23,7 @@ class RendererGraphic : public Graphic {
     if (auto* r = dynamic_cast<R*>(copy)) {
       Shape(*r, offset);
       r->SetColor(color);
+      r->SetSharedMaterial(material);
     }
   }
 

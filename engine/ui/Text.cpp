@@ -29,17 +29,32 @@ void Text::Shape(TextMesh& m, Vec2 shift) const {
               r.yMax() - r.height * 0.5f * static_cast<float>(row) + shift.y};
 }
 
+bool Text::Measured::Matches(const TextMesh& m) const {
+  return m.text == text && m.font == font && m.size == size && m.wrapWidth == wrap && m.lineSpacing == spacing &&
+         m.sharedMaterial().get() == material;
+}
+
+Vec2 Text::MeasureBlock(const TextMesh& style, Measured& cache) const {
+  if (!cache.Matches(style)) {
+    cache = {style.text, style.font, style.size, style.wrapWidth, style.lineSpacing, style.sharedMaterial().get(),
+             TextLayout::BlockSize(style)};
+  }
+  return cache.block;
+}
+
 float Text::preferredWidth() const {
   TextMesh style;
   Shape(style, {0, 0});
+  style.SetSharedMaterial(material);
   style.wrapWidth = 0;
-  return TextLayout::BlockSize(style).x;
+  return MeasureBlock(style, unwrapped_).x;
 }
 
 float Text::preferredHeight() const {
   TextMesh style;
   Shape(style, {0, 0});
-  return TextLayout::BlockSize(style).y;
+  style.SetSharedMaterial(material);
+  return MeasureBlock(style, wrapped_).y;
 }
 
 int Text::FindIntersectingLink(Vec2 screenPx, Camera* camera) const {
@@ -48,6 +63,7 @@ int Text::FindIntersectingLink(Vec2 screenPx, Camera* camera) const {
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPx, camera, local)) return -1;
   TextMesh style;
   Shape(style, {0, 0});
+  style.SetSharedMaterial(material);
   for (size_t i = 0; i < links_.size(); ++i)
     for (const Rect& box : TextLayout::SpanRects(style, links_[i].begin, links_[i].end))
       if (local.x >= box.x && local.x <= box.xMax() && local.y >= box.y && local.y <= box.yMax())

@@ -40,9 +40,20 @@ class Text : public RendererGraphic<TextMesh> {
   void Shape(TextMesh& mesh, Vec2 shift) const override;
 
  private:
+  // Measuring draws the glyphs: the last measure is kept for as long as what it measured.
+  struct Measured {
+    std::string text, font;
+    float size = -1, wrap = -1, spacing = -1;
+    const void* material = nullptr;
+    Vec2 block;
+    bool Matches(const TextMesh& m) const;
+  };
+  Vec2 MeasureBlock(const TextMesh& style, Measured& cache) const;
+
   std::string text_;
   std::string shown_;
   std::vector<TextLink> links_;
+  mutable Measured unwrapped_, wrapped_;
 };
 
 }  // namespace engine::ui

@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Utf8.h"
+#include "engine/render/RendererBounds.h"
 #include "engine/render/TextMesh.h"
 
 namespace engine::ui {
 
 namespace {
-bool Wide(char32_t c) {
-  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
-         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60);
-}
-
 float BlockLeft(const TextMesh& style, float width) {
   int a = static_cast<int>(style.anchor);
   return style.offset.x - width * 0.5f * static_cast<float>(a % 3);
@@ -26,15 +22,23 @@ float BlockTop(const TextMesh& style, float height) {
 float AlignShare(const TextMesh& style) {
   return style.alignment == TextAlignment::Left ? 0 : style.alignment == TextAlignment::Center ? 0.5f : 1;
 }
+
+// The style's measure of one line of `text`, unwrapped.
+Vec2 MeasureLine(const TextMesh& style, const std::string& text) {
+  TextMesh line;  // a measuring copy; never attached to an object
+  line.text = text;
+  line.font = style.font;
+  line.size = style.size;
+  line.SetSharedMaterial(style.sharedMaterial());
+  return MeasureText(line);
+}
 }  // namespace
 
 float TextLayout::LineWidth(const TextMesh& style, const std::u32string& line) {
-  float w = 0;
-  for (char32_t c : line) w += style.size * (Wide(c) ? 1.0f : 0.55f);
-  return w;
+  return line.empty() ? 0 : MeasureLine(style, utf8::Encode(line)).x;
 }
 
-float TextLayout::LineHeight(const TextMesh& style) { return style.size; }
+float TextLayout::LineHeight(const TextMesh& style) { return MeasureLine(style, "M").y; }
 
 std::vector<TextLine> TextLayout::Lines(const TextMesh& style) {
   return BreakTextLines(utf8::Decode(style.text), style.wrapWidth,
@@ -42,11 +46,8 @@ std::vector<TextLine> TextLayout::Lines(const TextMesh& style) {
 }
 
 Vec2 TextLayout::BlockSize(const TextMesh& style) {
-  auto lines = Lines(style);
-  float widest = 0;
-  for (auto& l : lines) widest = std::max(widest, LineWidth(style, l.text));
-  float n = static_cast<float>(std::max<size_t>(1, lines.size()));
-  return {widest, LineHeight(style) * (1 + (n - 1) * style.lineSpacing)};
+  if (style.text.empty()) return {0, 0};
+  return MeasureText(style);
 }
 
 std::vector<Rect> TextLayout::SpanRects(const TextMesh& style, size_t begin, size_t end) {

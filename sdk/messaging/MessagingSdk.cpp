@@ -1,5 +1,7 @@
 #include "sdk/messaging/MessagingSdk.h"
 
+#include <cstdio>
+
 namespace sdk::messaging {
 
 const char* DependencyStatusName(DependencyStatus status) {
@@ -11,6 +13,20 @@ const char* DependencyStatusName(DependencyStatus status) {
     case DependencyStatus::Other: return "Other";
   }
   return "?";
+}
+
+std::string Parameter::Text() const {
+  if (const auto* text = std::get_if<std::string>(&value)) return "\"" + *text + "\"";
+  if (const auto* whole = std::get_if<int64_t>(&value)) return std::to_string(*whole);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.17g", std::get<double>(value));
+  return buf;
+}
+
+const Parameter* LoggedEvent::Find(const std::string& parameterName) const {
+  for (const auto& p : parameters)
+    if (p.name == parameterName) return &p;
+  return nullptr;
 }
 
 MessagingSdk::MessagingSdk() : StandIn("MessagingSdk", Delivery::Worker) {}
@@ -36,6 +52,12 @@ void MessagingSdk::CreateDefaultApp() {
   state_->appCreated = true;
 }
 
+void MessagingSdk::DisposeDefaultApp() {
+  Enter("DisposeDefaultApp");
+  std::lock_guard l(state_->m);
+  state_->appCreated = false;
+}
+
 void MessagingSdk::SetAnalyticsCollectionEnabled(bool enabled) {
   Enter("SetAnalyticsCollectionEnabled", {ArgText(enabled)});
   std::lock_guard l(state_->m);
@@ -50,8 +72,24 @@ void MessagingSdk::SetUserId(const std::string& userId) {
 
 void MessagingSdk::SetUserProperty(const std::string& key, const std::string& value) {
   Enter("SetUserProperty", {key, value});
-  std::lock_guard l(state_->m);
-  state_->userProperties[key] = value;
+  {
+    std::lock_guard l(state_->m);
+    state_->userProperties[key] = value;
+  }
+  records_.Append("user_property " + key + "=\"" + value + "\"");
+}
+
+void MessagingSdk::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
+  std::vector<std::string> args{name};
+  for (const auto& p : parameters) args.push_back(p.name + "=" + p.Text());
+  Enter("LogEvent", args);
+  {
+    std::lock_guard l(state_->m);
+    state_->events.push_back({name, parameters});
+  }
+  std::string line = "event " + name;
+  for (size_t i = 1; i < args.size(); ++i) line += " " + args[i];
+  records_.Append(line);
 }
 
 void MessagingSdk::SetTokenRegistrationOnInitEnabled(bool enabled) {
@@ -104,6 +142,11 @@ std::map<std::string, std::string> MessagingSdk::userProperties() const {
   return state_->userProperties;
 }
 
+std::vector<LoggedEvent> MessagingSdk::loggedEvents() const {
+  std::lock_guard l(state_->m);
+  return state_->events;
+}
+
 bool MessagingSdk::tokenRegistrationOnInit() const {
   std::lock_guard l(state_->m);
   return state_->tokenRegistrationOnInit;
@@ -125,6 +168,8 @@ void MessagingSdk::Reset() {
   state_->collectionEnabled.reset();
   state_->userId.clear();
   state_->userProperties.clear();
+  state_->events.clear();
+  records_.Reset();
   state_->tokenRegistrationOnInit = false;
   state_->deviceToken.clear();
 }

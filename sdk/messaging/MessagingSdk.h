@@ -1,11 +1,14 @@
 #pragma once
 // Stand-in for the analytics-and-messaging SDK: a dependency check, the default app,
-// analytics collection, user id and user properties, and push messaging (token and
-// message events, token registration at start, token fetch).
+// analytics collection, user id, user properties and event logging with typed
+// parameters, and push messaging (token and message events, token registration at
+// start, token fetch).
 //
 // Desktop behaviour: the dependency check reports Available; there is no push service,
 // so no token exists until a test delivers one (DeliverToken) and a fetch before that
-// fails. Analytics settings are kept for reading back. The check's and the fetch's
+// fails. Analytics settings and logged events are kept in memory for reading back, and
+// events and user properties are also appended to "sdk/analytics.log" in the user's
+// data folder (records()). Nothing leaves the machine. The check's and the fetch's
 // results and both events come through reports(), by default on the stand-in's own
 // worker thread; the caller hands them to the main thread.
 #include <functional>
@@ -15,7 +18,10 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "sdk/common/Event.h"
+#include "sdk/common/RecordFile.h"
 #include "sdk/common/Script.h"
 #include "sdk/common/StandIn.h"
 #include "sdk/messaging/MessagingTypes.h"
@@ -36,11 +42,13 @@ class MessagingSdk : public StandIn {
   // --- App ---
   void CheckAndFixDependencies(CheckCallback onDone);
   void CreateDefaultApp();
+  void DisposeDefaultApp();
 
   // --- Analytics ---
   void SetAnalyticsCollectionEnabled(bool enabled);
   void SetUserId(const std::string& userId);
   void SetUserProperty(const std::string& key, const std::string& value);
+  void LogEvent(const std::string& name, const std::vector<Parameter>& parameters);
 
   // --- Messaging ---
   Event<std::string>& TokenReceived() { return state_->tokenReceived; }
@@ -60,9 +68,13 @@ class MessagingSdk : public StandIn {
   std::optional<bool> collectionEnabled() const;  // none: never set, the SDK's own default
   std::string userId() const;
   std::map<std::string, std::string> userProperties() const;
+  // Every event logged since the last Reset, oldest first.
+  std::vector<LoggedEvent> loggedEvents() const;
+  RecordFile& records() { return records_; }
   bool tokenRegistrationOnInit() const;
   std::string deviceToken() const;
-  // The fresh state: no app, no settings, no token, default answers, no calls, no listeners.
+  // The fresh state: no app, no settings, no events, no token, default answers, no calls,
+  // no listeners, the record file back in the data folder.
   void Reset();
 
  private:
@@ -72,6 +84,7 @@ class MessagingSdk : public StandIn {
     std::optional<bool> collectionEnabled;
     std::string userId;
     std::map<std::string, std::string> userProperties;
+    std::vector<LoggedEvent> events;
     bool tokenRegistrationOnInit = false;
     std::string deviceToken;
     Event<std::string> tokenReceived;
@@ -80,6 +93,7 @@ class MessagingSdk : public StandIn {
   std::shared_ptr<State> state_ = std::make_shared<State>();
   Script<DependencyCheckResult> dependencyAnswers_{DependencyCheckResult::Status(DependencyStatus::Available)};
   Script<std::optional<TokenResult>> tokenAnswers_;
+  RecordFile records_{"analytics.log"};
 };
 
 }  // namespace sdk::messaging

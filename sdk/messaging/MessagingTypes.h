@@ -1,8 +1,11 @@
 #pragma once
 // What the analytics-and-messaging SDK stand-in takes and gives.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace sdk::messaging {
 
@@ -46,6 +49,26 @@ struct Notification {
 struct Message {
   std::optional<std::map<std::string, std::string>> data;
   std::optional<Notification> notification;
+};
+
+// One parameter of an analytics event: a text, a whole number or a floating-point number.
+struct Parameter {
+  std::string name;
+  std::variant<std::string, int64_t, double> value;
+
+  bool isText() const { return std::holds_alternative<std::string>(value); }
+  bool isNumber() const { return !isText(); }
+  // The value as the record file writes it: texts quoted, numbers plain.
+  std::string Text() const;
+};
+
+// An analytics event as the SDK received it.
+struct LoggedEvent {
+  std::string name;
+  std::vector<Parameter> parameters;
+
+  // The parameter of that name, if the event has one.
+  const Parameter* Find(const std::string& parameterName) const;
 };
 
 }  // namespace sdk::messaging

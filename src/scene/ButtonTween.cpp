@@ -13,31 +13,12 @@ void ButtonTween::Awake() {
 }
 
 void ButtonTween::OnEnable() {
-  Subscribe();
+  presses_.Subscribe(uiItem.get(), useOnReleaseInsteadOfOnUp_, [this] { ButtonDown(); }, [this] { ButtonUp(); });
   internalTweenInProgress_ = false;
   transform().SetLocalScale(onUpScale);
 }
 
-void ButtonTween::OnDisable() { Unsubscribe(); }
-
-void ButtonTween::Subscribe() {
-  Unsubscribe();
-  engine::UIItem* item = uiItem.get();
-  if (!item) return;
-  subscribedItem_ = item;
-  subscribedToRelease_ = useOnReleaseInsteadOfOnUp_;
-  downId_ = item->OnDown.Add([this] { ButtonDown(); });
-  upId_ = (subscribedToRelease_ ? item->OnRelease : item->OnUp).Add([this] { ButtonUp(); });
-}
-
-void ButtonTween::Unsubscribe() {
-  if (engine::UIItem* item = subscribedItem_.get()) {
-    item->OnDown.Remove(downId_);
-    (subscribedToRelease_ ? item->OnRelease : item->OnUp).Remove(upId_);
-  }
-  subscribedItem_.reset();
-  downId_ = upId_ = 0;
-}
+void ButtonTween::OnDisable() { presses_.Unsubscribe(); }
 
 void ButtonTween::ButtonDown() {
   if (tweenDuration <= 0) {

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/UIItem.h"
+#include "src/scene/PressSubscription.h"
 
 namespace scene {
 
@@ -32,16 +33,9 @@ class ButtonTween : public engine::Component {
   void OnCompleteTween();
 
  private:
-  void Subscribe();
-  void Unsubscribe();
-
   bool useOnReleaseInsteadOfOnUp_ = false;
   bool internalTweenInProgress_ = false;
-  // What the subscriptions were made on, so that they are undone on the same events.
-  engine::Ref<engine::UIItem> subscribedItem_;
-  bool subscribedToRelease_ = false;
-  int downId_ = 0;
-  int upId_ = 0;
+  PressSubscription presses_;
 };
 
 }  // namespace scene

@@ -9,6 +9,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/tween/Tween.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/scene/SpotlightCover.h"
 
 namespace scene {
 
@@ -145,10 +146,12 @@ void GUISceneSpotlight::RegisterDefaultContent() {
       cover->vertices = {Vec3(-0.5f, -0.5f, 0), Vec3(-0.5f, 0.5f, 0), Vec3(0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0)};
       cover->triangles = {0, 1, 3, 0, 3, 2};
       cover->SetColor(engine::Color::black());
+      // The cover cuts the spot's hole out of itself; the spot only gives the hole's shape.
+      plane->AddComponent<SpotlightCover>();
       Object* spot = Object::Create("spot", root);
       spot->transform().SetLocalPosition(Vec3(0, 0, -1));
       spot->transform().SetLocalScale(Vec3::zero());
-      spot->AddComponent<engine::MeshRenderer>();
+      spot->AddComponent<engine::MeshRenderer>()->SetColor(engine::Color::clear());
       Object* camObject = Object::Create("cam", root);
       camObject->transform().SetLocalPosition(Vec3(0, 0, -10));
       auto* cam = camObject->AddComponent<engine::Camera>();

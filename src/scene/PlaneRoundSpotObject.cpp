@@ -14,15 +14,17 @@ using engine::Vec3;
 
 void PlaneRoundSpotObject::Start() { BuildMesh(); }
 
+Vec3 PlaneRoundSpotObject::RimPoint(int i, int n, float r) {
+  const float a = (i + 0.5f) * 2 * engine::kPi / static_cast<float>(n);
+  return Vec3(std::sin(a) * r, std::cos(a) * r, 0);
+}
+
 void PlaneRoundSpotObject::BuildMesh() {
   auto* mesh = GetComponent<engine::MeshRenderer>();
   if (!mesh) mesh = gameObject()->AddComponent<engine::MeshRenderer>();
   mesh->Clear();
   const int n = divideCount > 0 ? divideCount : 0;
-  auto rim = [n](int i, float r) {
-    float a = (i + 0.5f) * 2 * engine::kPi / static_cast<float>(n);
-    return Vec3(std::sin(a) * r, std::cos(a) * r, 0);
-  };
+  auto rim = [n](int i, float r) { return RimPoint(i, n, r); };
   if (innerRadius > 0) {
     for (int i = 0; i < n; ++i) {
       mesh->vertices.push_back(rim(i, innerRadius));

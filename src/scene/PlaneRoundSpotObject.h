@@ -16,6 +16,8 @@ class PlaneRoundSpotObject : public engine::Component {
 
   void Start() override;
   void BuildMesh();
+  // Rim point i of n at radius r: clockwise from half a step past straight up.
+  static engine::Vec3 RimPoint(int i, int n, float r);
 
   engine::Color color() const { return innerColor; }
   void SetColor(engine::Color c);

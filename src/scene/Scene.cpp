@@ -3,13 +3,16 @@
 #include "src/scene/Scene.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/app/SceneManager.h"
+#include "engine/app/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RendererBounds.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "src/foundation/core/Debugger.h"
@@ -95,7 +98,8 @@ void StartChange(SceneState::ChangeRequest request) {
 void RunChange(SceneState::ChangeRequest request) {
   auto& st = SceneState::Get();
   st.moveBackward = request.backward;
-  st.isSceneChanging = true;
+  // Going back leaves the flag as it stands; its enter step still clears it.
+  if (!request.backward) st.isSceneChanging = true;
   // The routine holds the token for as long as it lives, so a change stopped from outside
   // does not leave the next ones waiting for ever.
   auto running = std::make_shared<char>(0);
@@ -461,12 +465,10 @@ bool Scene::IsSceneRoot(engine::Object* go) { return HasHandlerTyped<IGameScene>
 
 namespace {
 void EncloseRenderers(engine::Object* o, Bounds& b) {
-  for (auto* sprite : o->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
-    const engine::Vec3 p = sprite->transform().position();
-    const engine::Vec3 s = sprite->transform().lossyScale();
-    const float w = std::fabs(sprite->size.x * s.x), h = std::fabs(sprite->size.y * s.y);
-    const engine::Vec3 lo{p.x - w * sprite->anchor.x, p.y - h * sprite->anchor.y, p.z};
-    b.Encapsulate(lo, {lo.x + w, lo.y + h, p.z});
+  // Every kind of renderer counts: the tutorial masks frame texts and meshes too.
+  for (auto* renderer : o->GetComponentsInChildren<engine::Renderer>(false)) {
+    engine::WorldBox box;
+    if (engine::RendererWorldBounds(*renderer, box)) b.Encapsulate(box.min, box.max);
   }
 }
 void EncloseColliders(engine::Object* o, Bounds& b) {
@@ -492,6 +494,12 @@ Bounds Scene::GetRenderBound(engine::Object* go) {
   Bounds b{go->transform().position(), {0, 0, 0}};
   EncloseRenderers(go, b);
   return b;
+}
+
+bool Scene::SupportsFastBlur() {
+  std::string device = engine::SystemInfo::graphicsDeviceName();
+  std::transform(device.begin(), device.end(), device.begin(), [](unsigned char c) { return std::tolower(c); });
+  return device.find("adreno") == std::string::npos;
 }
 
 engine::Vec2 Scene::GetCameraSizeInWorldSpace(engine::Camera* camera) {

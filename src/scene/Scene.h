@@ -204,6 +204,8 @@ class Scene {
   static Bounds GetBound(engine::Object* go);
   static Bounds GetRenderBound(engine::Object* go);
   static engine::Vec2 GetCameraSizeInWorldSpace(engine::Camera* camera);
+  // False on Adreno graphics chips (their fast blur misdraws), true elsewhere.
+  static bool SupportsFastBlur();
 
   // Fills `cache` from the root named `objName` (see the .cpp); each member is checked
   // for a T handler, cached, deactivated and handed to `eachAction`.

@@ -27,8 +27,16 @@ void LockCurtains(bool isOn) {
     if (overlay && overlay->activeSelf()) Scene::SetCurtain(overlay.get(), isOn);
 }
 
+// Phones with a back key, the editor, and the desktop players, whose window sends the
+// back key for Escape and Backspace.
 bool BackKeyPlatform() {
-  return engine::Application::platform() == engine::RuntimePlatform::Android || engine::Application::isEditor();
+  switch (engine::Application::platform()) {
+    case engine::RuntimePlatform::Android:
+    case engine::RuntimePlatform::LinuxPlayer:
+    case engine::RuntimePlatform::WindowsPlayer:
+    case engine::RuntimePlatform::OSXPlayer: return true;
+    default: return engine::Application::isEditor();
+  }
 }
 
 void OnAndroidEscape() {

@@ -40,6 +40,7 @@ bool AdManager::IsPossibleToShowInterstitial(const std::string& zone, bool isEnt
     skipOnce = false;
     return false;
   }
+  if (engine::App::Current().RealtimeSinceStartup() < skipUntil) return false;
   return interstitialGate && interstitialGate(zone, isEnter);
 }
 
@@ -55,6 +56,11 @@ void AdManager::ShowInterstitial(const std::string& zone, bool isEnter, CloseCal
   shown.push_back({zone, isEnter});
   const InterstitialResult result = closeResult;
   foundation::TaskManager::DoNextFrame([finish, result] { finish(result); }, closeAfterFrames < 1 ? 1 : closeAfterFrames);
+}
+
+void AdManager::SkipInterstitial(float seconds) {
+  skips.push_back(seconds);
+  skipUntil = engine::App::Current().RealtimeSinceStartup() + seconds;
 }
 
 int AdManager::GetBannerHeightInPixel() const {

@@ -38,6 +38,8 @@ class AdManager final : public platform::IModuleContext, public std::enable_shar
   void ShowInterstitial(const std::string& zone, bool isEnter, CloseCallback onClose);
   // The standard banner's height on this screen: 50 density-independent pixels.
   int GetBannerHeightInPixel() const;
+  // No interstitial for the next `seconds` of real time (a purchase, a grace period).
+  void SkipInterstitial(float seconds);
 
   // ---- stand-in settings and records ----
   Gate interstitialGate;  // empty: never
@@ -50,6 +52,8 @@ class AdManager final : public platform::IModuleContext, public std::enable_shar
   };
   std::vector<Shown> shown;  // every interstitial actually shown, in order
   std::vector<Shown> asked;  // every IsPossibleToShowInterstitial question, in order
+  double skipUntil = 0;       // real time since start before which none shows
+  std::vector<float> skips;   // every SkipInterstitial, in order
 };
 
 }  // namespace store

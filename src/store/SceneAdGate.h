@@ -10,7 +10,9 @@ class SceneAdGate final : public scene::AdGate {
   static void Bind();
 
   bool IsRich() override;
+  int32_t ItemCount(const std::string& itemId) override;
   bool HasManager() override;
+  int BannerHeightInPixel() override;
   bool IsPossibleToShowInterstitial(const std::string& zone, bool isEnter) override;
   void ShowInterstitial(const std::string& zone, bool isEnter, CloseCallback onClose) override;
 };

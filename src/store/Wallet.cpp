@@ -1,7 +1,7 @@
 #include "src/store/Wallet.h"
 
 #include "engine/core/App.h"
-#include "src/foundation/core/Debugger.h"
+#include "engine/core/Console.h"
 
 namespace store {
 namespace {
@@ -25,19 +25,41 @@ WalletInstance* Quiet() {
 
 WalletInstance* Wallet::current() {
   WalletInstance* w = Quiet();
-  if (!w) SvcPlatform::Diagnostics::Debugger::Error("Wallet.current is null");
+  if (!w) engine::Console::LogError("Wallet.current is null");
   return w;
 }
 
-void Wallet::SetCurrent(std::shared_ptr<WalletInstance> wallet) { S().current = std::move(wallet); }
+void Wallet::SetCurrent(std::shared_ptr<WalletInstance> wallet) {
+  auto& s = S();
+  if (s.current && s.current->loaded()) s.current->Save();
+  s.current = std::move(wallet);
+}
 
 bool Wallet::IsValid() {
   WalletInstance* w = Quiet();
   return w && w->loaded();
 }
 
+void Wallet::Gain(const ShopItem& newItem, const std::string& where) {
+  if (WalletInstance* w = current()) w->Gain(newItem, where);
+}
+
 void Wallet::Gain(const std::string& inventoryItemId, int32_t count, const std::string& where) {
   if (WalletInstance* w = current()) w->Gain(inventoryItemId, count, where);
+}
+
+bool Wallet::Use(const std::string& id, int32_t count, const std::string& where) {
+  WalletInstance* w = current();
+  return w && w->Use(id, count, where);
+}
+
+void Wallet::Refund(const ShopItem& newItem) {
+  if (WalletInstance* w = current()) w->Refund(newItem);
+}
+
+const InventoryItem* Wallet::Get(const std::string& id) {
+  WalletInstance* w = current();
+  return w ? w->Get(id) : nullptr;
 }
 
 int32_t Wallet::GetItemCount(const std::string& id) {
@@ -50,12 +72,40 @@ bool Wallet::Save() {
   return w && w->Save();
 }
 
+bool Wallet::LoadFromJson(const std::string& json, bool ignoreChangedEvent) {
+  WalletInstance* w = current();
+  return w && w->LoadFromJson(json, ignoreChangedEvent);
+}
+
+std::string Wallet::ToJson() {
+  WalletInstance* w = current();
+  return w ? w->ToJson() : std::string();
+}
+
+const std::vector<InventoryItem>& Wallet::inventory() {
+  static const std::vector<InventoryItem> none;
+  WalletInstance* w = current();
+  return w ? w->inventory() : none;
+}
+
 bool Wallet::hasNonConsumable() {
   WalletInstance* w = current();
   return w && w->hasNonConsumable();
 }
 
+void Wallet::MigrationFromBalanceToInventory(const std::string& inventoryItemId) {
+  if (WalletInstance* w = current()) w->MigrationFromBalanceToInventory(inventoryItemId);
+}
+
 foundation::AtomicEvent<InventoryItem, int32_t>& Wallet::itemChangedCallback() { return S().itemChanged; }
 foundation::AtomicEvent<>& Wallet::loadingDoneCallback() { return S().loadingDone; }
+
+void Wallet::FireItemChangedEvent(const InventoryItem& item, int32_t count) {
+  if (Quiet() && itemChangedCallback().HasSubscribers()) itemChangedCallback().Raise(item, count);
+}
+
+void Wallet::FireLoadingDoneEvent() {
+  if (Quiet() && loadingDoneCallback().HasSubscribers()) loadingDoneCallback().Raise();
+}
 
 }  // namespace store

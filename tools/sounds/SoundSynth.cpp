@@ -247,6 +247,17 @@ std::vector<Recipe> Recipes() {
          Noise(b, 0.00, 0.25, 0.4, 600, 4000, false, 0.08);
          Noise(b, 0.25, 0.28, 0.4, 4000, 600, false, 0.02);
        }},
+      // The duel's cells changing hands: a bright pop upward when the player takes one,
+      // a dull gulp downward when the opponent does.
+      {"dailybubble", 0.3, [](Buffer& b) {
+         Tone(b, 0, 0.12, 420, 1250, 0.45, Wave::Sine, 0.002);
+         Bell(b, 0.08, 0.2, Note(E6), 0.25);
+         Noise(b, 0, 0.03, 0.12, 4500, 4500, true, 0.001);
+       }},
+      {"makebubble", 0.32, [](Buffer& b) {
+         Tone(b, 0, 0.18, 520, 190, 0.5, Wave::Sine, 0.004);
+         Tone(b, 0.1, 0.2, 260, 150, 0.3, Wave::Triangle, 0.004, 18, 0.04);
+       }},
       {"bonustime", 0.8, [](Buffer& b) {
          Arp(b, 0, {C5, G5, C6, E6, G6, C7}, 0.08, 0.3, 0.28, Wave::Triangle);
        }},

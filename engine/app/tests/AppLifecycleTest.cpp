@@ -168,8 +168,14 @@ TEST(ApplicationTest, FocusPauseAndQuitReachComponents) {
   t.app().SetPaused(true);  // no change, no call
   t.app().SetPaused(false);
   t.app().SetFocus(true);
+  // Listeners hear the quit request before any component hears the quit, and the quit after.
+  t.app().AddLifecycleListener([&](const char* event, bool) {
+    if (std::string(event) == "wantsToQuit" || std::string(event) == "quit") rec->seen.push_back(std::string("listener ") + event);
+  });
   Application::Quit();
-  EXPECT_EQ(rec->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+  Application::Quit();  // once only
+  EXPECT_EQ(rec->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "listener wantsToQuit", "quit",
+                                                 "listener quit"}));
   EXPECT_TRUE(t.app().quitRequested());
 }
 
@@ -199,6 +205,39 @@ TEST(ApplicationTest, FactsComeFromTheConfigurationAndCanBeVaried) {
   EXPECT_EQ(Screen::safeArea(), (Rect{0, 80, 1080, 1760}));
   t.app().SetScreenSize(1920, 1080);
   EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+}
+
+// The numbers are stored by the localization module, so a renumbering would switch a
+// player's language.
+TEST(ApplicationTest, LanguagesKeepTheirStoredNumbersAndNames) {
+  const struct {
+    SystemLanguage language;
+    int number;
+    const char* name;
+  } cases[] = {
+      {SystemLanguage::Afrikaans, 0, "Afrikaans"}, {SystemLanguage::English, 10, "English"},
+      {SystemLanguage::Japanese, 22, "Japanese"},  {SystemLanguage::Korean, 23, "Korean"},
+      {SystemLanguage::SerboCroatian, 31, "SerboCroatian"}, {SystemLanguage::ChineseTraditional, 41, "ChineseTraditional"},
+      {SystemLanguage::Hindi, 42, "Hindi"},        {SystemLanguage::Unknown, 43, "Unknown"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(static_cast<int>(c.language), c.number) << c.name;
+    EXPECT_STREQ(SystemLanguageName(c.language), c.name);
+    EXPECT_EQ(SystemLanguageFromName(c.name), c.language);
+  }
+  EXPECT_EQ(SystemLanguageFromName("korean"), SystemLanguage::Unknown) << "names are compared exactly";
+  EXPECT_EQ(SystemLanguageFromName(""), SystemLanguage::Unknown);
+}
+
+TEST(ApplicationTest, TheDesktopsLocaleNamesItsLanguage) {
+  const std::pair<const char*, SystemLanguage> cases[] = {
+      {"ko_KR.UTF-8", SystemLanguage::Korean},     {"ja_JP", SystemLanguage::Japanese},
+      {"en_GB.UTF-8@euro", SystemLanguage::English}, {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+      {"zh_TW.Big5", SystemLanguage::ChineseTraditional}, {"nb_NO", SystemLanguage::Norwegian},
+      {"C.UTF-8", SystemLanguage::English},        {"", SystemLanguage::English},
+      {"tlh_XX", SystemLanguage::Unknown},
+  };
+  for (auto [locale, language] : cases) EXPECT_EQ(SystemLanguageFromLocale(locale), language) << locale;
 }
 
 TEST(ApplicationTest, OpenUrlIsRecordedAndLoggedWithoutItsQuery) {

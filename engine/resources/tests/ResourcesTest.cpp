@@ -110,6 +110,16 @@ TEST_F(AssetsFixture, MissingResourcesAreLoggedByNameAndEmpty) {
   EXPECT_TRUE(none.failed());
 }
 
+TEST_F(AssetsFixture, AFolderListsItsOwnFilesInNameOrder) {
+  fs::create_directories(root_ / "Localization" / "deeper");
+  Write("Localization/b.json", "[]");
+  Write("Localization/a.json", "[]");
+  Write("Localization/deeper/c.json", "[]");
+  EXPECT_EQ(Resources::List("Localization"), (std::vector<std::string>{"Localization/a.json", "Localization/b.json"}));
+  EXPECT_EQ(Resources::List("Localization/"), Resources::List("Localization"));
+  for (const char* folder : {"nowhere", "../", "/etc"}) EXPECT_TRUE(Resources::List(folder).empty()) << folder;
+}
+
 TEST_F(AssetsFixture, MissingTemplateIsLoggedByNameAndGivesNothing) {
   EXPECT_EQ(Templates::Instantiate("widgets/Nothing"), nullptr);
   EXPECT_TRUE(t().log().Contains("no template named widgets/Nothing"));

@@ -5,8 +5,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/ExceptionText.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/UnhandledError.h"
 #include "engine/task/Task.h"
 #include "engine/testing/TestApp.h"
 
@@ -414,6 +416,20 @@ TEST_F(TaskTest, AFaultedTaskNobodyLookedAtIsLoggedWhenItGoes) {
       EXPECT_TRUE(t.log().Contains("Unobserved task exception: std::runtime_error: disk full"));
     }
   }
+}
+
+TEST_F(TaskTest, AnErrorAReporterTookStaysAnErrorLineAndIsNotLoggedAsAnException) {
+  std::vector<std::string> taken;
+  int id = UnhandledError::AddHandler([&](const std::exception_ptr& e, const char* where) {
+    taken.push_back(std::string(where) + " " + DescribeException(e));
+  });
+  CompletionSource<void> source;
+  source.task().Forget();
+  source.SetException(std::make_exception_ptr(std::runtime_error("sync failed")));
+  UnhandledError::RemoveHandler(id);
+  EXPECT_EQ(taken, std::vector<std::string>{"task std::runtime_error: sync failed"});
+  EXPECT_EQ(t.log().CountOfType(LogType::Exception), 0);
+  EXPECT_EQ(t.log().Count("Unobserved task exception: std::runtime_error: sync failed"), 1);
 }
 
 // ---- destroys ----

@@ -6,6 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/testing/TestApp.h"
 #include "sdk/messaging/MessagingSdk.h"
 
 namespace sdk::messaging {
@@ -99,6 +105,42 @@ TEST(MessagingSdkTest, TokensMessagesAndFetchesArriveOnTheWorkerThread) {
     EXPECT_NE(id, std::this_thread::get_id());
     EXPECT_EQ(id, sdk.reports().WorkerThreadId());
   }
+}
+
+// Events keep their typed parameters in memory and, with a data folder, go to its record
+// file, one line each; a failed call keeps nothing.
+TEST(MessagingSdkTest, EventsAndUserPropertiesAreKeptAndWrittenDown) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("ninefold-messaging-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  engine::test::TestAppOptions options;
+  options.dataPath = dir.string();
+  engine::test::TestApp app(options);
+  MessagingSdk sdk;
+  EXPECT_EQ(sdk.records().Path(), (dir / "sdk" / "analytics.log").string());
+  sdk.LogEvent("level_start", {{"level_name", std::string("stage 1\nnext")}, {"value", 2.5}, {"count", int64_t{3}}});
+  sdk.SetUserProperty("vid", "v-1");
+  sdk.FailNext("LogEvent");
+  EXPECT_THROW(sdk.LogEvent("lost", {}), SdkError);
+
+  auto events = sdk.loggedEvents();
+  ASSERT_EQ(events.size(), 1u);
+  ASSERT_NE(events[0].Find("value"), nullptr);
+  EXPECT_TRUE(events[0].Find("value")->isNumber());
+  EXPECT_EQ(std::get<double>(events[0].Find("value")->value), 2.5);
+  EXPECT_EQ(events[0].Find("missing"), nullptr);
+  EXPECT_EQ(sdk.calls().Count("LogEvent"), 2u) << "the failed call is recorded as a call";
+
+  std::ifstream in(sdk.records().Path());
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "event level_start level_name=\"stage 1\\nnext\" value=2.5 count=3\nuser_property vid=\"v-1\"\n");
+  sdk.Reset();
+  EXPECT_TRUE(sdk.loggedEvents().empty());
+  fs::remove_all(dir);
+
+  engine::test::TestApp headless;  // no data folder: memory only
+  EXPECT_EQ(sdk.records().Path(), "");
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ Object* BuildJamCreate(Object* parent) {
 
 Object* BuildMevilFinger(Object* parent) {
   // The marker sits on a child so its press (a scale tween) leaves the placed scale alone.
-  Object* root = BuildSpriteEffect(parent, "MevilFinger", "fx_finger", true, {0.9f, 0.9f, 1});
+  Object* root = BuildSpriteEffect(parent, "MevilFinger", "mevilFinger", true, {1.4f, 1.4f, 1});
   root->AddComponent<MevilFingerHandler>()->sprite = root->transform().GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
   return root;
 }

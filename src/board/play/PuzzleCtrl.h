@@ -188,6 +188,15 @@ class PuzzleCtrl : public engine::Component {
   void SetPlayerMove(int32_t count);
   void MinusPlayerMove();
 
+  // ---- shared with the daily duel ----
+  // The gather of blocks onto one of them before they become one: each rises `lift`
+  // toward the camera and flies to `onto` in 0.4 s; each but `keep` is marked as on its
+  // way out.
+  static void Gather(const BlockList& blocks, const BlockHandler* onto, float lift, const BlockHandler* keep);
+  // The show of a banner (shuffle, praise, bonus): springs open, holds, squashes and
+  // closes, 1.5 s in all; `particle` plays as it opens.
+  static engine::Routine CoBannerPop(engine::Ref<engine::Object> banner, engine::Ref<engine::ParticleEmitter> particle);
+
   // ---- obstacles' turn ----
   void SetIce();
   void SetTimebomb();
@@ -238,13 +247,6 @@ class PuzzleCtrl : public engine::Component {
   void CountAndRemove(BlockHandler* block);
   void BreakMagicpot(BlockHandler* pot);
   void HitOwningCrystal(Point neighbour);
-  // The gather of blocks onto one of them before they become one: each rises `lift`
-  // toward the camera and flies to `onto` in 0.4 s; each but `keep` is marked as on its
-  // way out.
-  static void Gather(const BlockList& blocks, const BlockHandler* onto, float lift, const BlockHandler* keep);
-  // The show of the three banners: springs open, holds, squashes and closes, 1.5 s in all;
-  // `particle` plays as it opens.
-  static engine::Routine CoBannerPop(engine::Ref<engine::Object> banner, engine::Ref<engine::ParticleEmitter> particle);
   // The reshuffle a play turn shows: the banner and 15 reshuffles 0.1 s apart.
   engine::Routine CoTimedReshuffle();
   // Reshuffles within the frame until a move exists or none can.

@@ -4,13 +4,19 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "src/board/play/PuzzleCtrlBuilder.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/pool/PoolManager.h"
+#include "src/game/scenes/DirectorFontsBinding.h"
 #include "src/game/scenes/Root.h"
 #include "src/platform/Platform.h"
+#include "src/scene/GUISceneFader.h"
+#include "src/scene/LocaleManager.h"
+#include "src/scene/Scene.h"
+#include "src/scene/caches/CacheHelpers.h"
 
 namespace game {
 
@@ -18,20 +24,29 @@ using SvcPlatform::Diagnostics::Debugger;
 
 namespace {
 
-engine::TextMesh* Label(const std::string& name, engine::Vec3 at, float size) {
+engine::TextMesh* Label(const std::string& name, engine::Vec3 at, float size,
+                        const std::shared_ptr<engine::Material>& look) {
   engine::Object* o = engine::Object::Create(name);
   o->transform().SetPosition(at);
   auto* text = o->AddComponent<engine::TextMesh>();
   text->font = "Sans Bold";
   text->size = size;
+  text->SetSharedMaterial(look);
+  return text;
+}
+
+// The game's text of `key` with "{0}" standing for `value`.
+std::string Text(const std::string& key, int value = 0) {
+  std::string text = scene::LocaleManager::GetString(key);
+  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(value));
   return text;
 }
 
 std::string FailText(board::GameOver why) {
   switch (why) {
-    case board::GameOver::TIMEBOMB: return "A time bomb went off - tap to try again";
-    case board::GameOver::NOTOUCHBLOCK: return "No move left on the board - tap to try again";
-    default: return "Out of moves - tap to try again";
+    case board::GameOver::TIMEBOMB: return Text("shell_fail_timebomb");
+    case board::GameOver::NOTOUCHBLOCK: return Text("shell_fail_nomove");
+    default: return Text("shell_fail_moves");
   }
 }
 
@@ -47,24 +62,51 @@ void GameShell::BuildPlayScene() {
     engine::Object::DontDestroyOnLoad(pools);
     pools->AddComponent<SvcModule::TLPool::PoolManager>();
   }
-  engine::Object* camObj = engine::Object::Create("Main Camera");
+  // The fade of the director's scene changes.
+  if (!engine::Object::Find("GUISceneFader"))
+    engine::Object::Create("GUISceneFader")->AddComponent<scene::GUISceneFader>();
+  // The director's three roots; the play scene is the one member, with its camera and
+  // the curtain that swallows taps while a change runs.
+  engine::Object* scenes = engine::Object::Create(scene::Scene::kGameSceneName);
+  engine::Object::Create(scene::Scene::kPopupWndName);
+  engine::Object::Create(scene::Scene::kUIOverlayName);
+  engine::Object* scene = engine::Object::Create("PlayScene", scenes);
+  engine::Object* camObj = engine::Object::Create("cam", scene);
   camObj->tag = "MainCamera";
   camObj->transform().SetPosition({0, 0, -10});
   auto* cam = camObj->AddComponent<engine::Camera>();
   cam->orthographicSize = 8;
   cam->backgroundColor = {0.42f, 0.33f, 0.62f, 1};
+  engine::Object* curtain = engine::Object::Create("curtain", scene);
+  curtain->transform().SetLocalPosition({0, 0, -5});
+  curtain->AddComponent<engine::BoxCollider>();
+  curtain->SetActive(false);
 
-  engine::Object* scene = engine::Object::Create("PlayScene");
   auto* handler = scene->AddComponent<PlaySceneHandler>();
   handler->puzzleCtrl = board::PuzzleCtrlBuilder::Build(scene);
 
   auto* shell = scene->AddComponent<GameShell>();
   shell->play = handler;
-  shell->title = Label("LevelTitle", {0, -7.3f, -1}, 0.5f);
-  shell->status = Label("Status", {0, -6.4f, -1}, 0.55f);
+  DirectorFontsBinding::Bind();
+  std::shared_ptr<engine::Material> look;
+  if (auto materials = scene::MaterialCacheScriptable::Load(scene::MaterialCacheHelper::SettingsName))
+    for (const auto& m : materials->materials)
+      if (m && m->name == "outline_label") look = m;
+  shell->labelLook = look;
+  shell->title = Label("LevelTitle", {0, -7.3f, -1}, 0.5f, look);
+  shell->status = Label("Status", {0, -6.4f, -1}, 0.55f, look);
 }
 
 void GameShell::Start() {
+  // What the game's director does when it starts.
+  scene::LocaleManager::SetLanguage();
+  scene::Scene::SetEnableAndroidEscapeEvent(true);
+  // The labels are outlined; the director's fonts give them the language's font and look.
+  for (engine::TextMesh* label : {title.get(), status.get()}) {
+    if (!label) continue;
+    label->SetSharedMaterial(labelLook);
+    scene::LocaleManager::SetFont(label);
+  }
   // The platform services come up alongside the first level; nothing waits for them.
   platform::Platform::InitAsync().Forget();
   StartLevel(0);
@@ -82,15 +124,17 @@ void GameShell::StartLevel(size_t index) {
   auto data = Root::Data();
   if (!data || !data->levelData || data->levelData->empty()) {
     Debugger::LogError("GameShell.StartLevel : the game data has no levels");
-    if (status) status->text = "No levels found";
+    if (status) status->text = Text("shell_no_levels");
     return;
   }
   const auto& levels = *data->levelData;
   levelIndex_ = index % levels.size();
   state_ = State::Playing;
-  if (title) title->text = "Level " + std::to_string(levelIndex_ + 1);
+  if (title) title->text = Text("shell_level", static_cast<int>(levelIndex_ + 1));
   if (status) status->text = "";
-  if (play) play->StartLevel(levels[levelIndex_]);
+  // The first level enters the play scene through the director; later ones start in it.
+  if (!scene::Scene::CurrentScene()) scene::Scene::ChangeTo("PlayScene", levels[levelIndex_]);
+  else if (play) play->StartLevel(levels[levelIndex_]);
 }
 
 void GameShell::Update() {
@@ -103,7 +147,7 @@ void GameShell::Update() {
         state_ = State::Won;
         nextLevelAt_ = engine::Time::time() + kNextLevelDelay;
         const int stars = handler->clearResult->star;
-        if (status) status->text = "Level clear!  " + std::to_string(stars) + (stars == 1 ? " star" : " stars");
+        if (status) status->text = Text(stars == 1 ? "shell_clear_one" : "shell_clear_many", stars);
       } else if (handler->failResult) {
         state_ = State::Lost;
         if (status) status->text = FailText(handler->failResult->gameOver);

@@ -3,6 +3,7 @@
 // game data, one after another, on the play scene. A won level moves on to the next
 // (after the last, back to the first); a lost one is tried again with a tap.
 #include <cstddef>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,7 @@ class GameShell : public engine::Component {
   engine::Ref<PlaySceneHandler> play;
   engine::Ref<engine::TextMesh> title;
   engine::Ref<engine::TextMesh> status;
+  std::shared_ptr<engine::Material> labelLook;  // the labels' material before the language's font
 
  private:
   enum class State { Playing, Won, Lost };

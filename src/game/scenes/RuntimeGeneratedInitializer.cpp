@@ -4,12 +4,18 @@
 
 #include "engine/app/LoadPhases.h"
 #include "src/account/SocialPlatformInstance.h"
+#include "src/analytics/AnalyticsFirebaseSender.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/analytics/AppsFlyerManager.h"
+#include "src/analytics/BackupHandler.h"
+#include "src/analytics/CrashlyticsInitializer.h"
+#include "src/analytics/actionevent/ActionEventCatalog.h"
+#include "src/analytics/actionevent/ActionEventManager.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/DebuggerInitializer.h"
+#include "src/platform/FirebaseInitializer.h"
 #include "src/platform/FoundationBinding.h"
 #include "src/platform/HelpDeskManager.h"
 #include "src/platform/Module.h"
@@ -26,7 +32,11 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::SubsystemRegistration, [] { OnSubsystemRegistration(); }));
   ids.push_back(SvcPlatform::Diagnostics::Debugger::RegisterStartup());
   for (int id : foundation::SimpleJsonConverter::RegisterStartup()) ids.push_back(id);
+  ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterAssembliesLoaded, [] { OnAfterAssembliesLoaded(); }));
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { OnBeforeSceneLoad(); }));
+  ids.push_back(platform::FirebaseInitializer::RegisterStartup());
+  ids.push_back(analytics::CrashlyticsInitializer::RegisterStartup());
+  ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterSceneLoad, [] { analytics::BackupHandler::AfterSceneLoad(); }));
   return ids;
 }
 
@@ -37,6 +47,8 @@ void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
   SvcPlatform::Diagnostics::Debugger::SetDebuggerInitializer(std::make_shared<platform::DebuggerInitializer>());
 }
 
+void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() { analytics::ActionEventCatalog::RegisterAll(); }
+
 void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   platform::ApplicationEventHelper::Initialize();
   platform::PublisherTransfer::Init();
@@ -46,6 +58,11 @@ void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   platform::Module::AddModuleContext(std::make_shared<platform::HelpDeskManager>());
   platform::Module::AddModuleContext(std::make_shared<store::AdManager>());
   platform::Module::AddModuleContext(std::make_shared<account::SocialPlatformInstance>());
+  // The attribution and event-log senders join the analytics sender when they exist,
+  // the attribution one first and the event-log one last.
+  analytics::AnalyticsHelper::AddSender(analytics::AnalyticsFirebaseSender::Create());
+  analytics::AnalyticsHelper::analyticsManager()->BindEvents();
+  analytics::ActionEventManager::BeforeSceneLoad();
 }
 
 }  // namespace game

@@ -14,8 +14,11 @@ class RuntimeGeneratedInitializer {
   // The first start-up phase: the lower layers' calls into the higher ones are bound
   // and the logging facade gets the platform's initializer.
   static void OnSubsystemRegistration();
-  // Before the first scene: the application event fan-out, the publisher check and the
-  // module contexts, in the order the start-up chain initialises them.
+  // After the code is loaded: the conversion counters and their remote configuration.
+  static void OnAfterAssembliesLoaded();
+  // Before the first scene: the application event fan-out, the publisher check, the
+  // module contexts in the order the start-up chain initialises them, the analytics
+  // senders and bindings, and the counters' start.
   static void OnBeforeSceneLoad();
 };
 

@@ -2,6 +2,7 @@
 // The store's side of the kit's advertising gate, for the kit's tests: bound while it
 // lives, answering what the test sets and noting what the kit asked and showed.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ class FakeAds final : public AdGate {
   FakeAds& operator=(const FakeAds&) = delete;
 
   bool IsRich() override { return rich; }
+  int32_t ItemCount(const std::string& itemId) override { return items.count(itemId) ? items.at(itemId) : 0; }
   bool HasManager() override { return hasManager; }
+  int BannerHeightInPixel() override { return bannerHeight; }
   bool IsPossibleToShowInterstitial(const std::string& zone, bool isEnter) override {
     asked.push_back({zone, isEnter});
     if (skipOnce) {
@@ -47,7 +50,9 @@ class FakeAds final : public AdGate {
     bool isEnter;
   };
   bool rich = false;
+  std::map<std::string, int32_t> items;
   bool hasManager;
+  int bannerHeight = 0;
   std::function<bool(const std::string& zone, bool isEnter)> interstitialGate;  // empty: never
   bool skipOnce = false;
   int closeAfterFrames = 1;

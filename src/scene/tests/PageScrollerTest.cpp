@@ -320,13 +320,15 @@ TEST_F(ScrollBarTest, PulledPastAnEndTheThumbShortensWithItsFarEndStill) {
 TEST_F(ScrollBarTest, ItFadesInWhileDraggedAndOutAfterAPause) {
   bar->InitScrollBar(4, 8);
   auto* mesh = bar->center->GetComponent<engine::MeshRenderer>();
-  EXPECT_EQ(mesh->color().a, 0);
+  EXPECT_EQ(mesh->DrawColor().a, 0);
+  EXPECT_EQ(mesh->sharedMaterial()->name, "autoScrollMat");
+  EXPECT_EQ(bar->top->GetComponent<engine::MeshRenderer>()->sharedMaterial(), mesh->sharedMaterial());
   bar->AnimateShow();
   t.RunFor(0.1);
   EXPECT_NEAR(bar->matColor.a, 0.25f, 0.01f);
   t.RunFor(0.12);
   EXPECT_FLOAT_EQ(bar->matColor.a, 0.5f);
-  EXPECT_FLOAT_EQ(mesh->color().a, 0.5f);
+  EXPECT_FLOAT_EQ(mesh->DrawColor().a, 0.5f);
   bar->AnimateHide();
   t.RunFor(0.34);
   EXPECT_FLOAT_EQ(bar->matColor.a, 0.5f) << "still waiting";

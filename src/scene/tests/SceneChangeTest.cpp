@@ -117,6 +117,21 @@ TEST_F(SceneChangeTest, HistoryKeepsTheTenNewestAndBackWalksThemNewestFirst) {
   EXPECT_THAT(Scene::History(), ElementsAre("C")) << "the next change records again";
 }
 
+TEST_F(SceneChangeTest, GoingBackDoesNotMarkAChangeButItsEnterClearsTheMark) {
+  EnterFirst("A");
+  Scene::ChangeTo("B");
+  t.RunFrames(2);
+  Scene::SetSceneChangeTime(1);
+  ASSERT_FALSE(Scene::IsSceneChanging());
+  ASSERT_TRUE(Scene::Back());
+  t.RunFor(0.25);
+  EXPECT_FALSE(Scene::IsSceneChanging()) << "in the middle of the out-half";
+  Scene::SetIsSceneChanging(true);
+  t.RunFor(1.5);
+  EXPECT_EQ(Scene::CurrentScene(), members.at("A"));
+  EXPECT_FALSE(Scene::IsSceneChanging());
+}
+
 TEST_F(SceneChangeTest, BackOnAnEmptyHistoryDoesNothing) {
   EnterFirst("A");
   EXPECT_FALSE(Scene::Back());

@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/SceneManager.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/backend/HeadlessRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "src/scene/IDirector.h"
 #include "src/scene/ObjectExtension.h"
 #include "src/scene/SceneGraph.h"
@@ -128,6 +134,73 @@ TEST_F(MessageTest, LookupsFindHandlersCamerasAndBounds) {
   EXPECT_FLOAT_EQ(b.size.y, 1.0f);
   EXPECT_FLOAT_EQ(b.center.x, 2.0f) << "centre relative to the object";
   EXPECT_FLOAT_EQ(b.center.y, 0.0f);
+}
+
+// The bounds take in whatever an object draws, not only its sprites: the tutorial masks
+// frame texts and meshes as well.
+TEST_F(MessageTest, BoundsTakeInEveryKindOfRenderer) {
+  engine::SpriteLibrary::Current().AddCollection("b", R"({"pixelsPerUnit": 1, "sprites": {"sq": {"size": [2, 2], "layers": []}}})");
+  const struct {
+    const char* kind;
+    std::function<void(engine::Object*)> add;
+    engine::Vec2 lo, hi;  // world box with the object at the origin
+  } cases[] = {
+      {"sprite at its own size", [](engine::Object* o) {
+         o->transform().SetPosition({5, 0, 0});
+         o->AddComponent<engine::SpriteRenderer>()->SetSprite("b", "sq");
+       }, {0, -1}, {6, 1}},
+      {"mesh", [](engine::Object* o) {
+         o->transform().SetPosition({1, 0, 0});
+         auto* m = o->AddComponent<engine::MeshRenderer>();
+         m->vertices = {{0, 0, 0}, {3, 0, 0}, {0, -2, 0}};
+         m->triangles = {0, 1, 2};
+       }, {0, -2}, {4, 0}},
+      {"text", [](engine::Object* o) {
+         o->transform().SetPosition({0, 3, 0});
+         auto* t = o->AddComponent<engine::TextMesh>();
+         t->text = "ab";
+         t->size = 1;
+       }, {-0.55f, 0}, {0.55f, 3.5f}},
+      {"particles", [](engine::Object* o) {
+         o->transform().SetPosition({0, -4, 0});
+         auto* e = o->AddComponent<engine::ParticleEmitter>();
+         e->startSpeed = 0;
+         e->startSize = 1;
+         e->emissionRate = 0;
+         e->burstCount = 1;
+         e->gravity = {0, 0, 0};
+         e->Play();
+       }, {-0.5f, -4.5f}, {0.5f, 0}},
+  };
+  for (const auto& c : cases) {
+    auto* probe = engine::Object::Create(std::string("probe ") + c.kind);
+    c.add(engine::Object::Create("drawn", probe));
+    scene::Bounds b = Scene::GetBound(probe);
+    EXPECT_NEAR(b.min().x, c.lo.x, 1e-4) << c.kind;
+    EXPECT_NEAR(b.min().y, c.lo.y, 1e-4) << c.kind;
+    EXPECT_NEAR(b.max().x, c.hi.x, 1e-4) << c.kind;
+    EXPECT_NEAR(b.max().y, c.hi.y, 1e-4) << c.kind;
+    EXPECT_EQ(Scene::GetRenderBound(probe).size.x, b.size.x) << c.kind;
+    engine::Object::Destroy(probe);
+    t.Step();
+  }
+}
+
+TEST_F(MessageTest, FastBlurIsRefusedOnlyToAdrenoChips) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Adreno (TM) 640", false}, {"qualcomm ADRENO 730", false}, {"Mali-G78", true}, {"software", true}, {"", true}};
+  for (auto [device, fast] : cases) {
+    engine::SystemInfo::SetGraphicsDeviceName(device);
+    EXPECT_EQ(Scene::SupportsFastBlur(), fast) << device;
+  }
+}
+
+TEST(FastBlurTest, TheBackEndReportsItsRenderer) {
+  engine::test::TestApp t;
+  EXPECT_EQ(engine::SystemInfo::graphicsDeviceName(), "");
+  engine::HeadlessRenderer renderer(t.app());
+  EXPECT_EQ(engine::SystemInfo::graphicsDeviceName(), "software");
+  EXPECT_TRUE(Scene::SupportsFastBlur());
 }
 
 TEST_F(MessageTest, EveryDiscoveryRaisesThePopupBaseDepthAgain) {

@@ -169,13 +169,14 @@ TEST_F(BackKeyTest, IsIgnoredWhileLockedAndTheWaitKeepsCounting) {
   EXPECT_EQ(Escapes("A"), 1) << "the quiet second had already passed";
 }
 
-TEST_F(BackKeyTest, IsIgnoredOffAndroidOutsideTheEditorAndWhenDetached) {
+TEST_F(BackKeyTest, ReachesAndroidTheEditorAndTheDesktopWindowOnlyWhileAttached) {
   const struct {
     engine::RuntimePlatform platform;
     bool attached;
     int expected;
   } cases[] = {
-      {engine::RuntimePlatform::LinuxPlayer, true, 0},
+      {engine::RuntimePlatform::LinuxPlayer, true, 1},
+      {engine::RuntimePlatform::WindowsPlayer, true, 1},
       {engine::RuntimePlatform::IPhonePlayer, true, 0},
       {engine::RuntimePlatform::LinuxEditor, true, 1},
       {engine::RuntimePlatform::Android, false, 0},

@@ -27,6 +27,24 @@ void ExpectNear(Vec3 a, Vec3 b) {
   EXPECT_NEAR(a.z, b.z, 1e-5f);
 }
 
+// A 72 x 128 screen drawn headless, with a scene camera whose background is red.
+struct RedScreen {
+  static engine::test::TestAppOptions Small() {
+    engine::test::TestAppOptions small;
+    small.screenWidth = 72;
+    small.screenHeight = 128;
+    return small;
+  }
+  engine::test::TestApp t{Small()};
+  bool freshRunner = (foundation::TaskRunner::Destroy(), true);
+  engine::Camera* cam = [] {
+    auto* c = Object::Create("sceneCam")->AddComponent<engine::Camera>();
+    c->backgroundColor = Color(1, 0, 0, 1);
+    return c;
+  }();
+  engine::HeadlessRenderer renderer{t.app()};
+};
+
 TEST(SpotMeshTest, FansAroundTheCentreClockwiseFromStraightUp) {
   struct Case {
     SpotMesh mesh;
@@ -176,14 +194,9 @@ TEST(GUISceneFaderTest, CoversTheWholeScreenAboveEverythingWhileNotClear) {
 }
 
 TEST(GUISceneFaderTest, TheCoverIsDrawnOverTheScenesCameras) {
-  engine::test::TestAppOptions small;
-  small.screenWidth = 72;
-  small.screenHeight = 128;
-  engine::test::TestApp t(small);
-  foundation::TaskRunner::Destroy();
-  auto* cam = Object::Create("sceneCam")->AddComponent<engine::Camera>();
-  cam->backgroundColor = Color(1, 0, 0, 1);
-  engine::HeadlessRenderer renderer(t.app());
+  RedScreen screen;
+  auto& t = screen.t;
+  auto& renderer = screen.renderer;
   ASSERT_TRUE(renderer.ok());
   GUISceneFader* fader = GUISceneFader::Instance();
   struct Case {
@@ -232,6 +245,33 @@ TEST(GUISceneSpotlightTest, ClosingShrinksTheHoleAndOpeningPutsTheCoverAway) {
   f.t.RunFor(0.4);
   EXPECT_FALSE(light->activeSelf());
   EXPECT_EQ(GUISceneSpotlight::spot()->transform().localScale(), Vec3::zero());
+}
+
+// The cover is drawn with its hole cut out, so the scene shows through it on screen.
+TEST(GUISceneSpotlightTest, TheSceneShowsThroughTheHoleAndTheCoverHidesTheRest) {
+  RedScreen screen;
+  auto& t = screen.t;
+  auto& renderer = screen.renderer;
+  GUISceneSpotlight::RegisterDefaultContent();
+  ASSERT_TRUE(renderer.ok());
+  for (const char* mode : {"Spotlight", "StarSpotlight", "HexagonSpotlight", "Custom"}) {
+    SCOPED_TRACE(mode);
+    GUISceneSpotlight::Show(0, mode);
+    t.RunFrames(2);
+    engine::Image closed = renderer.Capture();
+    // A closed custom hole keeps its picture's own size (half a unit here).
+    const bool custom = std::string(mode) == "Custom";
+    EXPECT_EQ(closed.At(36, 64), custom ? 0xFFFF0000u : 0xFF000000u) << "closed: the cover hides the middle";
+    EXPECT_EQ(closed.At(36, 50), 0xFF000000u);
+    GUISceneSpotlight::Hide(1, mode);
+    t.RunFor(0.3);
+    engine::Image opening = renderer.Capture();
+    EXPECT_EQ(opening.At(36, 64), 0xFFFF0000u) << "the scene shows through the growing hole";
+    EXPECT_EQ(opening.At(1, 1), 0xFF000000u) << "the corners are still covered";
+    EXPECT_EQ(opening.At(70, 126), 0xFF000000u);
+    t.RunFor(1);
+    EXPECT_EQ(renderer.Capture().At(1, 1), 0xFFFF0000u) << "opened, the cover is away";
+  }
 }
 
 TEST(GUISceneSpotlightTest, TheHexagonTurnStaysForLaterShapes) {

@@ -21,9 +21,10 @@ namespace {
 constexpr float kBarMillimetres = 0.5f;
 
 // A cube seen down the view axis: a unit square around the object's origin.
-Object* MakeCube(const char* name, Object* parent) {
+Object* MakeCube(const char* name, Object* parent, const std::shared_ptr<engine::Material>& look) {
   Object* o = Object::Create(name, parent);
   auto* mesh = o->AddComponent<engine::MeshRenderer>();
+  mesh->SetSharedMaterial(look);
   mesh->vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
   mesh->triangles = {0, 1, 2, 0, 2, 3};
   return o;
@@ -35,7 +36,14 @@ void UIScrollbarExt::Install() {
       [](Object* bar) -> engine::ui::UIScrollbar* { return bar->AddComponent<UIScrollbarExt>(); });
 }
 
-void UIScrollbarExt::Awake() { SetColor({0, 0, 0, 0}); }
+void UIScrollbarExt::Awake() {
+  mat = engine::Material::Load(kMaterialName);
+  if (!mat) {  // logged: the bar still works with a plain look of its own
+    mat = std::make_shared<engine::Material>();
+    mat->name = kMaterialName;
+  }
+  SetColor({0, 0, 0, 0});
+}
 
 engine::Camera* UIScrollbarExt::BarCamera() const {
   if (engine::Camera* cam = SvcModule::Core::ObjectExtension::FindCameraForObject(gameObject())) return cam;
@@ -53,13 +61,7 @@ float UIScrollbarExt::SCROLLBAR_WIDTH() {
 
 void UIScrollbarExt::SetColor(engine::Color c) {
   matColor = c;
-  PaintCubes();
-}
-
-void UIScrollbarExt::PaintCubes() {
-  for (auto* cube : {center.get(), top.get(), bot.get()})
-    if (cube)
-      if (auto* mesh = cube->GetComponent<engine::MeshRenderer>()) mesh->SetColor(matColor);
+  if (mat) mat->color = c;
 }
 
 float UIScrollbarExt::HalfHeight(const Object* cube) {
@@ -88,10 +90,10 @@ void UIScrollbarExt::CreateThumb() {
   thumb = thumbObject;
   Object* pivotObject = Object::Create("Pivot", thumbObject);
   pivot = pivotObject;
-  center = MakeCube("Center", pivotObject);
-  top = MakeCube("Top", pivotObject);
-  bot = MakeCube("Bot", pivotObject);
   SetColor({0, 0, 0, 0});
+  center = MakeCube("Center", pivotObject, mat);
+  top = MakeCube("Top", pivotObject, mat);
+  bot = MakeCube("Bot", pivotObject, mat);
   UpdateScrollBarAppearance();
 }
 

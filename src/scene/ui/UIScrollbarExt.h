@@ -3,10 +3,12 @@
 // from three cubes (a middle and two end caps), sits at the right edge of the camera
 // view, fades in while the user swipes and out when the content comes to rest, and
 // squashes its thumb while the content is pulled past either end.
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/ui/IAutoScrollBar.h"
 #include "engine/ui/UIScrollbar.h"
 
@@ -24,6 +26,7 @@ class UIScrollbarExt : public engine::ui::UIScrollbar, public engine::ui::IAutoS
   static void Install();
 
   engine::Color matColor{0, 0, 0, 0};
+  std::shared_ptr<engine::Material> mat;  // the cubes' shared look, from the "autoScrollMat" resource
   engine::Ref<engine::Object> pivot, center, top, bot;
   float rightOffsetX = 0;
   float pivotPosY = 0;
@@ -38,7 +41,7 @@ class UIScrollbarExt : public engine::ui::UIScrollbar, public engine::ui::IAutoS
   void AnimateHide() override;
   void UpdateThumbsPosition();
 
-  // The tinted colour, readable and settable like a renderer's: what the fades tween.
+  // The material's colour, readable and settable like a renderer's: what the fades tween.
   engine::Color color() const { return matColor; }
   void SetColor(engine::Color c);
 
@@ -55,7 +58,6 @@ class UIScrollbarExt : public engine::ui::UIScrollbar, public engine::ui::IAutoS
   // Half the world height of a cube (a unit square under its transform).
   static float HalfHeight(const engine::Object* cube);
   void PlaceCaps(float halfLength);
-  void PaintCubes();
 
   float _SCROLLBAR_WIDTH = 0;
   bool _pulled = false;

@@ -15,6 +15,7 @@
 #include "src/game/autoplay/ScriptedPlayer.h"
 #include "src/game/autoplay/ShellForPlay.h"
 #include "src/game/scenes/Root.h"
+#include "src/scene/Scene.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,9 @@ class BoardClipTest : public ::testing::Test {
     shell = BuildShellForPlay();
     ASSERT_NE(shell, nullptr);
     t.RunFrames(2);
-    ASSERT_TRUE(t.RunUntil([&] { return !Ctrl().touchBlocker; }, 10));
+    // The first taps wait, as a player's do, for the board to open and the scene's
+    // entrance to end (the screen is locked through it).
+    ASSERT_TRUE(t.RunUntil([&] { return !Ctrl().touchBlocker && !scene::Scene::IsLocked(); }, 10));
   }
   void TearDown() override { foundation::DataContainer<Data::Root>::ResetForTesting(); }
 

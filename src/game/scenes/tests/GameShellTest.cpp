@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/core/Object.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/TestApp.h"
 #include "src/board/core/Coordinate.h"
@@ -16,6 +18,7 @@
 #include "src/game/autoplay/ScriptedPlayer.h"
 #include "src/game/scenes/Root.h"
 #include "src/platform/Platform.h"
+#include "src/scene/Scene.h"
 
 namespace game {
 namespace {
@@ -123,6 +126,28 @@ TEST_F(GameShellTest, EveryShippedLevelEndsWhenPlayed) {
   }
   std::printf("%s", report.c_str());
   EXPECT_GT(won, 0) << report;
+}
+
+
+// The first start on a Korean device: the shell enters the play scene through the
+// director and its texts come from the game's table in Korean.
+TEST(GameShellStartTest, AKoreanDeviceEntersThePlaySceneInKorean) {
+  engine::test::TestApp t;
+  engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
+  board::ViewTemplates::Register();
+  board::OutlineTemplates::Register();
+  board::EffectTemplates::Register();
+  Root::SetPostfix("MASTER");
+  GameShell::BuildPlayScene();
+  GameShell* shell = engine::Object::Find("PlayScene")->GetComponent<GameShell>();
+  t.RunFrames(2);
+  EXPECT_EQ(engine::Prefs::GetString("SET_LANGUAGE"), "KR");
+  EXPECT_EQ(scene::Scene::CurrentScene(), shell->gameObject());
+  EXPECT_TRUE(scene::Scene::EnableAndroidEscapeEvent());
+  EXPECT_EQ(shell->title->text, "레벨 1");
+  EXPECT_TRUE(shell->play->puzzleCtrl->grid) << "the level started on entering";
+  EXPECT_FALSE(t.log().Contains("no level was chosen"));
+  foundation::DataContainer<Data::Root>::ResetForTesting();
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestApp.h"
+#include "engine/core/UnhandledError.h"
 #include "src/analytics/AnalyticsHelper.h"
+#include "src/analytics/CrashlyticsInitializer.h"
+#include "src/analytics/actionevent/ActionEventManager.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/PlatformServices.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
@@ -51,6 +54,7 @@ TEST(RuntimeGeneratedInitializerTest, StartUpInstallsTheLoggingInitializerAndThe
   scene::AdGate::Unbind();
   platform::AnalyticsServices::Unbind();
   platform::Profile::ResetForTesting();
+  analytics::CrashlyticsInitializer::Shutdown();
 
   // Outside the consent region nothing blocks forwarding.
   std::vector<std::string> got;
@@ -74,6 +78,10 @@ TEST(RuntimeGeneratedInitializerTest, TheSixModuleContextsComeUpInOrderAndTheSea
                                              "platform.HelpDeskManager", "store.AdManager", "account.SocialPlatformInstance"}));
   EXPECT_NE(engine::Object::Find(platform::ApplicationEventHelper::kObjectName), nullptr);
   EXPECT_EQ(engine::Prefs::GetString("publishertransfer_before_publisher_key", ""), "ninefold");
+  // The analytics sender is registered, the nineteen counters too, and uncaught errors are heard.
+  EXPECT_EQ(analytics::AnalyticsHelper::SenderCount(), 1);
+  EXPECT_EQ(analytics::ActionEventManager::AllActionEvents().size(), 19u);
+  EXPECT_TRUE(engine::UnhandledError::HasHandlers());
 
   // Before the chain nothing has started: no ad manager, so the kit sees none.
   EXPECT_EQ(scene::AdGate::Ads(), nullptr);
@@ -96,6 +104,7 @@ TEST(RuntimeGeneratedInitializerTest, TheSixModuleContextsComeUpInOrderAndTheSea
   scene::AdGate::Unbind();
   platform::AnalyticsServices::Unbind();
   foundation::PlatformServices::Unbind();
+  analytics::CrashlyticsInitializer::Shutdown();
   Debugger::ResetForTesting();
 }
 

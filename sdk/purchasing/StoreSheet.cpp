@@ -1,0 +1,121 @@
+#include "sdk/purchasing/StoreSheet.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/App.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/UIItem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+
+namespace sdk::purchasing {
+namespace {
+
+// Far from anything a game camera looks at, so only the sheet's own camera sees it.
+constexpr float kFarX = 100000;
+constexpr float kBuyX = 1.9f, kCancelX = -1.9f, kButtonY = -2.2f;
+
+class StoreSheetView : public engine::Component {
+ public:
+  std::function<void(bool)> onAnswer;
+  engine::Ref<engine::Camera> cam;
+
+  void Answer(bool bought) {
+    auto answer = std::exchange(onAnswer, nullptr);
+    engine::Object::Destroy(gameObject());
+    if (answer) answer(bought);
+  }
+};
+
+engine::Ref<StoreSheetView>& Current() {
+  static engine::Ref<StoreSheetView> view;
+  return view;
+}
+
+engine::Object* Quad(engine::Object* parent, const std::string& name, engine::Vec3 at, engine::Vec2 size, engine::Color color) {
+  engine::Object* o = engine::Object::Create(name, parent);
+  o->transform().SetLocalPosition(at);
+  auto* mesh = o->AddComponent<engine::MeshRenderer>();
+  const float w = size.x / 2, h = size.y / 2;
+  mesh->vertices = {{-w, -h, 0}, {w, -h, 0}, {w, h, 0}, {-w, h, 0}};
+  mesh->colors.assign(4, color);
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  return o;
+}
+
+engine::TextMesh* Text(engine::Object* parent, const std::string& text, engine::Vec3 at, float size, bool bold,
+                       engine::Color color) {
+  engine::Object* o = engine::Object::Create("Text", parent);
+  o->transform().SetLocalPosition(at);
+  auto* t = o->AddComponent<engine::TextMesh>();
+  t->text = text;
+  t->font = bold ? "Sans Bold" : "Sans";
+  t->size = size;
+  t->SetColor(color);
+  return t;
+}
+
+void Button(engine::Object* parent, StoreSheetView* view, const std::string& label, float x, engine::Color color, bool buy) {
+  engine::Object* b = Quad(parent, label, {x, kButtonY, -0.2f}, {3.2f, 1.1f}, color);
+  Text(b, label, {0, 0, -0.1f}, 0.5f, true, engine::Color::white());
+  b->AddComponent<engine::BoxCollider>()->size = {3.2f, 1.1f, 0.2f};
+  engine::Ref<StoreSheetView> ref(view);
+  b->AddComponent<engine::UIItem>()->OnClick.Add([ref, buy] {
+    if (StoreSheetView* v = ref.get()) v->Answer(buy);
+  });
+}
+
+}  // namespace
+
+void StoreSheet::Show(const Product& product, std::function<void(bool)> onAnswer) {
+  if (StoreSheetView* old = Current().get()) old->Answer(false);
+  if (!engine::App::TryCurrent()) {
+    if (onAnswer) onAnswer(false);
+    return;
+  }
+  const engine::Color ink{0.23f, 0.17f, 0.31f, 1};
+  engine::Object* root = engine::Object::Create(kObjectName);
+  engine::Object::DontDestroyOnLoad(root);
+  root->transform().SetPosition({kFarX, 0, 0});
+  auto* view = root->AddComponent<StoreSheetView>();
+  view->onAnswer = std::move(onAnswer);
+
+  engine::Object* camObj = engine::Object::Create("Camera", root);
+  camObj->transform().SetLocalPosition({0, 0, -10});
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->orthographicSize = 8;
+  cam->depth = 1000;
+  cam->clearColor = false;
+  view->cam = cam;
+
+  // The curtain takes every tap that misses the buttons.
+  engine::Object* curtain = Quad(root, "Curtain", {0, 0, 1}, {60, 60}, {0, 0, 0, 0.6f});
+  curtain->AddComponent<engine::BoxCollider>()->size = {60, 60, 0.2f};
+
+  engine::Object* panel = Quad(root, "Panel", {0, 0, 0}, {8.2f, 7.4f}, {0.99f, 0.97f, 1, 1});
+  Quad(panel, "Header", {0, 3.0f, -0.1f}, {8.2f, 1.4f}, {0.61f, 0.5f, 0.83f, 1});
+  Text(panel, "Pretend store", {0, 3.0f, -0.2f}, 0.6f, true, engine::Color::white());
+  const std::string title = product.metadata.localizedTitle.empty() ? product.definition.id : product.metadata.localizedTitle;
+  Text(panel, title, {0, 1.6f, -0.2f}, 0.55f, true, ink);
+  Text(panel, product.metadata.localizedPriceString, {0, 0.65f, -0.2f}, 0.7f, true, ink);
+  engine::TextMesh* note = Text(panel, kNothingCharged, {0, -0.55f, -0.2f}, 0.36f, false, ink);
+  note->wrapWidth = 7.2f;
+  Button(panel, view, "Cancel", kCancelX, {0.54f, 0.5f, 0.63f, 1}, false);
+  Button(panel, view, "Buy", kBuyX, {0.21f, 0.78f, 0.4f, 1}, true);
+  Current() = engine::Ref<StoreSheetView>(view);
+}
+
+bool StoreSheet::IsShown() { return Current().get() != nullptr && Current()->onAnswer != nullptr; }
+
+engine::Camera* StoreSheet::camera() {
+  StoreSheetView* v = Current().get();
+  return v ? v->cam.get() : nullptr;
+}
+
+engine::Vec3 StoreSheet::ButtonPoint(bool buy) { return {kFarX + (buy ? kBuyX : kCancelX), kButtonY, -0.2f}; }
+
+}  // namespace sdk::purchasing

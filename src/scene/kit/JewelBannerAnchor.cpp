@@ -1,0 +1,82 @@
+#include "src/scene/kit/JewelBannerAnchor.h"
+
+#include <cmath>
+
+#include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "src/foundation/core/Debugger.h"
+#include "src/scene/AdGate.h"
+#include "src/scene/TLTool.h"
+
+namespace scene {
+
+namespace {
+engine::Camera* MainCamera() {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) SvcPlatform::Diagnostics::Debugger::LogError("JewelBannerAnchor : no main camera; the anchors stay at 0");
+  return cam;
+}
+}  // namespace
+
+float JewelBannerAnchor::PixelsToWorld(float pixels) {
+  const engine::Camera* cam = engine::Camera::main();
+  const int screenHeight = engine::Screen::height();
+  if (!cam || screenHeight <= 0) return 0;
+  return pixels * (2 * cam->orthographicSize) / static_cast<float>(screenHeight);
+}
+
+void JewelBannerAnchor::Init() {
+  engine::Camera* cam = MainCamera();
+  if (!cam) return;
+  const engine::Rect view = cam->WorldRect();
+  totalpoint = {view.width, view.height};
+  bottomPositionY = GetBannerPositionY();
+  topPositionY = GetTopPositionY();
+}
+
+float JewelBannerAnchor::GetBannerPositionY() {
+  if (AdGate::PlayerIsRich() || AdGate::PlayerItemCount("adfree") > 0) return -std::fabs(totalpoint.y) / 2;
+  engine::Camera* cam = MainCamera();
+  if (!cam) return 0;
+  const float margin = TLTool::ConvertMillimeterToWorldLength(cam, 0);
+  const float banner = TLTool::ConvertPixelToWorldLength(cam, static_cast<float>(AdGate::BannerHeight()));
+  // The camera is centred on its position, so its view starts half a height below it.
+  const float base = -cam->WorldRect().height / 2;
+  bannerHeightToWorldPointY = margin + banner + cam->transform().position().y + base;
+  return bannerHeightToWorldPointY + PixelsToWorld(engine::Screen::safeArea().y);
+}
+
+float JewelBannerAnchor::GetTopPositionY() const {
+  const engine::Rect safe = engine::Screen::safeArea();
+  const float topInset = static_cast<float>(engine::Screen::height()) - (safe.height + safe.y);
+  return std::fabs(totalpoint.y) / 2 - PixelsToWorld(topInset);
+}
+
+void JewelBannerAnchor::SetTopPosition(engine::Object* top) const {
+  if (!top) return;
+  engine::Vec3 p = top->transform().localPosition();
+  top->transform().SetLocalPosition({p.x, topPositionY, p.z});
+}
+
+void JewelBannerAnchor::SetBottomPosition(engine::Object* bottom) const {
+  if (!bottom) return;
+  engine::Vec3 p = bottom->transform().localPosition();
+  bottom->transform().SetLocalPosition({p.x, bottomPositionY, p.z});
+}
+
+engine::Vec2 JewelBannerAnchor::GetScreenSize() {
+  const engine::Camera* cam = engine::Camera::main();
+  if (!cam) return {};
+  const engine::Rect view = cam->WorldRect();
+  return {view.width, view.y + view.height - GetBannerPositionY()};
+}
+
+float JewelBannerAnchor::GetWidgetInterval(const engine::Object* topMask, const engine::Object* bottomMask,
+                                           float originalwidgetInterval) {
+  if (!topMask || !bottomMask || !(originalwidgetInterval > 0)) return originalwidgetInterval;
+  const float d = std::fabs(topMask->transform().localPosition().y - 2) +
+                  std::fabs(bottomMask->transform().localPosition().y);
+  return d / (std::floor(d / originalwidgetInterval) + 1);
+}
+
+}  // namespace scene
