@@ -240,15 +240,37 @@ TEST_F(PagerTest, LevelPackagesPlaceTheirButtonsAndAskForEachLevel) {
   EXPECT_FALSE((*middle)[1]->activeSelf());
 }
 
+// A listener that hears pages but cannot fill levels.
+class PageOnlyListener : public engine::Component, public IScrollPage {
+ public:
+  void OnChangedPage(UIScrollPage*, Object*, int) override {}
+  void OnUpdatePage(UIScrollPage*, Object*, int) override {}
+};
+
 TEST_F(PagerTest, AStartWithoutItsPartsWarnsAndLeavesNoPages) {
-  engine::Camera* none = nullptr;
-  pagerObject = Object::Create("Pager");
-  pagerObject->AddComponent<engine::ui::UIScrollableArea>();
-  pager = pagerObject->AddComponent<UIScrollPage>();
-  pager->pageCamera = none;
-  t.Step();
-  EXPECT_TRUE(t.log().Contains("Can't find 'BoxCollider' component."));
-  EXPECT_TRUE(pager->pages().empty());
+  struct Case {
+    const char* warning;
+    bool area, collider, camera, levelMode;
+  };
+  const Case cases[] = {{"Can't find 'UIScrollableArea' component.", false, true, true, false},
+                        {"Can't find 'BoxCollider' component.", true, false, true, false},
+                        {"'Page Camera' must be set.", true, true, false, false},
+                        {"Event Listener must inherit 'IScrollLevel'", true, true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    t.log().Clear();
+    Object* o = Object::Create("Pager");
+    if (c.area) o->AddComponent<engine::ui::UIScrollableArea>();
+    if (c.collider) o->AddComponent<engine::BoxCollider>();
+    auto* p = o->AddComponent<UIScrollPage>();
+    if (c.camera) p->pageCamera = cam;
+    p->useLevelPackage = c.levelMode;
+    p->eventListener = Object::Create("Listener")->AddComponent<PageOnlyListener>()->gameObject();
+    p->designInEditor = false;
+    t.Step();
+    EXPECT_TRUE(t.log().Contains(c.warning));
+    EXPECT_TRUE(p->pages().empty());
+  }
 }
 
 TEST_F(PagerTest, ASwipeOfTheFingerPagesThroughTheArea) {

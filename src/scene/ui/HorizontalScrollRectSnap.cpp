@@ -41,13 +41,10 @@ RectTransform* HorizontalScrollRectSnap::ownRect() { return RectTransform::Of(ga
 IScrollRectSnap* HorizontalScrollRectSnap::listener() {
   if (!_listenerLooked) {
     _listenerLooked = true;
-    if (Object* o = _eventListener.get())
-      for (auto& c : o->components())
-        if (auto* l = dynamic_cast<IScrollRectSnap*>(c.get())) {
-          _listener = l;
-          _listenerComponent = c.get();
-          break;
-        }
+    if (Object* o = _eventListener.get()) {
+      _listener = o->GetComponent<IScrollRectSnap>();
+      _listenerComponent = dynamic_cast<engine::Component*>(_listener);
+    }
   }
   return _listenerComponent ? _listener : nullptr;
 }

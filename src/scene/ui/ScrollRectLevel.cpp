@@ -36,13 +36,10 @@ IScrollRectLevel* ScrollRectLevel::listener() {
     _listenerLooked = true;
     _listener = nullptr;
     _listenerComponent = nullptr;
-    if (Object* o = _eventListener.get())
-      for (auto& c : o->components())
-        if (auto* l = dynamic_cast<IScrollRectLevel*>(c.get())) {
-          _listener = l;
-          _listenerComponent = c.get();
-          break;
-        }
+    if (Object* o = _eventListener.get()) {
+      _listener = o->GetComponent<IScrollRectLevel>();
+      _listenerComponent = dynamic_cast<engine::Component*>(_listener);
+    }
   }
   return _listenerComponent ? _listener : nullptr;
 }

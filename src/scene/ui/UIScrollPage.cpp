@@ -43,28 +43,17 @@ void UIScrollPage::Start() {
   }
   if (Object* o = eventListener.get()) {
     if (useLevelPackage) {
-      for (auto& c : o->components())
-        if (auto* l = dynamic_cast<IScrollLevel*>(c.get())) {
-          levelListener_ = l;
-          listener_ = dynamic_cast<IScrollPage*>(c.get());
-          listenerComponent_ = c.get();
-          break;
-        }
-      if (!levelListener_ || !listener_) {
+      levelListener_ = o->GetComponent<IScrollLevel>();
+      listener_ = dynamic_cast<IScrollPage*>(levelListener_);
+      if (!listener_) {
         levelListener_ = nullptr;
-        listener_ = nullptr;
-        listenerComponent_ = nullptr;
         Console::LogWarning("Event Listener must inherit 'IScrollLevel'");
         return;
       }
     } else {
-      for (auto& c : o->components())
-        if (auto* l = dynamic_cast<IScrollPage*>(c.get())) {
-          listener_ = l;
-          listenerComponent_ = c.get();
-          break;
-        }
+      listener_ = o->GetComponent<IScrollPage>();
     }
+    listenerComponent_ = dynamic_cast<engine::Component*>(listener_);
   }
   area_ = area;
   collider_ = collider;
