@@ -11,6 +11,7 @@
 #include "engine/input/UIItem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Templates.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/TestApp.h"
@@ -194,6 +195,36 @@ TEST_F(PagerTest, OnePageSettlesBackAndNoPagesKeepTheIndexAtZero) {
   EXPECT_EQ(pager->PageIndex(), 0);
   EXPECT_TRUE(listener->calls.empty()) << "nothing announced, no page read";
   EXPECT_EQ(PageNames(), (std::vector<std::string>{"Page-1 (hidden)", "Page0 (hidden)", "Page1 (hidden)"}));
+}
+
+TEST_F(PagerTest, DesignedPagesAreLaidOutAndOnlyTheCurrentOneAndItsNeighboursShown) {
+  std::vector<Object*> made;
+  Build([&](UIScrollPage& p) {
+    p.designInEditor = true;
+    for (int i = 0; i < 4; ++i) {
+      Object* page = Object::Create("Designed", area->contentContainer.get());
+      auto* back = page->AddComponent<engine::SpriteRenderer>();
+      back->SetSprite("ui", "panel");
+      back->size = {6, 3};
+      made.push_back(page);
+      p.customPages.emplace_back(page);
+    }
+    p.activePageIcon = "test/ActiveIcon";
+    p.deactivePageIcon = "test/Icon";
+    p.pageIconAlign = PAGE_ICON_ALIGN::BOTTOM;
+  });
+  EXPECT_EQ(pager->PageCount(), 4);
+  EXPECT_EQ(made[2]->name(), "Page2");
+  EXPECT_FLOAT_EQ(made[2]->transform().localPosition().x, 7.2f * 2);
+  EXPECT_FLOAT_EQ(pager->iconsParent()->transform().localPosition().y, -(1 + 1.5f)) << "margin and half the page";
+  pager->ChangePage(2, false, 0);
+  std::vector<bool> shown;
+  for (Object* page : made) shown.push_back(page->activeSelf());
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, true, true}));
+  EXPECT_EQ(listener->calls.back(), "changed 2 Page2");
+  pager->SetPageCount(6);  // more pages than designed: made from the (empty) template
+  EXPECT_EQ(pager->designPages().size(), 6u);
+  EXPECT_EQ(pager->designPages()[5]->name(), "Page5");
 }
 
 TEST_F(PagerTest, IconsSitCentredWithTheActiveOneAtTheCurrentPage) {

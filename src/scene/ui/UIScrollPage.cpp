@@ -9,7 +9,8 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/UIItem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RendererBounds.h"
 #include "engine/resources/Templates.h"
 #include "engine/tween/TweenFactories.h"
 #include "engine/ui/UIScrollableArea.h"
@@ -230,8 +231,9 @@ void UIScrollPage::UpdatePage(Object* page, int index) {
 
 float UIScrollPage::IconDistance() {
   Object* page = pageIndex_ < static_cast<int>(designPages_.size()) ? designPages_[pageIndex_].get() : nullptr;
-  if (auto* sprite = page ? page->GetComponent<engine::SpriteRenderer>() : nullptr; sprite && sprite->size.y > 0)
-    return iconMargin + sprite->size.y * page->transform().lossyScale().y * 0.5f;
+  engine::WorldBox bounds;
+  if (auto* r = page ? page->GetComponent<engine::Renderer>() : nullptr; r && engine::RendererWorldBounds(*r, bounds))
+    return iconMargin + (bounds.max.y - bounds.min.y) * 0.5f;
   if (useLevelPackage) {
     float h = static_cast<float>(packageHeight);
     return iconMargin + (levelSize.y * h + packageMargin.y * (h - 1)) * 0.5f;
