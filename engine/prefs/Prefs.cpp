@@ -1,6 +1,7 @@
 #include "engine/prefs/Prefs.h"
 
 #include "engine/core/Console.h"
+#include "engine/prefs/ProtectedPrefs.h"
 
 namespace engine {
 
@@ -43,19 +44,26 @@ bool Prefs::HasKey(const std::string& key) { return Svc().values().count(key) !=
 void Prefs::DeleteKey(const std::string& key) {
   if (Svc().values().erase(key)) Svc().dirty = true;
 }
+// Erasing the stored settings erases the protected ones with them: nothing of an
+// earlier account may outlive the erase.
 void Prefs::DeleteAll() {
   Svc().values().clear();
   Svc().dirty = true;
+  ProtectedPrefs::DeleteAll();
 }
 
 bool Prefs::Save() {
   auto& svc = Svc();
+  bool ok = true;
   if (!svc.store()->Commit(svc.values())) {
     Console::LogError("Prefs.Save: the settings store refused the save; the previous save is kept");
-    return false;
+    ok = false;
+  } else {
+    svc.dirty = false;
   }
-  svc.dirty = false;
-  return true;
+  auto* protectedValues = App::Current().FindService<ProtectedPrefsService>();
+  if (protectedValues && protectedValues->dirty && !ProtectedPrefs::Save()) ok = false;
+  return ok;
 }
 
 }  // namespace engine

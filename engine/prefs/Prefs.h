@@ -63,8 +63,10 @@ class Prefs {
   static void SetString(const std::string& key, const std::string& value);
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
+  // Also erases the protected values (ProtectedPrefs).
   static void DeleteAll();
-  // Commits every value to the store; false (and logged) when the store refused.
+  // Commits every value to the store, and the protected values to theirs when they
+  // changed; false (and logged) when a store refused.
   static bool Save();
 };
 
