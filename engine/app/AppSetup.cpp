@@ -10,6 +10,7 @@
 #include "engine/input/InputService.h"
 #include "engine/prefs/EncryptedFileStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/ProtectedPrefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/task/TaskService.h"

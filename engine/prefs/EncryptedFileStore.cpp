@@ -66,27 +66,54 @@ bool GetText(const std::string& in, size_t& pos, std::string& text) {
   return true;
 }
 
-std::string Encode(const ProtectedMap& values) {
+// Value kinds as stored; the numbers are part of the file format.
+enum Kind : char { kInt = 0, kFloat = 1, kString = 2 };
+
+std::string Encode(const PrefMap& values) {
   std::string out;
   PutU32(out, static_cast<uint32_t>(values.size()));
   for (const auto& [key, value] : values) {
     PutU32(out, static_cast<uint32_t>(key.size()));
     out += key;
-    PutU32(out, static_cast<uint32_t>(value.size()));
-    out += value;
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+      out.push_back(kInt);
+      PutU32(out, static_cast<uint32_t>(*i));
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      uint32_t bits = 0;
+      std::memcpy(&bits, f, sizeof bits);
+      out.push_back(kFloat);
+      PutU32(out, bits);
+    } else {
+      const auto& text = std::get<std::string>(value);
+      out.push_back(kString);
+      PutU32(out, static_cast<uint32_t>(text.size()));
+      out += text;
+    }
   }
   return out;
 }
 
-std::optional<ProtectedMap> Decode(const std::string& in) {
+std::optional<PrefMap> Decode(const std::string& in) {
   size_t pos = 0;
   uint32_t count = 0;
   if (!GetU32(in, pos, count)) return std::nullopt;
-  ProtectedMap out;
+  PrefMap out;
   for (uint32_t i = 0; i < count; ++i) {
-    std::string key, value;
-    if (!GetText(in, pos, key) || !GetText(in, pos, value)) return std::nullopt;
-    out[std::move(key)] = std::move(value);
+    std::string key;
+    if (!GetText(in, pos, key) || pos >= in.size()) return std::nullopt;
+    const char kind = in[pos++];
+    uint32_t word = 0;
+    if (kind == kInt && GetU32(in, pos, word)) {
+      out[std::move(key)] = static_cast<int32_t>(word);
+    } else if (kind == kFloat && GetU32(in, pos, word)) {
+      float f = 0;
+      std::memcpy(&f, &word, sizeof f);
+      out[std::move(key)] = f;
+    } else if (std::string text; kind == kString && GetText(in, pos, text)) {
+      out[std::move(key)] = std::move(text);
+    } else {
+      return std::nullopt;
+    }
   }
   if (pos != in.size()) return std::nullopt;
   return out;
@@ -273,7 +300,7 @@ void EncryptedFileStore::MoveAside(const std::string& why) {
                     ", starting empty");
 }
 
-ProtectedMap EncryptedFileStore::Load() {
+PrefMap EncryptedFileStore::Load() {
   const fs::path folder = fs::path(dataPath_).parent_path();
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec))
@@ -302,7 +329,7 @@ ProtectedMap EncryptedFileStore::Load() {
   return *values;
 }
 
-bool EncryptedFileStore::Commit(const ProtectedMap& values) {
+bool EncryptedFileStore::Commit(const PrefMap& values) {
   std::string error;
   if (values.empty()) {
     // Nothing left to protect: the key goes with the values.

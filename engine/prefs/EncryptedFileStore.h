@@ -1,5 +1,5 @@
 #pragma once
-// Protected settings in one file, encrypted with AES-256-GCM under a key of this install
+// Stored settings in one file, encrypted with AES-256-GCM under a key of this install
 // that lives in a second, owner-only file beside it. Both files are owner-only; each
 // commit writes a whole new file and renames it over the old one, so a crash (even a kill)
 // mid-save leaves the previous save whole. Committing nothing removes both files, key
@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/prefs/ProtectedPrefs.h"
+#include "engine/prefs/Prefs.h"
 
 namespace engine {
 
-class EncryptedFileStore final : public ProtectedStore {
+class EncryptedFileStore final : public PrefsStore {
  public:
   static constexpr const char* kDataFile = "protected.bin";
   static constexpr const char* kKeyFile = "protected.key";
@@ -24,8 +24,8 @@ class EncryptedFileStore final : public ProtectedStore {
   EncryptedFileStore(const EncryptedFileStore&) = delete;
   EncryptedFileStore& operator=(const EncryptedFileStore&) = delete;
 
-  ProtectedMap Load() override;
-  bool Commit(const ProtectedMap& values) override;
+  PrefMap Load() override;
+  bool Commit(const PrefMap& values) override;
 
   const std::string& dataPath() const { return dataPath_; }
   const std::string& keyPath() const { return keyPath_; }

@@ -5,12 +5,20 @@
 
 namespace engine {
 
-PrefsService::PrefsService(App&) : store_(std::make_shared<MemoryPrefsStore>()) {}
-
-void PrefsService::SetStore(std::shared_ptr<PrefsStore> store) {
+void StoredValues::SetStore(std::shared_ptr<PrefsStore> store) {
   store_ = store ? std::move(store) : std::make_shared<MemoryPrefsStore>();
   values_ = store_->Load();
   dirty = false;
+}
+
+bool StoredValues::Commit(const char* what) {
+  if (!store_->Commit(values_)) {
+    // The values themselves never reach a log line.
+    Console::LogError(std::string(what) + ": the store refused the save; the previous save is kept");
+    return false;
+  }
+  dirty = false;
+  return true;
 }
 
 namespace {
@@ -53,14 +61,7 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
-  auto& svc = Svc();
-  bool ok = true;
-  if (!svc.store()->Commit(svc.values())) {
-    Console::LogError("Prefs.Save: the settings store refused the save; the previous save is kept");
-    ok = false;
-  } else {
-    svc.dirty = false;
-  }
+  bool ok = Svc().Commit("Prefs.Save");
   auto* protectedValues = App::Current().FindService<ProtectedPrefsService>();
   if (protectedValues && protectedValues->dirty && !ProtectedPrefs::Save()) ok = false;
   return ok;

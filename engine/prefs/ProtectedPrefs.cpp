@@ -1,17 +1,6 @@
 #include "engine/prefs/ProtectedPrefs.h"
 
-#include "engine/core/Console.h"
-
 namespace engine {
-
-ProtectedPrefsService::ProtectedPrefsService(App&) : store_(std::make_shared<MemoryProtectedStore>()) {}
-
-void ProtectedPrefsService::SetStore(std::shared_ptr<ProtectedStore> store) {
-  store_ = store ? std::move(store) : std::make_shared<MemoryProtectedStore>();
-  values_ = store_->Load();
-  dirty = false;
-}
-
 namespace {
 ProtectedPrefsService& Svc() { return App::Current().Service<ProtectedPrefsService>(); }
 }  // namespace
@@ -19,7 +8,8 @@ ProtectedPrefsService& Svc() { return App::Current().Service<ProtectedPrefsServi
 std::string ProtectedPrefs::GetString(const std::string& key, const std::string& defaultValue) {
   auto& values = Svc().values();
   auto it = values.find(key);
-  return it == values.end() ? defaultValue : it->second;
+  const std::string* text = it == values.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return text ? *text : defaultValue;
 }
 
 void ProtectedPrefs::SetString(const std::string& key, const std::string& value) {
@@ -38,15 +28,6 @@ void ProtectedPrefs::DeleteAll() {
   Svc().dirty = true;
 }
 
-bool ProtectedPrefs::Save() {
-  auto& svc = Svc();
-  if (!svc.store()->Commit(svc.values())) {
-    // The values themselves never reach a log line.
-    Console::LogError("ProtectedPrefs.Save: the protected store refused the save; the previous save is kept");
-    return false;
-  }
-  svc.dirty = false;
-  return true;
-}
+bool ProtectedPrefs::Save() { return Svc().Commit("ProtectedPrefs.Save"); }
 
 }  // namespace engine

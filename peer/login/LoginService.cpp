@@ -101,6 +101,10 @@ int LoginService::CredentialCount(const std::string& userId) {
 
 std::string LoginService::LinkedUserId(const std::string& socialType, const std::string& socialId) {
   std::lock_guard l(m_);
+  return LinkOwner(socialType, socialId);
+}
+
+std::string LoginService::LinkOwner(const std::string& socialType, const std::string& socialId) {
   auto rows = database().Query("SELECT user_id FROM login_links WHERE social_type = ? AND social_id = ?",
                                {socialType, socialId});
   return rows.empty() ? std::string() : Database::Text(rows[0][0]);
@@ -176,6 +180,16 @@ std::optional<LoginService::Proof> LoginService::Prove(Call& call, const nlohman
   return proof;
 }
 
+std::optional<LoginService::Admitted> LoginService::Admit(Call& call) {
+  auto userId = SessionUser(call);
+  if (!userId) return std::nullopt;
+  auto body = BodyOf(call);
+  if (!body) return std::nullopt;
+  auto proof = Prove(call, *body);
+  if (!proof) return std::nullopt;
+  return Admitted{*userId, std::move(*body), std::move(*proof)};
+}
+
 void LoginService::CreateId(Call& call) {
   const std::string userId = LoginSecrets::RandomHex(8);
   database().Exec("INSERT INTO login_accounts (user_id) VALUES (?)", {userId});
@@ -242,18 +256,13 @@ void LoginService::DeleteId(Call& call) {
 }
 
 void LoginService::GetSocialId(Call& call) {
-  if (!SessionUser(call)) return;
-  auto body = BodyOf(call);
-  if (!body) return;
-  auto proof = Prove(call, *body);
-  if (!proof) return;
-  auto rows = database().Query("SELECT user_id FROM login_links WHERE social_type = ? AND social_id = ?",
-                               {proof->socialType, proof->socialId});
-  if (rows.empty()) {
+  auto in = Admit(call);
+  if (!in) return;
+  const std::string linked = LinkOwner(in->proof.socialType, in->proof.socialId);
+  if (linked.empty()) {
     call.Json(200, Answer("not found", "the social account is linked to no account"));
     return;
   }
-  const std::string linked = Database::Text(rows[0][0]);
   Json out = Answer("success", "");
   out["userId"] = linked;
   out["password"] = NewCredential(linked);
@@ -261,40 +270,28 @@ void LoginService::GetSocialId(Call& call) {
 }
 
 void LoginService::LinkSocialId(Call& call) {
-  auto userId = SessionUser(call);
-  if (!userId) return;
-  auto body = BodyOf(call);
-  if (!body) return;
-  auto proof = Prove(call, *body);
-  if (!proof) return;
-  auto rows = database().Query("SELECT user_id FROM login_links WHERE social_type = ? AND social_id = ?",
-                               {proof->socialType, proof->socialId});
-  const std::string current = rows.empty() ? std::string() : Database::Text(rows[0][0]);
-  if (current != TextOf(*body, "previousId")) {
+  auto in = Admit(call);
+  if (!in) return;
+  if (LinkOwner(in->proof.socialType, in->proof.socialId) != TextOf(in->body, "previousId")) {
     Failure(call, "previousId is not the account linked so far");
     return;
   }
   // One account of each provider per game account.
-  database().Exec("DELETE FROM login_links WHERE user_id = ? AND social_type = ?", {*userId, proof->socialType});
+  database().Exec("DELETE FROM login_links WHERE user_id = ? AND social_type = ?", {in->userId, in->proof.socialType});
   database().Exec("INSERT OR REPLACE INTO login_links (social_type, social_id, user_id) VALUES (?, ?, ?)",
-                  {proof->socialType, proof->socialId, *userId});
+                  {in->proof.socialType, in->proof.socialId, in->userId});
   call.Json(200, Answer("success", ""));
 }
 
 void LoginService::UnlinkSocialId(Call& call) {
-  auto userId = SessionUser(call);
-  if (!userId) return;
-  auto body = BodyOf(call);
-  if (!body) return;
-  auto proof = Prove(call, *body);
-  if (!proof) return;
-  auto rows = database().Query("SELECT 1 FROM login_links WHERE social_type = ? AND social_id = ? AND user_id = ?",
-                               {proof->socialType, proof->socialId, *userId});
-  if (rows.empty()) {
+  auto in = Admit(call);
+  if (!in) return;
+  if (LinkOwner(in->proof.socialType, in->proof.socialId) != in->userId) {
     Failure(call, "the social account is not linked to this account");
     return;
   }
-  database().Exec("DELETE FROM login_links WHERE social_type = ? AND social_id = ?", {proof->socialType, proof->socialId});
+  database().Exec("DELETE FROM login_links WHERE social_type = ? AND social_id = ?",
+                  {in->proof.socialType, in->proof.socialId});
   call.Json(200, Answer("success", ""));
 }
 

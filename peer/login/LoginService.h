@@ -77,6 +77,12 @@ class LoginService : public Service {
     std::string socialType;
     std::string socialId;
   };
+  // A social request let in: whose session it came with, its body and what it proved.
+  struct Admitted {
+    std::string userId;
+    nlohmann::json body;
+    Proof proof;
+  };
 
   void CreateId(Call& call);
   void Login(Call& call);
@@ -89,6 +95,10 @@ class LoginService : public Service {
   std::optional<std::string> SessionUser(Call& call);
   // The body's social id, proven by its sign-in token; answers "failure" itself when not.
   std::optional<Proof> Prove(Call& call, const nlohmann::json& body);
+  // A live session, a readable body and a proven sign-in; answers itself when not.
+  std::optional<Admitted> Admit(Call& call);
+  // The account the social id is linked to; empty when none.
+  std::string LinkOwner(const std::string& socialType, const std::string& socialId);
   std::string NewCredential(const std::string& userId);
   std::string NewSession(const std::string& userId);
   int64_t NowMs() const;

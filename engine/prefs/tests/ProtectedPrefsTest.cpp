@@ -35,11 +35,13 @@ int ModeOf(const std::string& path) {
 
 TEST(ProtectedPrefs, ValuesSurviveReopeningAndNeverLieInTheClear) {
   TempDir dir;
-  const ProtectedMap values = {
+  const PrefMap values = {
       {"VANTOR_LOGIN_INFO", R"({"userId":"u1","password":"pw-7f3a9c21e4"})"},
       {"token", std::string("sign-in\0token", 13)},
       {"empty", ""},
       {"long", std::string(100000, 'z')},
+      {"count", int32_t{-7}},
+      {"ratio", 0.25f},
   };
   {
     EncryptedFileStore store(dir.path());
@@ -119,7 +121,7 @@ TEST(ProtectedPrefs, AFileTheKeyDoesNotOpenIsMovedAsideAndTheStoreStartsEmpty) {
     TempDir dir;
     {
       EncryptedFileStore store(dir.path());
-      ASSERT_TRUE(store.Commit({{"secret", "pw-55aa"}}));
+      ASSERT_TRUE(store.Commit({{"secret", std::string("pw-55aa")}}));
       damage.apply(store);
     }
     EncryptedFileStore store(dir.path());
@@ -129,9 +131,9 @@ TEST(ProtectedPrefs, AFileTheKeyDoesNotOpenIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(t.log().Contains("cannot be read"));
     EXPECT_FALSE(t.log().Contains("pw-55aa"));
     // The store goes on: a new save reads back.
-    ASSERT_TRUE(store.Commit({{"secret", "pw-66bb"}}));
+    ASSERT_TRUE(store.Commit({{"secret", std::string("pw-66bb")}}));
     EncryptedFileStore again(dir.path());
-    EXPECT_EQ(again.Load(), (ProtectedMap{{"secret", "pw-66bb"}}));
+    EXPECT_EQ(again.Load(), (PrefMap{{"secret", std::string("pw-66bb")}}));
   }
 }
 
@@ -171,11 +173,11 @@ TEST(ProtectedPrefs, KillMidSaveLeavesTheLastCompleteSave) {
 
     test::TestApp t;
     EncryptedFileStore store(dir.path());
-    ProtectedMap got = store.Load();
+    PrefMap got = store.Load();
     ASSERT_EQ(got.size(), 3u);
     EXPECT_TRUE(store.movedAsideTo().empty());
     EXPECT_EQ(got["a"], got["c"]);
-    EXPECT_EQ(got["b"], std::string(200000, 'x') + got["a"]);
+    EXPECT_EQ(got["b"], PrefValue(std::string(200000, 'x') + std::get<std::string>(got["a"])));
     // What the killed save left half-written is cleared away.
     for (const auto& entry : fs::directory_iterator(dir.path()))
       EXPECT_EQ(entry.path().extension(), entry.path().filename() == EncryptedFileStore::kKeyFile ? ".key" : ".bin");
@@ -186,7 +188,7 @@ TEST(ProtectedPrefs, KillMidSaveLeavesTheLastCompleteSave) {
 
 TEST(ProtectedPrefs, ARefusedSaveIsReportedAndTheValuesWaitForTheNext) {
   test::TestApp t;
-  auto store = std::make_shared<MemoryProtectedStore>();
+  auto store = std::make_shared<MemoryPrefsStore>();
   t.app().Service<ProtectedPrefsService>().SetStore(store);
   ProtectedPrefs::SetString("secret", "pw-refused");
   store->failNext = 1;
@@ -196,7 +198,7 @@ TEST(ProtectedPrefs, ARefusedSaveIsReportedAndTheValuesWaitForTheNext) {
   EXPECT_TRUE(store->committed.empty());
   EXPECT_EQ(ProtectedPrefs::GetString("secret"), "pw-refused");
   EXPECT_TRUE(Prefs::Save());
-  EXPECT_EQ(store->committed.at("secret"), "pw-refused");
+  EXPECT_EQ(std::get<std::string>(store->committed.at("secret")), "pw-refused");
   // Nothing changed: a plain save does not touch the protected store again.
   const int commits = store->commits;
   EXPECT_TRUE(Prefs::Save());
