@@ -228,6 +228,11 @@ TEST_F(SocialLoginTest, LogoutAndUnlinkDropTheLinkedType) {
 
   // A bridge that never gets ready is not waited on for ever.
   auto google = AddBridge(TYPE::GOOGLE, "go-7");
+  EXPECT_THROW(VantorHelper::AddLoginBridge(std::make_shared<ScriptedLoginBridge>(TYPE::GOOGLE, "go-8")),
+               std::invalid_argument);
+  EXPECT_TRUE(VantorHelper::IsCurrentPlatformSupported(TYPE::GOOGLE));
+  EXPECT_FALSE(VantorHelper::IsCurrentPlatformSupported(TYPE::NONE));
+  EXPECT_FALSE(VantorHelper::IsCurrentPlatformSupported(TYPE::APPLE));
   ASSERT_EQ(Social(TYPE::GOOGLE), LoginResult::Success);
   google->ready = false;
   auto stuck = VantorHelper::SocialLogout();
