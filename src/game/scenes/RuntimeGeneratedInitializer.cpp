@@ -4,6 +4,7 @@
 
 #include "engine/app/LoadPhases.h"
 #include "src/account/SocialPlatformInstance.h"
+#include "src/account/login/VantorHelper.h"
 #include "src/analytics/AnalyticsFirebaseSender.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/analytics/AppsFlyerManager.h"
@@ -34,7 +35,8 @@
 namespace game {
 
 std::vector<int> RuntimeGeneratedInitializer::Register() {
-  std::vector<int> ids;
+  // The login client first: a deleted account's settings are erased before anything reads them.
+  std::vector<int> ids = account::VantorHelper::RegisterStartup();
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::SubsystemRegistration, [] { OnSubsystemRegistration(); }));
   ids.push_back(SvcPlatform::Diagnostics::Debugger::RegisterStartup());
   for (int id : foundation::SimpleJsonConverter::RegisterStartup()) ids.push_back(id);
