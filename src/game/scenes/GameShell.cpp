@@ -84,20 +84,23 @@ engine::Object* GameShell::BuildRoots() {
   return scenes;
 }
 
-GameShell* GameShell::BuildPlayMember(engine::Object* scenes) {
-  // The play scene is a member of the scenes' root, with its camera and the curtain that
-  // swallows taps while a change runs.
-  engine::Object* scene = engine::Object::Create("PlayScene", scenes);
-  engine::Object* camObj = engine::Object::Create("cam", scene);
+engine::Object* GameShell::BuildMember(const std::string& name, engine::Object* scenes) {
+  engine::Object* member = engine::Object::Create(name, scenes);
+  engine::Object* camObj = engine::Object::Create("cam", member);
   camObj->tag = "MainCamera";
   camObj->transform().SetPosition({0, 0, -10});
   auto* cam = camObj->AddComponent<engine::Camera>();
   cam->orthographicSize = 8;
-  cam->backgroundColor = {0.42f, 0.33f, 0.62f, 1};
-  engine::Object* curtain = engine::Object::Create("curtain", scene);
+  cam->backgroundColor = kBackground;
+  engine::Object* curtain = engine::Object::Create("curtain", member);
   curtain->transform().SetLocalPosition({0, 0, -5});
   curtain->AddComponent<engine::BoxCollider>();
   curtain->SetActive(false);
+  return member;
+}
+
+GameShell* GameShell::BuildPlayMember(engine::Object* scenes) {
+  engine::Object* scene = BuildMember("PlayScene", scenes);
 
   auto* handler = scene->AddComponent<PlaySceneHandler>();
   handler->puzzleCtrl = board::PuzzleCtrlBuilder::Build(scene);

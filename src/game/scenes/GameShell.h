@@ -21,6 +21,11 @@ class GameShell : public engine::Component {
   // The scene director's three roots and what lives beside them for the whole run (the
   // pools, the fader of scene changes); returns the scenes' root.
   static engine::Object* BuildRoots();
+  // Behind every screen.
+  static constexpr engine::Color kBackground{0.42f, 0.33f, 0.62f, 1};
+  // A screen under the scenes' root, with its camera and the curtain that swallows taps
+  // while a change runs.
+  static engine::Object* BuildMember(const std::string& name, engine::Object* scenes);
   // The member "PlayScene" under the scenes' root: its camera, curtain, board and shell.
   static GameShell* BuildPlayMember(engine::Object* scenes);
   // The screens' outlined label look, and a label in it (a root object without a parent).

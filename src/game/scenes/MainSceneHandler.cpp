@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/input/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/game/scenes/GameShell.h"
@@ -19,17 +18,7 @@ constexpr engine::Vec2 kButtonSize{4.6f, 1.6f};
 }  // namespace
 
 MainSceneHandler* MainSceneHandler::Build(engine::Object* scenes) {
-  engine::Object* member = engine::Object::Create(kName, scenes);
-  engine::Object* camObj = engine::Object::Create("cam", member);
-  camObj->tag = "MainCamera";
-  camObj->transform().SetPosition({0, 0, -10});
-  auto* cam = camObj->AddComponent<engine::Camera>();
-  cam->orthographicSize = 8;
-  cam->backgroundColor = {0.42f, 0.33f, 0.62f, 1};
-  engine::Object* curtain = engine::Object::Create("curtain", member);
-  curtain->transform().SetLocalPosition({0, 0, -5});
-  curtain->AddComponent<engine::BoxCollider>();
-  curtain->SetActive(false);
+  engine::Object* member = GameShell::BuildMember(kName, scenes);
 
   auto* handler = member->AddComponent<MainSceneHandler>();
   const std::shared_ptr<engine::Material> look = GameShell::LabelLook();

@@ -27,7 +27,7 @@ void PlayEngineScene::Build() {
   auto* cam = backdrop->AddComponent<engine::Camera>();
   cam->orthographicSize = 8;
   cam->depth = -100;
-  cam->backgroundColor = {0.42f, 0.33f, 0.62f, 1};
+  cam->backgroundColor = GameShell::kBackground;
 
   engine::Object* scenes = GameShell::BuildRoots();
   MainSceneHandler* title = MainSceneHandler::Build(scenes);
