@@ -5,7 +5,8 @@
 // Prints its base URL and UDP port, serves until interrupted, then stops cleanly. The
 // seed file holds one object per service, by the service's name:
 //   {"time": {"fixedMs": 0}, "profile": {"key": "...", "users": [...]},
-//    "storeupdate": {"production": {"game": [...]}}}
+//    "storeupdate": {"production": {"game": [...]}}, "eventlog": {"status": 200},
+//    "ecpm": {"key": "...", "caps": [{"platform": "android", "adtype": "banner", "geo": "kr", "cap": 0.8}]}}
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "peer/core/Peer.h"
+#include "peer/ecpm/ECPMService.h"
+#include "peer/eventlog/EventLogService.h"
 #include "peer/services/EchoService.h"
 #include "peer/services/ProfileService.h"
 #include "peer/services/StoreUpdateService.h"
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
     peer.Add<peer::ProfileService>();
     peer.Add<peer::StoreUpdateService>();
     peer.Add<peer::EchoService>();
+    peer.Add<peer::EventLogService>();
+    peer.Add<peer::ECPMService>();
     if (!seedPath.empty()) {
       std::ifstream in(seedPath);
       if (!in) {
