@@ -1,6 +1,7 @@
 // The event-log queue against the loopback service: when records leave, how often a
 // failing one is tried, how many are in flight, what expires, and what an exit cut off.
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "src/analytics/skiff/RillmarkDataBuilder.h"
@@ -114,6 +115,33 @@ TEST_F(SkiffQueueTest, AtMostTenRecordsAreInFlightAndRoundsComeASecondApart) {
   }
   EXPECT_EQ(batches, (std::vector<int64_t>{10, 10, 6}));
   for (size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 1.0, 0.11);
+}
+
+TEST_F(SkiffQueueTest, AnAnswerThatIsNoTakeIsTriedAgain) {
+  struct Case {
+    const char* name;
+    std::function<void()> arm, disarm;
+  } cases[] = {
+      {"an error status", [&] { eventlog.SetAnswerStatus(503); }, [&] { eventlog.SetAnswerStatus(200); }},
+      // (The client may itself send a request again whose reused connection was dropped.)
+      {"a dropped connection", [&] { eventlog.DropNext(1); }, [] {}},
+      {"no answer within the time-out", [&] { eventlog.SetStallMs(3600); }, [&] { eventlog.SetStallMs(0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eventlog.Clear();
+    auto run = Start();
+    ASSERT_TRUE(run->StepUntil([&] { return run->ClockValid(); }));
+    c.arm();
+    run->sender->DispatchLog("retried", {});
+    ASSERT_TRUE(run->StepUntil([&] { return eventlog.Count() == 1; }));
+    c.disarm();
+    ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }, 0.05, 10));
+    const auto records = eventlog.Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].logGuid, records[1].logGuid);
+    EXPECT_EQ(records[1].status, 200);
+  }
 }
 
 TEST_F(SkiffQueueTest, RecordsOlderThanThreeDaysGoBeforeAnySend) {
