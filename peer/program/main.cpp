@@ -5,7 +5,7 @@
 // Prints its base URL and UDP port, serves until interrupted, then stops cleanly. The
 // seed file holds one object per service, by the service's name:
 //   {"time": {"fixedMs": 0}, "profile": {"key": "...", "users": [...]},
-//    "storeupdate": {"production": {"game": [...]}}, "eventlog": {"status": 200},
+//    "storeupdate": {"production": {"game": [...]}}, "login": {"sessionLifetimeSec": 86400}, "eventlog": {"status": 200},
 //    "ecpm": {"key": "...", "caps": [{"platform": "android", "adtype": "banner", "geo": "kr", "cap": 0.8}]}}
 #include <csignal>
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "peer/core/Peer.h"
 #include "peer/ecpm/ECPMService.h"
 #include "peer/eventlog/EventLogService.h"
+#include "peer/login/LoginService.h"
 #include "peer/services/EchoService.h"
 #include "peer/services/ProfileService.h"
 #include "peer/services/StoreUpdateService.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     peer.Add<peer::EchoService>();
     peer.Add<peer::EventLogService>();
     peer.Add<peer::ECPMService>();
+    peer.Add<peer::LoginService>();
     if (!seedPath.empty()) {
       std::ifstream in(seedPath);
       if (!in) {
