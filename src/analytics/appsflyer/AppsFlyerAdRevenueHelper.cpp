@@ -3,6 +3,7 @@
 #include <cctype>
 #include <exception>
 
+#include "engine/task/CompletionSource.h"
 #include "engine/web/Request.h"
 #include "engine/web/UrlEscape.h"
 #include "src/analytics/InvariantNumber.h"
@@ -36,6 +37,31 @@ ECPMCap Failed(const std::string& error) {
   return {};
 }
 
+// The request, in a coroutine nobody awaits; the caller awaits `answer`, which is settled
+// however this ends, even when the app ends first and the engine frees this frame
+// unresumed (the caller is then not left waiting on a task that can never complete).
+engine::Task<void> Fetch(std::string address, engine::CompletionSource<ECPMCap> answer) {
+  struct Settle {
+    engine::CompletionSource<ECPMCap> source;
+    ECPMCap cap;
+    ~Settle() { source.TrySetResult(cap); }
+  } settle{std::move(answer), {}};
+  engine::web::Request request = engine::web::Request::Get(address);
+  request.SetTimeout(AppsFlyerAdRevenueHelper::kTimeoutSeconds);
+  try {
+    co_await request.SendAsync();
+  } catch (const std::exception& e) {
+    settle.cap = Failed(e.what());
+    co_return;
+  }
+  if (request.result() != engine::web::RequestResult::Success) {
+    settle.cap = Failed(request.error());
+    co_return;
+  }
+  const std::optional<double> cap = InvariantNumber::TryParse(request.text());
+  settle.cap = ECPMCap{cap.has_value(), cap.value_or(0)};
+}
+
 }  // namespace
 
 std::string AppsFlyerAdRevenueHelper::url() {
@@ -56,18 +82,11 @@ engine::Task<ECPMCap> AppsFlyerAdRevenueHelper::GetECPMCap(std::string adType) {
   try {
     data = engine::web::UrlEscape(SvcModule::Network::Encryptor::Encrypt(query));
   } catch (const std::exception& e) {
-    co_return Failed(e.what());
+    return engine::FromResult(Failed(e.what()));
   }
-  engine::web::Request request = engine::web::Request::Get(url() + data);
-  request.SetTimeout(kTimeoutSeconds);
-  try {
-    co_await request.SendAsync();
-  } catch (const std::exception& e) {
-    co_return Failed(e.what());
-  }
-  if (request.result() != engine::web::RequestResult::Success) co_return Failed(request.error());
-  const std::optional<double> cap = InvariantNumber::TryParse(request.text());
-  co_return ECPMCap{cap.has_value(), cap.value_or(0)};
+  engine::CompletionSource<ECPMCap> answer;
+  Fetch(url() + data, answer).Forget();
+  return answer.task();
 }
 
 }  // namespace analytics

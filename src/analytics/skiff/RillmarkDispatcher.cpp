@@ -55,35 +55,30 @@ struct InFlight {
   InFlight& operator=(const InFlight&) = delete;
 };
 
-engine::Task<bool> SendLogInternal(std::shared_ptr<State> s, StringDict record) {
-  const std::string address = AnalyticsUtils::AddDict2Uri(s->url, record);
+// The GET of one record, registered among the requests in flight.
+std::shared_ptr<engine::web::Request> StartRequest(State& s, const StringDict& record, int& key) {
+  const std::string address = AnalyticsUtils::AddDict2Uri(s.url, record);
   Debugger::Verbose("AnalyticsSkiffSender.SendLog::url: " + address);
   auto request = std::make_shared<engine::web::Request>(engine::web::Request::Get(address));
   request->SetTimeout(RillmarkDispatcher::kRequestTimeoutSeconds);
-  const int key = ++s->nextRequest;
-  s->requestSet[key] = request;
-  bool failed = false;
-  try {
-    co_await request->SendAsync(s->cancel.Token());
-  } catch (const engine::OperationCanceledException&) {
-    s->requestSet.erase(key);
-    request->Dispose();
-    throw;
-  } catch (const std::exception& e) {
-    Debugger::Error(std::string("AnalyticsSkiffSender.SendLog:: Exception ") + e.what());
-    failed = true;
-  }
-  s->requestSet.erase(key);
-  const long code = request->responseCode();
-  const std::string detail = ", err:" + request->error() + ", code:" + std::to_string(code);
-  request->Dispose();
-  if (failed) co_return false;
+  key = ++s.nextRequest;
+  s.requestSet[key] = request;
+  return request;
+}
+
+// Whether the service took the record; the request is released either way.
+bool FinishRequest(State& s, int key, engine::web::Request& request) {
+  s.requestSet.erase(key);
+  const long code = request.responseCode();
+  const std::string detail = ", err:" + request.error() + ", code:" + std::to_string(code);
+  const std::string address = engine::web::UrlForLog(request.url());
+  request.Dispose();
   if (code >= 1 && code < 400) {
-    Debugger::Verbose("AnalyticsSkiffSender.SendLog:: Complete url: " + engine::web::UrlForLog(address) + detail);
-    co_return true;
+    Debugger::Verbose("AnalyticsSkiffSender.SendLog:: Complete url: " + address + detail);
+    return true;
   }
   Debugger::Verbose("AnalyticsSkiffSender.SendLog:: Complete with error code response: " + std::to_string(code) + detail);
-  co_return false;
+  return false;
 }
 
 // Settles a record after a send that did not succeed: its try counts, and the sixth
@@ -93,6 +88,9 @@ void CountFailedTry(State& s, const LogSchema& log) {
   else s.database->Update(s.collection, log.LogSchemaId, LogState::FAILURE, log.TryCount + 1);
 }
 
+// One coroutine per record that nobody awaits, with the request awaited in its own body:
+// when the app ends with the request unanswered, the engine frees this frame and nothing
+// is left waiting on it (a nested task awaited here would keep its awaiter alive).
 engine::Task<void> SendAndDeleteLog(std::shared_ptr<State> s, LogSchema log, const char* loadError) {
   InFlight mark(s, log.LogSchemaId);
   std::optional<StringDict> record = s->builder->TryCreateSkiffLogLoadingData(log);
@@ -104,7 +102,21 @@ engine::Task<void> SendAndDeleteLog(std::shared_ptr<State> s, LogSchema log, con
   // Written before the request leaves: an exit from here on leaves it SENDING, which the
   // next start counts as a try.
   s->database->Update(s->collection, log.LogSchemaId, LogState::SENDING, log.TryCount);
-  const bool sent = co_await SendLogInternal(s, std::move(*record));
+  int key = 0;
+  std::shared_ptr<engine::web::Request> request = StartRequest(*s, *record, key);
+  bool failed = false;
+  try {
+    co_await request->SendAsync(s->cancel.Token());
+  } catch (const engine::OperationCanceledException&) {
+    // Disposed: the record stays SENDING for the next start.
+    s->requestSet.erase(key);
+    request->Dispose();
+    co_return;
+  } catch (const std::exception& e) {
+    Debugger::Error(std::string("AnalyticsSkiffSender.SendLog:: Exception ") + e.what());
+    failed = true;
+  }
+  const bool sent = FinishRequest(*s, key, *request) && !failed;
   if (!s->database->IsOpen()) co_return;
   if (sent) s->database->Delete(s->collection, log.LogSchemaId);
   else CountFailedTry(*s, log);

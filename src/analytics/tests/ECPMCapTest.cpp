@@ -115,5 +115,27 @@ TEST_F(ECPMCapTest, EveryFailureAnswersNotFound) {
   EXPECT_LT(waited, AppsFlyerAdRevenueHelper::kTimeoutSeconds + 2);
 }
 
+// `alive` lives as long as the caller's coroutine frame.
+engine::Task<void> AwaitCap(std::shared_ptr<int> alive) {
+  co_await AppsFlyerAdRevenueHelper::GetECPMCap("BANNER");
+  ++*alive;
+}
+
+TEST_F(ECPMCapTest, AnAppThatEndsBeforeTheAnswerFreesTheCallerWaitingForIt) {
+  ecpm.controls().HangNext(1);
+  std::weak_ptr<int> caller;
+  {
+    // A run of its own, ended while the service still holds the request.
+    auto run = std::make_unique<engine::test::TestApp>(Options());
+    run->app().Service<engine::TaskService>();
+    auto alive = std::make_shared<int>(0);
+    caller = alive;
+    AwaitCap(std::move(alive)).Forget();
+    SvcModule::Network::testing::StepRealPaced(*run, [] { return false; }, 0.5);
+    ASSERT_FALSE(caller.expired()) << "still waiting for the answer";
+  }
+  EXPECT_TRUE(caller.expired()) << "the waiting caller went with its app";
+}
+
 }  // namespace
 }  // namespace analyticstest
