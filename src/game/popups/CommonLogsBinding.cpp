@@ -82,7 +82,8 @@ class Store final : public cl::IStoreAccess {
 
 void CommonLogsBinding::Bind() {
   cl::StoreAccess::Bind(std::make_shared<Store>());
-  CommonLogs::BindItemFlow(std::make_shared<ItemFlow>());
+  // An item-flow logger bound before the start (a test's recorder of the lines) stays.
+  if (!CommonLogs::itemFlow()) CommonLogs::BindItemFlow(std::make_shared<ItemFlow>());
   CommonLogs::BindLevelResult([] { return std::make_unique<LevelResult>(); });
 }
 
