@@ -1,6 +1,8 @@
 // The attribution module against its SDK stand-in: when tracking runs, the install-day
 // events, the held sends of the attribution channel, the install's campaign data, the
 // push token and the ad-revenue connector.
+#include <ostream>
+
 #include "engine/app/Application.h"
 #include "engine/resources/Templates.h"
 #include "sdk/attribution/AppsFlyerSdk.h"
@@ -65,6 +67,8 @@ struct RetentionCase {
   const char* attributionEvent;  // "" for none
   const char* defaultEvent;
 };
+
+void PrintTo(const RetentionCase& c, std::ostream* os) { *os << c.days << " days"; }
 
 class RetentionTest : public AttributionTest, public ::testing::WithParamInterface<RetentionCase> {};
 
