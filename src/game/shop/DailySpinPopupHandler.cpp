@@ -51,7 +51,7 @@ DailySpinPopupHandler* DailySpinPopupHandler::Build(engine::Object* popups) {
   auto* h = member->AddComponent<DailySpinPopupHandler>();
   PopupKit::Dim(member);
   PopupKit::Panel(member, "Panel", {0, 0.1f, -1}, {8.6f, 13.4f});
-  h->titleText = PopupKit::Label(member, "Title", {0, 6.0f, -2}, 0.7f);
+  h->titleText = PopupKit::Label(member, "Title", {-0.3f, 6.0f, -2}, 0.6f);
   PopupKit::CloseButton(member, {3.65f, 6.1f, -2}, [h] { h->OnClosePopup(); });
 
   engine::Object* wheel = PopupKit::Picture(member, "Wheel", "wheel", {0, 1.2f, -2})->gameObject();

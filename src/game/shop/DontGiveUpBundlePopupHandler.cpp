@@ -40,14 +40,16 @@ DontGiveUpBundlePopupHandler* DontGiveUpBundlePopupHandler::Build(engine::Object
   engine::TextMesh* priceText = nullptr;
   auto* h = BuildOffer<DontGiveUpBundlePopupHandler>(popups, kName, "m_dontgiveup", "dontgiveup_1", &priceText);
   h->price = priceText;
+  h->listRewards_ = false;  // the coins are the offer's one reward, shown large
   h->bg = h->picture;
-  h->bg->transform().SetLocalPosition({0, 1.3f, -1.8f});
-  h->bg->transform().SetLocalScale({1, 1, 1});
+  h->bg->transform().SetLocalPosition({0, 1.5f, -1.8f});
+  h->bg->transform().SetLocalScale({2.2f, 2.2f, 1});
   engine::Object* holder = engine::Object::Create("Offer", h->gameObject());
   holder->transform().SetLocalPosition({0, 1.65f, -1});
   h->eff = PopupKit::Picture(holder, "Eff", "dontgiveup_1_eff", {0, 0, -1.05f});
   h->icon = PopupKit::Picture(holder, "Icon", "bundle_1", {0, -0.33f, -1.1f}, 1.5f);
-  engine::TextMesh* badge = PopupKit::Label(holder, "Volume", {-2.55f, 1.7f, -1.2f}, 0.5f);
+  PopupKit::Picture(holder, "VolumeBadge", "volume_badge", {-2.6f, 1.55f, -1.15f});
+  engine::TextMesh* badge = PopupKit::Label(holder, "Volume", {-2.6f, 1.55f, -1.2f}, 0.55f);
   h->texts.push_back(badge);
   h->coin = PopupKit::Label(h->gameObject(), "Coin", {0.9f, -1.55f, -2.1f}, 0.8f);
   h->prevCoin = PopupKit::Label(h->gameObject(), "PrevCoin", {-1.3f, -1.55f, -2.1f}, 0.5f);

@@ -34,7 +34,7 @@ ItemStorePopupHandler* ItemStorePopupHandler::Build(engine::Object* popups) {
   engine::Object* member = PopupKit::BuildMember(kName, popups);
   auto* h = member->AddComponent<ItemStorePopupHandler>();
   h->curtain = PopupKit::Dim(member);
-  PopupKit::Panel(member, "Panel", {0, 0.3f, -1}, {8.2f, 9.6f});
+  PopupKit::Panel(member, "Panel", {0, -0.2f, -1}, {8.2f, 11.0f});
   h->title = PopupKit::Label(member, "Title", {0, 4.35f, -2}, 0.62f);
   PopupKit::CloseButton(member, {3.55f, 4.45f, -2}, [h] { h->OnClickClose(); });
   PopupKit::Picture(member, "CoinIcon", "coin", {-3.2f, 3.35f, -2}, 0.5f);

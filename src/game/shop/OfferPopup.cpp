@@ -16,12 +16,12 @@ engine::Object* OfferPopup::BuildFrame(engine::Object* member, OfferPopup* handl
   PopupKit::AddCameraAndCurtain(member);
   handler->curtain = PopupKit::Dim(member);
   PopupKit::Panel(member, "Panel", {0, 0, -1}, {8.2f, 10.6f});
-  handler->titleText = PopupKit::Label(member, "Title", {0, 4.45f, -2}, 0.66f);
+  handler->titleText = PopupKit::Label(member, "Title", {-0.3f, 4.45f, -2}, 0.58f);
   PopupKit::CloseButton(member, {3.55f, 4.55f, -2}, [handler] { handler->OnClickClose(); });
   handler->picture = PopupKit::Picture(member, "Picture", pictureName, {0, 1.4f, -2}, 2.0f);
   PopupKit::Button(member, "Buy", {0, -3.75f, -2}, {4.2f, 1.3f}, [handler] { handler->OnClickBuy(); }, price);
   engine::Object* rewards = engine::Object::Create("Rewards", member);
-  rewards->transform().SetLocalPosition({0, -1.55f, -2});
+  rewards->transform().SetLocalPosition({0, -1.15f, -2});
   handler->rewards_ = rewards;
   return member;
 }
@@ -49,7 +49,7 @@ void OfferPopup::FillRewards() {
   engine::Object* row = rewards_.get();
   store::CoffertonInstance* catalogue = store::CoffertonInstance::Instance();
   const store::ShopItem* item = catalogue ? catalogue->GetShopItemByID(ProductId()) : nullptr;
-  if (!row || !item || !row->transform().children().empty()) return;
+  if (!listRewards_ || !row || !item || !row->transform().children().empty()) return;
   const size_t n = item->rewards.size();
   for (size_t i = 0; i < n; ++i) {
     const auto& reward = item->rewards[i];

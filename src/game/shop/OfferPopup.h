@@ -45,6 +45,7 @@ class OfferPopup : public engine::Component, public scene::IPopupWnd {
   virtual void OnLeave() {}
   void Close(const std::any& result);
   std::string titleKey_;
+  bool listRewards_ = true;  // the offer's rewards in a row under its picture
 
  private:
   void WriteTitle();

@@ -23,7 +23,7 @@ StarterPackPopupHandler* StarterPackPopupHandler::Build(engine::Object* popups) 
   auto* h = BuildOffer<StarterPackPopupHandler>(popups, kName, "m_starterpack", "bundle_2", &priceText);
   h->price = priceText;
   h->timeText = PopupKit::Label(h->gameObject(), "Time", {0, 3.45f, -2}, 0.48f);
-  h->desc = PopupKit::Label(h->gameObject(), "Desc", {0, -2.6f, -2}, 0.42f);
+  h->desc = PopupKit::Label(h->gameObject(), "Desc", {0, -2.55f, -2}, 0.42f);
   return h;
 }
 

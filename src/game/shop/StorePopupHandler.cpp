@@ -65,7 +65,7 @@ StorePopupHandler* StorePopupHandler::Build(engine::Object* popups) {
     cover->transform().SetLocalPosition({0, y, -7});
     cover->AddComponent<engine::BoxCollider>()->size = {8.8f, height, 0.2f};
   }
-  h->titleText = PopupKit::Label(member, "Title", {0.2f, 7.3f, -7.5f}, 0.62f);
+  h->titleText = PopupKit::Label(member, "Title", {0.75f, 7.3f, -7.5f}, 0.6f);
   PopupKit::Picture(member, "CoinIcon", "coin", {-3.45f, 7.3f, -7.5f}, 0.55f);
   h->coincount = PopupKit::Label(member, "CoinCount", {-3.0f, 7.3f, -7.5f}, 0.48f);
   h->coincount->anchor = engine::TextAnchor::MiddleLeft;

@@ -9,7 +9,7 @@ namespace game::shop {
 
 WeekendSalePopupHandler* WeekendSalePopupHandler::Build(engine::Object* popups) {
   engine::TextMesh* caption = nullptr;
-  auto* h = BuildOffer<WeekendSalePopupHandler>(popups, kName, "m_weekend_sale", "bundle_weekend", &caption);
+  auto* h = BuildOffer<WeekendSalePopupHandler>(popups, kName, "m_weekend_sale", "weekend_sale", &caption);
   h->storeText = caption;
   h->desc = PopupKit::Label(h->gameObject(), "Desc", {0, -1.55f, -2}, 0.42f);
   return h;
