@@ -8,8 +8,11 @@
 #include "src/game/scenes/LevelSceneHandler.h"
 #include "src/game/shop/BeginnersBundlePopupHandler.h"
 #include "src/game/shop/DontGiveUpBundlePopupHandler.h"
+#include "src/game/shop/EventPackPopupHandler.h"
 #include "src/game/shop/StarterPackPopupHandler.h"
+#include "src/game/shop/StorePopupHandler.h"
 #include "src/game/shop/WeekendBundlePopupHandler.h"
+#include "src/game/shop/WeekendSalePopupHandler.h"
 #include "src/game/shop/tests/ShopFixture.h"
 #include "src/scene/LocaleManager.h"
 
@@ -139,6 +142,25 @@ TEST_F(OfferPopupsTest, TheStarterPackCountdownEndsAndFollowsTheLanguage) {
   Open(name);
   EXPECT_EQ(popup->timeText->text, "00:00:00 left") << "after the 2 days, at once";
   EXPECT_EQ(popup->RunningCountdowns(), 0);
+}
+
+TEST_F(OfferPopupsTest, TheEventPackAnswersFalseAndTheSaleLeadsIntoTheStore) {
+  Open(EventPackPopupHandler::kName);
+  EXPECT_EQ(Handler<EventPackPopupHandler>(EventPackPopupHandler::kName)->price->text, "$0.99");
+  Shop().purchaseAnswers().Push(PurchaseAnswer::Success());
+  Tap(EventPackPopupHandler::kName, "Buy");
+  Settle();
+  ASSERT_TRUE(RunUntilClosed());
+  EXPECT_TRUE(ResultIs(false)) << "false even after a purchase";
+  EXPECT_EQ(Events("Buy_EventPack"), std::vector<std::string>{"EventPackPopup|"});
+  EXPECT_TRUE(Events("iap_reinforcement").empty());
+
+  Open(WeekendSalePopupHandler::kName);
+  Tap(WeekendSalePopupHandler::kName, "Buy");
+  ASSERT_TRUE(RunUntilClosed());
+  EXPECT_TRUE(ResultIs(false));
+  EXPECT_TRUE(g.t().RunUntil([] { return scene::Scene::IsPopupOpen(StorePopupHandler::kName); }, 5))
+      << "the store follows the notice";
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 namespace game::shop::test {
 namespace {
 
-class PopupPicturesTest : public ShopTest {};
+class PopupPicturesTest : public ShopTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_F(PopupPicturesTest, EveryPopupInEveryLanguage) {
+TEST_P(PopupPicturesTest, EveryPopupInItsLanguage) {
   struct Shot {
     const char* popup;
     std::any param;
@@ -33,13 +33,14 @@ TEST_F(PopupPicturesTest, EveryPopupInEveryLanguage) {
       {"DontGiveUpBundlePopup", {}}, {"EventPackPopup", {}},
       {"StarterPackPopup", {}},     {"WeekendSalePopup", {}},
   };
-  for (const char* language : {"EN", "JP", "KR"}) {
+  {
+    const char* language = GetParam();
     engine::Prefs::SetString("SET_LANGUAGE", language);
     scene::LocaleManager::ChangeLocaleLanguage();
     for (const auto& shot : shots) {
       SCOPED_TRACE(std::string(shot.popup) + " " + language);
       Open(shot.popup, shot.param);
-      g.t().RunFor(0.6);
+      g.t().RunFor(0.35);
       const std::string path = std::string(NINEFOLD_BINARY_DIR) + "/shop-" + shot.popup + "-" + language + ".png";
       EXPECT_TRUE(g.t().app().Screenshot(path));
       if (std::string(shot.popup) == "StorePopup") {
@@ -56,6 +57,8 @@ TEST_F(PopupPicturesTest, EveryPopupInEveryLanguage) {
   engine::Prefs::SetString("SET_LANGUAGE", "EN");
   scene::LocaleManager::ChangeLocaleLanguage();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, PopupPicturesTest, ::testing::Values("EN", "JP", "KR"));
 
 }  // namespace
 }  // namespace game::shop::test
