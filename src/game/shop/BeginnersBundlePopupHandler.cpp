@@ -44,9 +44,4 @@ void BeginnersBundlePopupHandler::OnClickBuy() {
   }).Forget();
 }
 
-void BeginnersBundlePopupHandler::OnClickClose() {
-  PopupKit::PlayClick();
-  Close(false);
-}
-
 }  // namespace game::shop

@@ -15,7 +15,6 @@ class BeginnersBundlePopupHandler : public OfferPopup {
   engine::Ref<engine::TextMesh> priceText;
 
   void OnClickBuy() override;
-  void OnClickClose() override;
   void OnEscape() override { Close(false); }
 
  protected:

@@ -112,11 +112,6 @@ void DontGiveUpBundlePopupHandler::CloseAndStamp() {
   engine::Prefs::Save();
 }
 
-void DontGiveUpBundlePopupHandler::OnClickClose() {
-  PopupKit::PlayClick();
-  OnEscape();
-}
-
 void DontGiveUpBundlePopupHandler::OnEscape() {
   DateTimeCustomExtension::SetDateTime(kCloseTime, CustomCalendar::Now());
   engine::Prefs::Save();

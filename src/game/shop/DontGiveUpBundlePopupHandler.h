@@ -26,7 +26,6 @@ class DontGiveUpBundlePopupHandler : public OfferPopup {
   engine::Ref<engine::TextMesh> coin, prevCoin, price;
 
   void OnClickBuy() override;
-  void OnClickClose() override;
   void OnEscape() override;
 
  protected:

@@ -37,9 +37,4 @@ void EventPackPopupHandler::OnClickBuy() {
   }).Forget();
 }
 
-void EventPackPopupHandler::OnClickClose() {
-  PopupKit::PlayClick();
-  Close(false);
-}
-
 }  // namespace game::shop

@@ -14,7 +14,6 @@ class EventPackPopupHandler : public OfferPopup {
 
   void DoDataExchange() override;
   void OnClickBuy() override;
-  void OnClickClose() override;
   void OnEscape() override { Close(false); }
 
  protected:

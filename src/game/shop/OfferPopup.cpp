@@ -66,6 +66,11 @@ void OfferPopup::WriteTitle() {
   titleText->text = scene::LocaleManager::GetString(titleKey_);
 }
 
+void OfferPopup::OnClickClose() {
+  PopupKit::PlayClick();
+  OnEscape();
+}
+
 void OfferPopup::OnWillLeavePopup() { TLSoundHelper::Play("popdown"); }
 
 void OfferPopup::OnLeavePopup() {

@@ -28,7 +28,8 @@ class OfferPopup : public engine::Component, public scene::IPopupWnd {
   void OnLeavePopup() override;
   virtual void OnEscape() = 0;
   virtual void OnClickBuy() = 0;
-  virtual void OnClickClose() = 0;
+  // The close button: the click, then what the back key does.
+  void OnClickClose();
 
  protected:
   // The member with its backdrop, panel, title, picture, buy and close buttons; `price`

@@ -99,9 +99,4 @@ void StarterPackPopupHandler::OnClickBuy() {
   }).Forget();
 }
 
-void StarterPackPopupHandler::OnClickClose() {
-  PopupKit::PlayClick();
-  Close(false);
-}
-
 }  // namespace game::shop

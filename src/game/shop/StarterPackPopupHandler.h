@@ -18,7 +18,6 @@ class StarterPackPopupHandler : public OfferPopup {
 
   void DoDataExchange() override;
   void OnClickBuy() override;
-  void OnClickClose() override;
   void OnEscape() override { Close(false); }
   // How many countdowns run (one while the popup is open).
   int RunningCountdowns() const { return countdown_.IsRunning() ? 1 : 0; }

@@ -68,9 +68,4 @@ void WeekendBundlePopupHandler::OnClickBuy() {
   }).Forget();
 }
 
-void WeekendBundlePopupHandler::OnClickClose() {
-  PopupKit::PlayClick();
-  Close(false);
-}
-
 }  // namespace game::shop

@@ -20,7 +20,6 @@ class WeekendBundlePopupHandler : public OfferPopup {
   engine::Ref<engine::TextMesh> price;
 
   void OnClickBuy() override;
-  void OnClickClose() override;
   void OnEscape() override { Close(false); }
 
   // Writes the display price of `shopItemId` until it differs from the catalogue's own

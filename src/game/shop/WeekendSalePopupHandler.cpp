@@ -29,9 +29,4 @@ void WeekendSalePopupHandler::OnClickStore() {
   Close(false);
 }
 
-void WeekendSalePopupHandler::OnClickClose() {
-  PopupKit::PlayClick();
-  Close(false);
-}
-
 }  // namespace game::shop

@@ -15,7 +15,6 @@ class WeekendSalePopupHandler : public OfferPopup {
   // The buy button of the frame leads into the store.
   void OnClickBuy() override { OnClickStore(); }
   void OnClickStore();
-  void OnClickClose() override;
   void OnEscape() override { Close(false); }
 
  protected:

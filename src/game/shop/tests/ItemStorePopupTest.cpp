@@ -19,11 +19,6 @@ using sdk::purchasing::PurchaseAnswer;
 class ItemStorePopupTest : public ShopTest {
  protected:
   ItemStorePopupHandler* Popup() { return Handler<ItemStorePopupHandler>(ItemStorePopupHandler::kName); }
-  void Have(const std::string& id, int count) {
-    const int now = store::Wallet::GetItemCount(id);
-    if (count > now) store::Wallet::Gain(id, count - now);
-    if (count < now) store::Wallet::Use(id, now - count);
-  }
 };
 
 TEST_F(ItemStorePopupTest, TwoDrillsAndSeventyCoinsBuyThreeMore) {

@@ -111,11 +111,13 @@ class ShopTest : public ::testing::Test {
     auto data = Root::Data();
     (*data->levelData)[static_cast<size_t>(number - 1)]->record().isClear = true;
   }
-  static void SetCoins(int coins) {
-    const int now = store::Wallet::GetItemCount("jewelcoin");
-    if (coins > now) store::Wallet::Gain("jewelcoin", coins - now);
-    if (coins < now) store::Wallet::Use("jewelcoin", now - coins);
+  // Exactly `count` of the wallet item `id`.
+  static void Have(const std::string& id, int count) {
+    const int now = store::Wallet::GetItemCount(id);
+    if (count > now) store::Wallet::Gain(id, count - now);
+    if (count < now) store::Wallet::Use(id, now - count);
   }
+  static void SetCoins(int coins) { Have("jewelcoin", coins); }
 
   game::test::GameLaunch g;
   bool closed = false;
