@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Prefs.h"
+#include "src/account/sync/Backend.h"
+#include "src/account/sync/MirrowenConfig.h"
 #include "src/foundation/core/Guid.h"
+#include "src/network/config/ConfigManager.h"
 #include "src/account/tests/SyncFixture.h"
 #include "src/scene/ScreenLock.h"
 
@@ -191,6 +194,21 @@ TEST_F(SyncClientTest, ConvertersNameTheirObjectsAndGetServerObjectsBack) {
         line.text.find("ConvertJsonDataToDataObject_exception") != std::string::npos)  // an assertion's form
       ++exceptionLines;
   EXPECT_EQ(exceptionLines, 4);  // the assertion and the error line, for gamedata@x and the bad wallet
+}
+
+TEST_F(SyncClientTest, AnEnvironmentChangeMovesTheSettingsButNotTheTransport) {
+  using account::sync::MirrowenConfig;
+  using SvcBQConfig::ConfigManager;
+  EXPECT_EQ(LoginSync(), SyncResult::Success);
+  const auto root = account::sync::Backend::apiRootUrl();
+  ASSERT_EQ(root, peer.baseUrl() + sync.root());
+  WriteConfig(peer.baseUrl(), "http://127.0.0.1:9");
+  ConfigManager::ResetForTesting();
+  MirrowenConfig::AfterAssembliesLoaded();
+  ConfigManager::SetTargetEnvironment(SvcBQConfig::Environment::Staging);
+  EXPECT_EQ(MirrowenConfig::Url(), "http://127.0.0.1:9" + sync.root());
+  EXPECT_EQ(account::sync::Backend::apiRootUrl(), root);
+  EXPECT_EQ(LoginSync(), SyncResult::Success);  // still the peer
 }
 
 class SyncAllowanceTest : public SyncTest {
