@@ -3,6 +3,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/web/UrlEscape.h"
+
 namespace account::sync {
 namespace {
 
@@ -29,25 +31,7 @@ void Walk(const Json& node, const std::string& path, bool root, const Leaf& leaf
 
 }  // namespace
 
-std::string ObjectExt::Escape(std::string_view text) {
-  static const char* kHex = "0123456789abcdef";
-  std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '(' ||
-                      c == ')' || c == '*' || c == '-' || c == '.' || c == '_' || c == '~';
-    if (keep) {
-      out += static_cast<char>(c);
-    } else if (c == ' ') {
-      out += '+';
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    }
-  }
-  return out;
-}
+std::string ObjectExt::Escape(std::string_view text) { return engine::web::UrlEscape(text, "()*~"); }
 
 std::optional<std::vector<std::string>> ObjectExt::ToUriStrings(const Json& tree) {
   if (tree.is_null()) return std::nullopt;
