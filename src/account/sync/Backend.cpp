@@ -125,8 +125,9 @@ engine::Task<std::optional<std::string>> Backend::Exchange(Form form, std::strin
   const SvcModule::Network::WebReply<std::string> reply = co_await post;
   const std::string errorText = reply.error.text().value_or("");
   Debugger::Verbose("Mirrowen :: Backend :: apiUrl : " + apiUrl);
+  if (form == Form::Json) Debugger::Verbose("Mirrowen :: Backend :: resultStr : " + reply.body.value_or(""));
   Debugger::Verbose("Mirrowen :: Backend :: error text : " + errorText);
-  Debugger::Verbose("Mirrowen :: Backend :: resultStr : " + reply.body.value_or(""));
+  if (form == Form::Gzip) Debugger::Verbose("Mirrowen :: Backend :: resultStr : " + reply.body.value_or(""));
   // The shared rule: the words inside a player's save are data, not a verdict.
   if (ResponseMessages::IsSessionExpired(reply.error, reply.body)) {
     Debugger::Log("Session Expired !!");
