@@ -18,6 +18,7 @@
 #include "src/board/view/ViewTemplates.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
+#include "src/platform/cheatpad/CheatPadManager.h"
 #include "src/scene/TransitionFactory.h"
 #include "src/scene/caches/CacheHelpers.h"
 #include "src/scene/ui/UIScrollbarExt.h"
@@ -64,6 +65,7 @@ int Run(int argc, char** argv) {
   board::OutlineTemplates::RegisterStartup();
   board::EffectTemplates::RegisterStartup();
   scene::FontAssetCacheHelper::RegisterStartup();
+  platform::CheatPadManager::RegisterStartup();  // the developer's pad, once the profile says so
   engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] {
     scene::TransitionFactory::Install();
     scene::UIScrollbarExt::Install();
