@@ -54,6 +54,7 @@ void InputField::Redraw() {
 void InputField::ActivateInputField() {
   if (focused_ || !IsInteractable() || !isActiveAndEnabled()) return;
   focused_ = true;
+  allSelected_ = onFocusSelectAll;
   focusFrame_ = Time::frameCount();
   if (InputService* k = Keyboard()) k->SetTextInputActive(true);
   Redraw();
@@ -75,7 +76,8 @@ void InputField::OnDisable() {
 }
 
 void InputField::Type(const std::string& typed) {
-  std::string next = text_;
+  std::string next = allSelected_ ? std::string() : text_;
+  allSelected_ = false;
   for (char c : typed) {
     if (c == '\b') PopCharacter(next);
     else if (c == '\n' || c == '\r') {

@@ -18,6 +18,8 @@ class InputField : public Selectable, public IPointerClickHandler {
   Ref<Text> textComponent;
   Ref<Text> placeholder;
   int characterLimit = 0;  // in characters; 0 for none
+  // Focusing selects the whole text: what is typed first replaces it.
+  bool onFocusSelectAll = true;
   UIEvent<const std::string&> onValueChanged;
   UIEvent<const std::string&> onEndEdit;
 
@@ -37,6 +39,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   void Redraw();
   void Type(const std::string& typed);
   bool focused_ = false;
+  bool allSelected_ = false;
   int focusFrame_ = -1;
   std::string text_;
 };
