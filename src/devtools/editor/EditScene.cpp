@@ -149,9 +149,7 @@ EditScene* EditScene::Build(Object* scenes) {
     view->transform().SetParent(&previews->transform(), false);
     view->transform().SetLocalPosition({xs[i], 0, 0});
   }
-  // A block view sits at its cell: cell (0, 0) of the preview's own parent.
-  const engine::Vec3 cell0 = board::Coordinate::PuzzleToWorld({0, 0});
-  blockParent->transform().SetLocalPosition({xs[2] - cell0.x, -cell0.y, 0});
+  blockParent->transform().SetLocalPosition({xs[2], 0, -0.5f});
 
   // ---- the interface ----
   auto* canvas = Object::Create("Canvas", member)->AddComponent<engine::ui::Canvas>();
@@ -379,7 +377,10 @@ void EditScene::RefreshPreviews() {
     }
     if (board::BlockHandler* b = currentBlock.get()) {
       b->gameObject()->SetActive(p.block->blockType != static_cast<int32_t>(board::BlockType::NONE));
-      if (b->gameObject()->activeSelf()) b->SetData(parent, {0, 0}, *p.block, {}, true);
+      if (b->gameObject()->activeSelf()) {
+        b->SetData(parent, {0, 0}, *p.block, {}, true);
+        b->transform().SetLocalPosition({0, 0, 0});  // on the preview spot, not at the board's cell (0, 0)
+      }
     }
   }
   if (selectionText) {

@@ -10,6 +10,7 @@
 #include "src/platform/Profile.h"
 #include "src/platform/cheatpad/CheatPadTabView.h"
 #include "src/platform/cheatpad/CheatPadViewCreator.h"
+#include "src/platform/cheatpad/FormKit.h"
 #include "src/platform/cheatpad/GestureDetector.h"
 
 namespace platform {
@@ -20,8 +21,10 @@ void CheatPadObject::AddCheatPadView(const std::shared_ptr<ICheatPadViewCreator>
   engine::Object* bar = toggleGroup ? toggleGroup->gameObject() : gameObject();
   auto* tab = TLPool::GetItem<CheatPadTabView>("CheatPadTabView", bar);
   if (!tab) return;
+  formkit::Adopt(tab->gameObject());
   engine::Object* view = TLPool::GetItem(creator->GetViewTemplateName(), viewParent ? viewParent->gameObject() : nullptr);
   if (view) {
+    formkit::Adopt(view);
     if (auto* r = engine::ui::RectTransform::Of(view)) {
       r->SetAnchors({0, 0}, {1, 1});
       r->SetSizeDelta({0, 0});

@@ -34,6 +34,7 @@ namespace fk = formkit;
 
 constexpr float kFont = 28;
 constexpr float kTabHeight = 64;
+constexpr float kTabFont = 22;
 
 Object* BuildWindow(Object* parent) {
   Object* o = Object::Create("CheatPadObject", parent);
@@ -57,7 +58,7 @@ Object* BuildWindow(Object* parent) {
   RectTransform* tabs = fk::Stretch("Tabs", panel->gameObject(), {0, 1}, {1, 1}, {8, -8 - kTabHeight}, {-150, -8});
   auto* row = tabs->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
   row->spacing = 8;
-  row->childForceExpandWidth = false;
+  row->childForceExpandWidth = true;  // the tabs share the bar
   window->toggleGroup = tabs->gameObject()->AddComponent<engine::ui::ToggleGroup>();
 
   RectTransform* close = fk::Stretch("Close", panel->gameObject(), {1, 1}, {1, 1}, {-140, -8 - kTabHeight}, {-8, -8});
@@ -81,12 +82,12 @@ Object* BuildWindow(Object* parent) {
 }
 
 Object* BuildTab(Object* parent) {
-  RectTransform* r = fk::Box("CheatPadTabView", parent, {180, kTabHeight});
+  RectTransform* r = fk::Box("CheatPadTabView", parent, {120, kTabHeight});
   auto* layout = r->gameObject()->AddComponent<engine::ui::LayoutElement>();
-  layout->preferredW = 180;
+  layout->preferredW = 120;
   layout->preferredH = kTabHeight;
   auto* tab = r->gameObject()->AddComponent<CheatPadTabView>();
-  tab->toggle = fk::MakeToggle(r, "", kFont);
+  tab->toggle = fk::MakeToggle(r, "", kTabFont);
   tab->titleText = r->gameObject()->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Text>();
   tab->toggleActivator = r->gameObject()->AddComponent<ToggleActivator>();
   return r->gameObject();

@@ -3,6 +3,7 @@
 #include "src/foundation/pool/TLPool.h"
 #include "src/platform/cheatpad/CheatManager.h"
 #include "src/platform/cheatpad/CheatPadElement.h"
+#include "src/platform/cheatpad/FormKit.h"
 
 namespace platform {
 
@@ -11,6 +12,7 @@ void CheatView::OnEnable() {
   for (const CheatInfo& info : CheatManager::Instance().GetCheatInfos()) {
     auto* button = TLPool::GetItem<CheatPadButton>("CheatPadButton", parent);
     if (!button) continue;
+    formkit::Adopt(button->gameObject());
     button->Initialize(info);
     buttons.emplace_back(button);
   }

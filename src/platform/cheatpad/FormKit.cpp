@@ -29,6 +29,15 @@ RectTransform* Box(const std::string& name, Object* parent, engine::Vec2 size, e
   return r;
 }
 
+void Adopt(Object* part) {
+  if (!part) return;
+  engine::Transform& t = part->transform();
+  engine::Vec3 p = t.localPosition();
+  p.z = 0;
+  t.SetLocalPosition(p);
+  t.SetLocalScale({1, 1, 1});
+}
+
 void Fill(RectTransform* rect, engine::Color colour, bool raycast) {
   auto* image = rect->gameObject()->AddComponent<engine::ui::Image>();
   image->SetColor(colour);

@@ -31,6 +31,9 @@ engine::ui::RectTransform* Stretch(const std::string& name, engine::Object* pare
 // A rectangle of `size` at `position` from its parent's centre.
 engine::ui::RectTransform* Box(const std::string& name, engine::Object* parent, engine::Vec2 size,
                                engine::Vec2 position = {0, 0});
+// A pooled part taken under an interface parent keeps its place in the world; this puts
+// it in its parent's plane, unscaled, as if it had been made there.
+void Adopt(engine::Object* part);
 // A flat rectangle of colour on `rect`.
 void Fill(engine::ui::RectTransform* rect, engine::Color colour, bool raycast = true);
 // A label filling `parent`, centred unless told.

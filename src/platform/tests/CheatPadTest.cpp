@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/HeadlessRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/prefs/Prefs.h"
@@ -26,6 +27,7 @@
 #include "src/platform/cheatpad/CheatPadTabView.h"
 #include "src/platform/cheatpad/CheatPadViewCreator.h"
 #include "src/platform/cheatpad/CheatView.h"
+#include "src/platform/cheatpad/FormKit.h"
 #include "src/platform/cheatpad/GestureDetector.h"
 
 namespace platform {
@@ -267,6 +269,28 @@ TEST_F(CheatPadTest, TheTextFieldTakesWhatIsTypedAfterAClick) {
   engine::test::TypeText(t, "lv\xC3\xA9\b10\n");
   EXPECT_EQ(field->Text(), "lv10");
   EXPECT_FALSE(field->inputField->isFocused());
+}
+
+// A picture of the open pad, kept beside the build as cheat-pad.png.
+TEST_F(CheatPadTest, TheOpenPadIsDrawnOverTheScreen) {
+  engine::HeadlessRenderer renderer(t.app());
+  ASSERT_TRUE(renderer.ok());
+  auto* eye = engine::Object::Create("Main Camera");
+  eye->tag = "MainCamera";
+  eye->transform().SetPosition({0, 0, -10});
+  eye->AddComponent<engine::Camera>()->orthographicSize = 6.4f;
+  Cheats cheats;
+  CheatManager::Instance().AddCheatButtons(&cheats);
+  CheatPadObject* w = Developer();
+  M().OpenCheatPad();
+  auto* field = TLPool::GetItem<CheatPadSliderField>("CheatPadSliderField", w->cheatViewInfos[0].view.get());
+  formkit::Adopt(field->gameObject());
+  field->slider->maxValue = 3;
+  field->SetValue(1.5f);
+  t.RunFrames(3);
+  const std::string path = std::string(NINEFOLD_BINARY_DIR) + "/cheat-pad.png";
+  ASSERT_TRUE(t.app().Screenshot(path));
+  CheatManager::Instance().RemoveCheatButtons(&cheats);
 }
 
 }  // namespace

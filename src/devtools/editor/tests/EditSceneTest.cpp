@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/backend/HeadlessRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/input/Key.h"
 #include "engine/render/Camera.h"
@@ -111,6 +112,13 @@ TEST_F(EditSceneTest, ANewLevelMadeByMouseAndKeysIsSavedAndPlayed) {
   EXPECT_EQ((*painted->blockInfo)[Cell(4, 4)].detailType, static_cast<int32_t>(board::BlockBlocker::CRYSTAL));
   EXPECT_EQ((*painted->blockInfo)[Cell(7, 7)].blockLife, 1);
   EXPECT_EQ((*painted->directionInfo)[Cell(0, 8)].directionType, static_cast<int32_t>(board::DirectionType::UP));
+
+  // A picture of the editor as the developer left it, beside the build as level-editor.png.
+  {
+    engine::HeadlessRenderer renderer(t().app());
+    t().Step();
+    EXPECT_TRUE(t().app().Screenshot(std::string(NINEFOLD_BINARY_DIR) + "/level-editor.png"));
+  }
 
   engine::test::PressKey(t(), engine::Key::A);
   ASSERT_TRUE(t().RunUntil([] { return game::test::GameLaunch::IsCurrent("PlayScene"); }, 5));
