@@ -139,6 +139,16 @@ TEST_F(EditSceneTest, ANewLevelMadeByMouseAndKeysIsSavedAndPlayed) {
   engine::test::TapScreen(t(), engine::test::WorldToScreen(blue));
   t().RunFor(1);
   EXPECT_GE(touches, 0);
+
+  // Key E leads back to the editor for a developer only.
+  platform::Profile::SetUserLv(platform::Profile::DEFAULT_USER_LV);
+  engine::test::PressKey(t(), engine::Key::E);
+  t().RunFor(0.5);
+  EXPECT_TRUE(game::test::GameLaunch::IsCurrent("PlayScene"));
+  platform::Profile::SetUserLv(platform::Profile::DEFAULT_USER_LV | platform::Profile::ENABLE_CHEAT);
+  engine::test::PressKey(t(), engine::Key::E);
+  EXPECT_TRUE(t().RunUntil([] { return game::test::GameLaunch::IsCurrent(EditScene::kName); }, 5));
+  platform::Profile::SetUserLv(platform::Profile::DEFAULT_USER_LV);
 }
 
 TEST_F(EditSceneTest, KeysStepTheLevelNumberWithinTheFilesAndAnInvalidBoardIsNotSaved) {
