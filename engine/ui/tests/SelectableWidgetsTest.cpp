@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/tests/UiFixture.h"
@@ -106,6 +108,40 @@ TEST_F(ToggleGroupTest, ADisabledOrRegroupedToggleLeavesTheGroup) {
   toggles[2]->SetIsOn(true);
   EXPECT_TRUE(toggles[0]->isOn());
   EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle*>{toggles[0]}));
+}
+
+TEST_F(UiTest, ADropdownOpensItsListAndAClickChoosesAnOption) {
+  Canvas* canvas = MakeCanvas();
+  RectTransform* box = MakeRect("Dropdown", canvas->gameObject(), {300, 40}, {0, 200});
+  box->gameObject()->AddComponent<Image>();
+  auto* dropdown = box->gameObject()->AddComponent<Dropdown>();
+  dropdown->captionText = MakeRect("Caption", box->gameObject())->gameObject()->AddComponent<Text>();
+  RectTransform* list = MakeRect("List", box->gameObject(), {300, 0}, {0, -20});
+  list->SetPivot({0.5f, 1});
+  list->gameObject()->AddComponent<Image>();
+  list->gameObject()->SetActive(false);
+  dropdown->listTemplate = list->gameObject();
+  dropdown->SetOptions({"NONE", "BLOCK", "LAYER"});
+  std::vector<int> chosen;
+  dropdown->onValueChanged.Add([&](int v) { chosen.push_back(v); });
+  t.Step();
+  EXPECT_EQ(dropdown->captionText->text(), "NONE");
+
+  engine::test::TapScreen(t, ScreenCentre(box));
+  ASSERT_TRUE(dropdown->isExpanded());
+  ASSERT_EQ(list->transform().children().size(), 3u);
+  auto* third = RectTransform::Of(list->transform().children()[2]->gameObject());
+  engine::test::TapScreen(t, ScreenCentre(third));
+  EXPECT_FALSE(dropdown->isExpanded());
+  EXPECT_EQ(chosen, std::vector<int>{2});
+  EXPECT_EQ(dropdown->captionText->text(), "LAYER");
+
+  engine::test::TapScreen(t, ScreenCentre(box));
+  ASSERT_TRUE(dropdown->isExpanded());
+  engine::test::TapScreen(t, {10, 10});  // outside: closes, chooses nothing
+  EXPECT_FALSE(dropdown->isExpanded());
+  dropdown->SetValue(7);  // clamped to the last option, already chosen
+  EXPECT_EQ(chosen, std::vector<int>{2});
 }
 
 }  // namespace

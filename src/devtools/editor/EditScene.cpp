@@ -172,7 +172,7 @@ EditScene* EditScene::Build(Object* scenes) {
   screen->selectionText = PanelLabel(ui, "", {420, 60}, {-140, kPreviewY * 64});
 
   // Settings panel.
-  const float rowA = -100, rowB = -150, rowC = -200, rowD = -245;
+  const float rowA = -100, rowB = -146, rowW = -192, rowC = -238, rowD = -280;
   PanelButton(ui, "<", {44, 42}, {-330, rowA}, [h] {
     if (h && h->conditions.levelIndex > 1) --h->conditions.levelIndex;
   });
@@ -191,6 +191,20 @@ EditScene* EditScene::Build(Object* scenes) {
       if (self) self->OnEditValue(i, text);
     });
     screen->valueFields[static_cast<size_t>(i)] = field;
+  }
+  // The colour weights, BLUE to ORANGE.
+  PanelLabel(ui, "Weights", {90, 42}, {-310, rowW});
+  const char* colours[] = {"B", "R", "P", "Y", "G", "O"};
+  for (int i = 0; i < 6; ++i) {
+    const float x = -225.0f + 97.0f * static_cast<float>(i);
+    PanelLabel(ui, colours[i], {24, 42}, {x, rowW}, true);
+    RectTransform* r = fk::Box(std::string("Weight ") + colours[i], ui, {66, 42}, {x + 48, rowW});
+    engine::ui::InputField* field = fk::MakeInputField(r, "0", kPanelFont);
+    const int index = 4 + i;
+    field->onEndEdit.Add([self, index](const std::string& text) {
+      if (self) self->OnEditValue(index, text);
+    });
+    screen->valueFields[static_cast<size_t>(index)] = field;
   }
   struct Command {
     const char* label;
@@ -216,12 +230,12 @@ EditScene* EditScene::Build(Object* scenes) {
 
   // The palette: every operation as one labelled button, in the order of the table.
   const int columns = 8;
-  const Vec2 cellSize{88, 38};
-  const float paletteTop = -280;
+  const Vec2 cellSize{88, 34};
+  const float paletteTop = -320;
   for (size_t i = 0; i < EditPalette::kOperations; ++i) {
     const auto op = static_cast<PaletteOp>(i);
     const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-    const Vec2 at{-315.0f + 90.0f * static_cast<float>(col), paletteTop - 41.0f * static_cast<float>(row)};
+    const Vec2 at{-315.0f + 90.0f * static_cast<float>(col), paletteTop - 37.0f * static_cast<float>(row)};
     RectTransform* r = fk::Box(std::string(EditPalette::Name(op)), ui, cellSize, at);
     engine::ui::Button* b = fk::MakeButton(r, PaletteLabel(op), kPaletteFont);
     b->onClick.Add([h, op] {
@@ -297,8 +311,10 @@ void EditScene::OnEditValue(int field, const std::string& text) {
     return;
   }
   auto& c = m->conditions;
-  int32_t* targets[] = {&c.touch, &c.starCount.star1, &c.starCount.star2, &c.starCount.star3};
-  if (field >= 0 && field < 4) *targets[field] = v;
+  int32_t* targets[] = {&c.touch,     &c.starCount.star1, &c.starCount.star2, &c.starCount.star3,
+                        &c.rate.blue, &c.rate.red,        &c.rate.pink,       &c.rate.yellow,
+                        &c.rate.green, &c.rate.orange};
+  if (field >= 0 && field < static_cast<int>(std::size(targets))) *targets[field] = v;
   Refresh();
 }
 
@@ -343,7 +359,8 @@ void EditScene::Refresh() {
     levelText->SetText("Level " + std::to_string(c.levelIndex) + " / " + std::to_string(c.levelLength) + "   (" +
                        foundation::DataContainer<Data::Root>::GetPostfix() + ")");
   if (setText) setText->SetText(foundation::DataContainer<Data::Root>::GetPostfix());
-  const int32_t values[] = {c.touch, c.starCount.star1, c.starCount.star2, c.starCount.star3};
+  const int32_t values[] = {c.touch,     c.starCount.star1, c.starCount.star2, c.starCount.star3, c.rate.blue,
+                            c.rate.red,  c.rate.pink,       c.rate.yellow,      c.rate.green,      c.rate.orange};
   for (size_t i = 0; i < valueFields.size(); ++i)
     if (engine::ui::InputField* f = valueFields[i].get(); f && !f->isFocused())
       f->SetTextWithoutNotify(std::to_string(values[i]));

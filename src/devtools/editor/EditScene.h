@@ -52,8 +52,8 @@ class EditScene : public engine::Component, public scene::IGameScene {
   engine::Ref<engine::ui::Text> setText;
   engine::Ref<engine::ui::Text> selectionText;
   engine::Ref<engine::ui::Text> missionText;
-  // Moves, then the three star scores.
-  std::array<engine::Ref<engine::ui::InputField>, 4> valueFields;
+  // Moves, the three star scores, then the colour weights BLUE to ORANGE.
+  std::array<engine::Ref<engine::ui::InputField>, 10> valueFields;
   engine::Ref<board::BlockHandler> currentBlock;
   engine::Ref<board::LayerHandler> currentLayer;
   engine::Ref<board::DirectionHandler> currentDirection;
@@ -71,7 +71,7 @@ class EditScene : public engine::Component, public scene::IGameScene {
 
   // The data-set switch: "A" and "B" trade places, any other set stays.
   void OnClickSetLabel();
-  // A panel value typed into its field: 0 moves, 1 to 3 the star scores.
+  // A panel value typed into its field, numbered as valueFields.
   void OnEditValue(int field, const std::string& text);
   // Shows the model's level number, values, missions and selection.
   void Refresh();

@@ -17,6 +17,7 @@
 #include "src/devtools/editor/EditScene.h"
 #include "src/devtools/editor/EditSceneHandler.h"
 #include "src/devtools/editor/tests/EditorFixture.h"
+#include "src/foundation/data/LevelPack.h"
 #include "src/game/scenes/PlaySceneHandler.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/tests/GameLaunch.h"
@@ -103,11 +104,14 @@ TEST_F(EditSceneTest, ANewLevelMadeByMouseAndKeysIsSavedAndPlayed) {
   Type("Star 1", "1000");
   Type("Star 2", "2000");
   Type("Star 3", "3000");
+  Type("Weight P", "50");
+  Type("Weight O", "x");  // not a number: the weight stays
   Click("Missions");
   EXPECT_NE(model().conditions.mission[0].missionType, 0);
 
   const auto painted = model().GetLevel();
   EXPECT_EQ(painted->touchLimit, 25);
+  EXPECT_EQ(*painted->rate, (std::vector<int32_t>{100, 100, 50, 100, 100, 0}));
   EXPECT_EQ((*painted->blockInfo)[Cell(0, 0)].blockColor, static_cast<int32_t>(board::BlockColor::BLUE));
   EXPECT_EQ((*painted->blockInfo)[Cell(4, 4)].detailType, static_cast<int32_t>(board::BlockBlocker::CRYSTAL));
   EXPECT_EQ((*painted->blockInfo)[Cell(7, 7)].blockLife, 1);
@@ -127,6 +131,14 @@ TEST_F(EditSceneTest, ANewLevelMadeByMouseAndKeysIsSavedAndPlayed) {
   painted->stage = shipped;
   EXPECT_EQ(LevelFolder::LevelText(*back.level), LevelFolder::LevelText(*painted));
   EXPECT_EQ(game::Root::Data()->currentLevel, model().level);
+  // What the data tool builds from the folder: one level more, the new one as saved.
+  std::vector<std::string> errors;
+  const auto built = Data::LevelPack::ReadSource((root / "MASTER").string(), errors);
+  ASSERT_TRUE(built && built->levelData) << (errors.empty() ? "" : errors.front());
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(built->levelData->size(), static_cast<size_t>(shipped + 1));
+  EXPECT_EQ(built->levelData->back()->blockInfo, back.level->blockInfo);
+  EXPECT_EQ(built->levelData->back()->touchLimit, 25);
 
   // The play scene started that level and takes a tap.
   t().RunFor(2);
