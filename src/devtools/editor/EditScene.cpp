@@ -1,5 +1,6 @@
 #include "src/devtools/editor/EditScene.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <vector>
@@ -86,7 +87,9 @@ std::string LayerTypeName(int32_t v) {
 
 engine::ui::Button* PanelButton(Object* parent, const std::string& label, Vec2 size, Vec2 at,
                                 std::function<void()> onClick) {
-  RectTransform* r = fk::Box(label, parent, size, at);
+  std::string name = label;
+  std::replace(name.begin(), name.end(), '/', '-');  // a slash would read as a path
+  RectTransform* r = fk::Box(name, parent, size, at);
   engine::ui::Button* b = fk::MakeButton(r, label, kPanelFont);
   b->onClick.Add(std::move(onClick));
   return b;

@@ -8,15 +8,18 @@
 
 #include "engine/backend/HeadlessRenderer.h"
 #include "engine/core/Object.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/input/Key.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/InputScript.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "src/board/core/Coordinate.h"
 #include "src/devtools/editor/EditScene.h"
 #include "src/devtools/editor/EditSceneHandler.h"
 #include "src/devtools/editor/tests/EditorFixture.h"
+#include "src/foundation/data/DataContainer.h"
 #include "src/foundation/data/LevelPack.h"
 #include "src/game/scenes/PlaySceneHandler.h"
 #include "src/game/scenes/Root.h"
@@ -182,6 +185,26 @@ TEST_F(EditSceneTest, KeysStepTheLevelNumberWithinTheFilesAndAnInvalidBoardIsNot
   EXPECT_EQ(LevelFolder::LevelText(*model().folder.Read(1).level), before);
   engine::test::PressKey(t(), engine::Key::Escape);
   EXPECT_TRUE(t().RunUntil([] { return game::test::GameLaunch::IsCurrent("MainScene"); }, 5));
+}
+
+TEST_F(EditSceneTest, TheDataSetSwitchTradesAAndBAndKeepsAnyOtherSet) {
+  using Container = foundation::DataContainer<Data::Root>;
+  scene::Scene::ChangeTo(EditScene::kName);
+  ASSERT_TRUE(t().RunUntil([] { return game::test::GameLaunch::IsCurrent(EditScene::kName); }, 5));
+  EXPECT_FALSE(screen->setText->gameObject()->activeSelf());
+  struct Case {
+    const char* from;
+    const char* to;
+  } cases[] = {{"MASTER", "MASTER"}, {"A", "B"}, {"B", "A"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    Container::SetPostfix(c.from);
+    Click("Set A-B");
+    EXPECT_EQ(Container::GetPostfix(), c.to);
+    EXPECT_EQ(engine::Prefs::GetString(EditScene::kDataSetKey), c.to);
+    EXPECT_FALSE(screen->setText->gameObject()->activeSelf());
+  }
+  Container::SetPostfix("MASTER");
 }
 
 }  // namespace
