@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "src/board/model/BlockGrid.h"
+#include "src/game/scenes/tutorial/TutorialPopupHandler.h"
+#include "src/scene/Scene.h"
 
 namespace game {
 
@@ -48,9 +50,23 @@ BlockHandler* ScriptedPlayer::Choose() const {
   return best;
 }
 
+std::optional<engine::Vec3> ScriptedPlayer::TutorialTap() {
+  engine::Object* popup = scene::Scene::CurrentPopup();
+  if (!popup || scene::Scene::IsPopupShowing() || scene::Scene::IsPopupClosing()) return std::nullopt;
+  auto* tutorial = popup->GetComponent<TutorialPopupHandler>();
+  if (!tutorial) return std::nullopt;
+  for (const auto* masks : {&tutorial->tutorialMasks, &tutorial->itemMasks})
+    for (const auto& mask : *masks)
+      if (mask) return mask->transform().position();
+  if (tutorial->nextBtn && tutorial->nextBtn->activeInHierarchy()) return tutorial->nextBtn->transform().position();
+  return std::nullopt;
+}
+
 std::optional<engine::Vec2> ScriptedPlayer::NextTap() const {
-  const BlockHandler* b = Choose();
   const engine::Camera* cam = engine::Camera::main();
+  if (auto step = TutorialTap(); step && cam) return cam->WorldToScreenPoint(*step).xy();
+  if (scene::Scene::IsPopupOpen()) return std::nullopt;
+  const BlockHandler* b = Choose();
   if (!b || !cam) return std::nullopt;
   return cam->WorldToScreenPoint(b->transform().position()).xy();
 }

@@ -7,6 +7,8 @@
 #include "src/game/scenes/GameShell.h"
 #include "src/game/scenes/MainSceneHandler.h"
 #include "src/game/scenes/PlannerBuild.h"
+#include "src/game/scenes/popups/PlayPopups.h"
+#include "src/scene/Scene.h"
 #include "src/scene/kit/JewelBannerAnchor.h"
 
 namespace game {
@@ -33,6 +35,8 @@ void PlayEngineScene::Build() {
   MainSceneHandler* title = MainSceneHandler::Build(scenes);
   GameShell* shell = GameShell::BuildPlayMember(scenes);
   shell->entersItself = false;
+  PlayPopups::Build(engine::Object::Find(scene::Scene::kPopupWndName));
+  PlayPopups::Connect(shell->play.get());
   title->gameObject()->SetActive(false);
   shell->gameObject()->SetActive(false);
 }

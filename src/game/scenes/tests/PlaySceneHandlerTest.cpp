@@ -93,15 +93,15 @@ TEST_F(PlaySceneHandlerTest, TheCellSizeFollowsTheScreenWidthOrTheBandBetweenThe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    scene->bottomAnchor.reset();
-    scene->topAnchor.reset();
+    scene->bottomPoint.reset();
+    scene->topPoint.reset();
     if (c.bandHeight > 0) {
       engine::Object* bottom = engine::Object::Create("bottom");
       engine::Object* top = engine::Object::Create("top");
       bottom->transform().SetPosition({0, -3, 0});
       top->transform().SetPosition({0, -3 + c.bandHeight, 0});
-      scene->bottomAnchor = bottom;
-      scene->topAnchor = top;
+      scene->bottomPoint = bottom;
+      scene->topPoint = top;
     }
     scene->SetCoordinate();
     EXPECT_NEAR(board::Coordinate::sizeY, c.expectedY, 1e-4);
@@ -118,7 +118,7 @@ TEST_F(PlaySceneHandlerTest, EnteringTheSceneStartsTheChosenLevelAtOnce) {
   EXPECT_EQ(scene->touchCount, 0);
   ASSERT_TRUE(Tap(0, 0));
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(scene->remainCount, 6);
+  EXPECT_EQ(scene->remainMoves, 6);
   EXPECT_EQ(scene->touchCount, 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(PlaySceneHandlerTest, AContinueAfterTheLastMoveGivesFiveMovesAndOpensTheB
   app.RunFor(3);
   EXPECT_TRUE(ctrl().touchBlocker) << "no tap is taken while the continue is offered";
   ASSERT_TRUE(scene->Continue());
-  EXPECT_EQ(scene->remainCount, 5);
+  EXPECT_EQ(scene->remainMoves, 5);
   EXPECT_FALSE(ctrl().touchBlocker);
   EXPECT_FALSE(scene->Continue()) << "one failure, one continue";
 }
