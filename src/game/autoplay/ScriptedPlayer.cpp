@@ -24,6 +24,14 @@ int ScriptedPlayer::Worth(const BlockHandler* b) const {
   return worth;
 }
 
+namespace {
+// The layers a plain tap is taken through.
+bool Tappable(const board::LayerHandler* layer) {
+  const auto kind = static_cast<board::LayerType>(layer->info.layerType);
+  return kind == board::LayerType::NONE || kind == board::LayerType::BUBBLE || kind == board::LayerType::UNLOCK;
+}
+}  // namespace
+
 BlockHandler* ScriptedPlayer::Choose() const {
   board::BlockGrid* grid = ctrl_.grid.get();
   if (!grid) return nullptr;
@@ -38,13 +46,21 @@ BlockHandler* ScriptedPlayer::Choose() const {
   BlockHandler* best = nullptr;
   int bestScore = -1;
   for (const auto& group : grid->GetHintLists()) {
-    if (group.empty()) continue;
+    // A group may reach under jam, which refuses the tap itself: the tap goes to a block
+    // of the group that takes it.
+    BlockHandler* tap = nullptr;
+    for (BlockHandler* b : group)
+      if (board::LayerHandler* layer = b ? grid->layers[b->point].get() : nullptr; b && (!layer || Tappable(layer))) {
+        tap = b;
+        break;
+      }
+    if (!tap) continue;
     int score = static_cast<int>(group.size());
     for (const BlockHandler* b : group) score += Worth(b);
     for (const BlockHandler* b : grid->GetMatchSide(group)) score += Worth(b);
     if (score > bestScore) {
       bestScore = score;
-      best = group.front();
+      best = tap;
     }
   }
   return best;
