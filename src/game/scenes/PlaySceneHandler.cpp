@@ -36,6 +36,8 @@ bool PlaySceneHandler::isProgressLevel = false;
 namespace {
 
 constexpr int kBoardSide = 9;
+// Local z of the bars: smaller is nearer. The backdrop of an armed item stands at -5.
+constexpr float kBarDepth = 0, kArmedDepth = -4.5f, kTopDepth = 0, kTopArmedDepth = -6;
 constexpr size_t kBoosters = 3;
 
 Data::TutorialRecord* TutorialRecord() {
@@ -210,7 +212,7 @@ void PlaySceneHandler::Init(bool isScreenShot) {
   isClearTime = false;
   if (remainColor) remainColor->Stop();
   SetActive(itemBlackBg, false);
-  SetDepth(top.get(), -20);
+  SetDepth(top.get(), kTopDepth);
   retryCount = 0;
   clearResult.reset();
   failResult.reset();
@@ -368,15 +370,16 @@ void PlaySceneHandler::SetItemCheck(board::UseItem item) {
   SetActive(itemBlackBg, false);
   for (const ItemSlot& slot : items) {
     SetActive(slot.check, false);
-    SetDepth(slot.button.get(), 0);
+    SetDepth(slot.button.get(), kBarDepth);
   }
-  SetDepth(top.get(), -20);
+  SetDepth(top.get(), kTopDepth);
   const ItemButton armed = SlotOf(item);
   if (armed == kItemButtons) return;
+  // The armed button and the top bar stand in front of the backdrop that dims the rest.
   SetActive(items[armed].check, true);
-  SetDepth(items[armed].button.get(), -10);
+  SetDepth(items[armed].button.get(), kArmedDepth);
   SetActive(itemBlackBg, true);
-  SetDepth(top.get(), 5);
+  SetDepth(top.get(), kTopArmedDepth);
 }
 
 void PlaySceneHandler::OnClickItem(board::UseItem item) {

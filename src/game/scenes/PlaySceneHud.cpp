@@ -58,9 +58,9 @@ void PlaySceneHud::Build(engine::Object* scene, PlaySceneHandler* handler) {
   }
 
   engine::Object* top = engine::Object::Create("top", scene);
-  top->transform().SetLocalPosition({0, 0, -20});
   handler->top = top;
-  engine::UIItem* pause = PopupParts::Button(top, "BtnPause", {3.7f, 7.2f, 0}, {1.1f, 1.1f},
+  // Beside the level's title, clear of the score and the mascot above the board.
+  engine::UIItem* pause = PopupParts::Button(scene, "BtnPause", {3.6f, -7.2f, -2}, {1.1f, 1.1f},
                                              PopupParts::Call(handler, &PlaySceneHandler::OnClickPause), "button");
   PopupParts::Picture(pause->gameObject(), "icon", "icon_pause", {0, 0, -0.1f});
 

@@ -30,28 +30,29 @@ ContinuePopupHandler* ContinuePopupHandler::Build(engine::Object* popups) {
   auto* h = member->AddComponent<ContinuePopupHandler>();
   h->curtain = member->transform().Find("curtain")->gameObject();
   engine::Object* body = engine::Object::Create("body", member);
-  body->transform().SetLocalPosition({0, 0, -1});
+  body->transform().SetLocalPosition({0, 0, -7});
   h->bg = PopupParts::Panel(body, "bg", {0, 0, 0}, {8.4f, kHeightWithoutVideo * kPanelScale});
-  h->text1 = PopupParts::Label(body, "text1", {0, 2.6f, -0.1f}, 0.7f);
-  h->iconMove = PopupParts::Picture(body, "iconMove", "icon_move", {0, 1.1f, -0.1f})->gameObject();
-  h->iconBomb = PopupParts::Picture(body, "iconBomb", "timebomb_5", {0, 1.1f, -0.1f})->gameObject();
-  h->iconBomb->GetComponent<engine::SpriteRenderer>()->SetSprite("board", "timebomb_5");
-  h->text2 = PopupParts::Label(body, "text2", {0, -0.3f, -0.1f}, 0.42f);
-  h->coinCount = PopupParts::Label(body, "coinCount", {2.6f, 3.5f, -0.1f}, 0.45f);
-  engine::UIItem* store = PopupParts::Button(body, "BtnStore", {3.6f, 3.5f, -0.1f}, {0.8f, 0.8f},
+  h->text1 = PopupParts::Label(body, "text1", {0, 2.1f, -0.1f}, 0.55f);
+  h->iconMove = PopupParts::Picture(body, "iconMove", "icon_move", {0, 0.9f, -0.1f})->gameObject();
+  h->iconBomb = PopupParts::Picture(body, "iconBomb", "tntbomb", {0, 0.9f, -0.1f})->gameObject();
+  h->text2 = PopupParts::Label(body, "text2", {0, -0.4f, -0.1f}, 0.34f);
+  h->coinCount = PopupParts::Label(body, "coinCount", {-2.4f, 3.05f, -0.1f}, 0.4f);
+  h->coinCount->wrapWidth = 0;
+  PopupParts::Picture(body, "coin", "icon_coin", {-3.5f, 3.05f, -0.1f}, 0.5f);
+  engine::UIItem* store = PopupParts::Button(body, "BtnStore", {-1.3f, 3.05f, -0.1f}, {0.7f, 0.7f},
                                              PopupParts::Call(h, &ContinuePopupHandler::OnClickStore));
   PopupParts::Picture(store->gameObject(), "plus", "icon_plus", {0, 0, -0.2f}, 0.6f);
-  engine::UIItem* coin = PopupParts::Button(body, "BtnContinue", {0, -2.0f, -0.1f}, {4.6f, 1.5f},
+  engine::UIItem* coin = PopupParts::Button(body, "BtnContinue", {0, -1.9f, -0.1f}, {4.6f, 1.5f},
                                             PopupParts::Call(h, &ContinuePopupHandler::OnClickOK));
   h->coinContinueButton = coin->gameObject();
   h->price = PopupParts::Caption(coin);
-  h->freeContinueButton = PopupParts::Button(body, "BtnFree", {0, -2.0f, -0.1f}, {4.6f, 1.5f},
+  h->freeContinueButton = PopupParts::Button(body, "BtnFree", {0, -1.9f, -0.1f}, {4.6f, 1.5f},
                                              PopupParts::Call(h, &ContinuePopupHandler::OnClickFreeContinue))
                               ->gameObject();
-  h->btnVideoAds = PopupParts::Button(body, "BtnVideo", {0, -3.7f, -0.1f}, {4.6f, 1.5f},
+  h->btnVideoAds = PopupParts::Button(body, "BtnVideo", {0, -3.6f, -0.1f}, {4.6f, 1.5f},
                                       PopupParts::Call(h, &ContinuePopupHandler::OnClickVideoAds))
                        ->gameObject();
-  PopupParts::CloseButton(body, {3.6f, 3.0f, -0.1f}, PopupParts::Call(h, &ContinuePopupHandler::OnClickNo), "BtnNo");
+  PopupParts::CloseButton(body, {3.6f, 3.05f, -0.1f}, PopupParts::Call(h, &ContinuePopupHandler::OnClickNo), "BtnNo");
   return h;
 }
 

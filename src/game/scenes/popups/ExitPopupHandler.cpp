@@ -10,7 +10,7 @@ ExitPopupHandler* ExitPopupHandler::Build(engine::Object* popups) {
   auto* h = member->AddComponent<ExitPopupHandler>();
   h->curtain = member->transform().Find("curtain")->gameObject();
   engine::Object* body = engine::Object::Create("bg", member);
-  body->transform().SetLocalPosition({0, 0, -1});
+  body->transform().SetLocalPosition({0, 0, -7});
   PopupParts::Panel(body, "panel", {0, 0, 0}, {8, 5.6f});
   PopupParts::Label(body, "Message", {0, 1.2f, -0.1f}, 0.55f);
   PopupParts::Button(body, "BtnOk", {-1.9f, -1.5f, -0.1f}, {3.2f, 1.4f}, PopupParts::Call(h, &ExitPopupHandler::OnClickOk));

@@ -11,7 +11,7 @@ FailPopupHandler* FailPopupHandler::Build(engine::Object* popups) {
   auto* h = member->AddComponent<FailPopupHandler>();
   h->curtain = member->transform().Find("curtain")->gameObject();
   engine::Object* body = engine::Object::Create("body", member);
-  body->transform().SetLocalPosition({0, 0, -1});
+  body->transform().SetLocalPosition({0, 0, -7});
   PopupParts::Panel(body, "bg", {0, 0, 0}, {8.4f, 8});
   h->levelText = PopupParts::Label(body, "levelText", {0, 3.0f, -0.1f}, 0.75f);
   PopupParts::Label(body, "message", {0, 1.7f, -0.1f}, 0.5f);

@@ -23,7 +23,7 @@ PausePopupHandler* PausePopupHandler::Build(engine::Object* popups) {
   auto* h = member->AddComponent<PausePopupHandler>();
   h->curtain = member->transform().Find("curtain")->gameObject();
   engine::Object* body = engine::Object::Create("bg", member);
-  body->transform().SetLocalPosition({0, 0, -1});
+  body->transform().SetLocalPosition({0, 0, -7});
   PopupParts::Panel(body, "panel", {0, 0, 0}, {8, 8.4f});
   PopupParts::Label(body, "Title", {0, 3.2f, -0.1f}, 0.8f)->text = "";
   engine::UIItem* music = PopupParts::Button(body, "BtnBgm", {-1.6f, 1.2f, -0.1f}, {2.4f, 2.4f},

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "src/foundation/sound/TLSoundHelper.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
 
@@ -30,7 +31,9 @@ void PlayPopup::Awake() {
 void PlayPopup::OnDestroy() { Unsubscribe(); }
 
 void PlayPopup::OnEnterPopup(const std::any& param) {
+  engine::Transform* dim = transform().Find(PopupParts::kDim);
   if (engine::Object* c = curtain.get()) c->SetActive(true);
+  if (dim) dim->gameObject()->SetActive(curtain.get() != nullptr);
   if (followsLocale_ && !localeToken_) {
     engine::Ref<PlayPopup> self(this);
     localeToken_ = scene::LocaleManager::OnLocaleChange().Subscribe([self] {
@@ -42,6 +45,7 @@ void PlayPopup::OnEnterPopup(const std::any& param) {
 
 void PlayPopup::OnLeavePopup() {
   Unsubscribe();
+  if (engine::Transform* dim = transform().Find(PopupParts::kDim)) dim->gameObject()->SetActive(false);
   Leave();
 }
 

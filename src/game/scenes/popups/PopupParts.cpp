@@ -22,13 +22,13 @@ engine::Object* PopupParts::BuildMember(const std::string& name, engine::Object*
       camera->clearColor = false;
       cam->gameObject()->tag = "Untagged";
     }
-  // The curtain dims the screen below as well as swallowing its taps.
-  if (engine::Transform* curtain = member->transform().Find("curtain")) {
-    auto* dim = curtain->gameObject()->AddComponent<engine::SpriteRenderer>();
-    dim->SetSprite(kCollection, "curtain");
-    dim->size = {40, 40};
+  // The curtain swallows the taps meant for the screen below; the dim beside it darkens
+  // that screen while the popup's curtain is wanted.
+  if (engine::Transform* curtain = member->transform().Find("curtain"))
     curtain->gameObject()->GetComponent<engine::BoxCollider>()->size = {40, 40, 0.2f};
-  }
+  engine::SpriteRenderer* dim = Picture(member, kDim, "curtain", {0, 0, -5});
+  dim->size = {40, 40};
+  dim->gameObject()->SetActive(false);
   return member;
 }
 
@@ -56,6 +56,7 @@ engine::SpriteRenderer* PopupParts::Picture(engine::Object* parent, const std::s
 engine::TextMesh* PopupParts::Label(engine::Object* parent, const std::string& name, engine::Vec3 at, float size) {
   engine::TextMesh* text = GameShell::Label(name, {0, 0, 0}, size, GameShell::LabelLook(), parent);
   text->transform().SetLocalPosition(at);
+  text->wrapWidth = kTextWidth;
   return text;
 }
 

@@ -23,6 +23,9 @@ class PopupParts {
  public:
   static constexpr const char* kCollection = "ui";
   static constexpr const char* kClick = "button_click";
+  static constexpr const char* kDim = "dim";
+  // Texts wrap to the width of a popup's panel.
+  static constexpr float kTextWidth = 7.4f;
 
   // The popup member `name` under `popups`; its curtain dims what lies below.
   static engine::Object* BuildMember(const std::string& name, engine::Object* popups);

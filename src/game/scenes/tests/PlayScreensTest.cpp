@@ -6,12 +6,14 @@
 #include <any>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/backend/HeadlessRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/InputScript.h"
@@ -60,6 +62,7 @@ class PlayScreensTest : public ::testing::Test {
     data = Root::Data();
   }
   void TearDown() override {
+    renderer.reset();
     RewardOffer::Reset();
     // The tutorial table lives for the process: what this play handed out is handed out again.
     for (int32_t level = 0; level < 800; ++level) TutorialInfo::TutorialInit(level);
@@ -101,8 +104,10 @@ class PlayScreensTest : public ::testing::Test {
     return scene::Scene::CurrentScene()->GetComponent<PlaySceneHandler>();
   }
   bool Picture(const std::string& name) {
+    if (!renderer) renderer = std::make_unique<engine::HeadlessRenderer>(g.t().app());
     return engine::App::Current().Screenshot(PictureFolder() + "/" + name + ".png");
   }
+  std::unique_ptr<engine::HeadlessRenderer> renderer;
   // Whether `act` played the click: heard, or asked for where the sound is not built.
   bool ClickHeard(const std::function<void()>& act) {
     SvcModule::TLSound::TLSoundHelper::Stop("button_click");

@@ -85,8 +85,8 @@ TutorialPopupHandler* TutorialPopupHandler::Build(engine::Object* popups) {
 
   engine::Object* panel = engine::Object::Create("bgRoot", member);
   h->bgRoot = panel;
-  PopupParts::Panel(panel, "panel", {0, 0, -7}, {8.4f, 3.2f}, "tutorial_panel");
-  PopupParts::Picture(panel, "mascot", "ani_joy_default_0", {-3.4f, 1.3f, -7.1f}, 1.2f)
+  PopupParts::Panel(panel, "panel", {0, 0, -7}, {8.6f, 2.6f}, "tutorial_panel");
+  PopupParts::Picture(panel, "mascot", "ani_joy_default_0", {-3.6f, 1.5f, -7.1f}, 0.7f)
       ->SetSprite("mascot", "ani_joy_default_0");
   h->message = PopupParts::Label(panel, "message", {0, 0, -7.2f}, 0.4f);
 
