@@ -304,6 +304,10 @@ std::vector<Recipe> Recipes() {
        }},
       {"ribbonpop", 0.35, [](Buffer& b) { Noise(b, 0, 0.32, 0.3, 900, 5000, false, 0.03); }},
       {"panpare", 0.9, [](Buffer& b) { Arp(b, 0, {C5, E5, G5, C6, G5, C6}, 0.09, 0.35, 0.28, Wave::Triangle); }},
+      // The popups: a rising pop as one opens, a falling one as it leaves, a short tick per button.
+      {"popup", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 520, 1040, 0.4, Wave::Sine, 0.004); }},
+      {"popdown", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 900, 450, 0.35, Wave::Sine, 0.004); }},
+      {"button_click", 0.08, [](Buffer& b) { Tone(b, 0, 0.07, 1400, 1100, 0.35, Wave::Triangle, 0.001); }},
   };
 }
 

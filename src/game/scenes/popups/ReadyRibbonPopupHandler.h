@@ -25,6 +25,7 @@ class ReadyRibbonPopupHandler : public PlayPopup {
  protected:
   void Enter(const std::any& param) override;
   void OnEscape() override {}
+  void Leave() override { engine::StopRoutine(slide_); }
   const char* LeavingSound() const override { return ""; }
 
  private:

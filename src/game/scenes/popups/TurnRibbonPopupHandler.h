@@ -24,6 +24,7 @@ class TurnRibbonPopupHandler : public PlayPopup {
  protected:
   void Enter(const std::any& param) override;
   void OnEscape() override {}
+  void Leave() override { engine::StopRoutine(ribbon_); }
   const char* LeavingSound() const override { return ""; }
 
  private:

@@ -534,6 +534,45 @@ TEST_F(PlayScreensTest, TheNoticePopups) {
   }
 }
 
+TEST_F(PlayScreensTest, EveryScreenFindsItsTextsInEachLanguage) {
+  auto& levels = *data->levelData;
+  const TutorialInfo::TutorialList tutorialStep = TutorialInfo::GetTutorials(5, 0);
+  TutorialInfo::TutorialInit(5);
+  ASSERT_EQ(tutorialStep.size(), 2u);
+  const std::vector<std::pair<const char*, std::any>> screens = {
+      {PausePopupHandler::kName, {}},
+      {ExitPopupHandler::kName, {}},
+      {ContinuePopupHandler::kName, std::vector<std::any>{std::any(int32_t{0}), std::any(board::GameOver::TOUCHLIMIT)}},
+      {FailPopupHandler::kName, std::vector<std::any>{std::any(levels[9]), std::any(std::vector<bool>{false})}},
+      {ReadyPopupHandler::kName, levels[9]},
+      {ReadyRibbonPopupHandler::kName, levels[9]},
+      {HavingFunPopupHandler::kName, {}},
+      {RatePopupHandler::kName, {}},
+      {FeedbackPopupHandler::kName, {}},
+      {TurnRibbonPopupHandler::kName, true},
+      {FreeItemPopupHandler::kName, int32_t{9}},
+      {TutorialPopupHandler::kName, std::vector<std::any>{std::any(tutorialStep[0]), std::any(engine::Vec3{0, 0, 0}),
+                                                          std::any(std::vector<foundation::Point>{{4, 8}}),
+                                                          std::any(int32_t{0})}},
+  };
+  UIUX::SetGotFreeReadyItem(UIUX::kShown);  // the fail popup alone
+  for (const char* language : {"EN", "JP", "KR"}) {
+    SCOPED_TRACE(language);
+    engine::Prefs::SetString(scene::LocaleManager::LanguageKey, language);
+    scene::LocaleManager::SetLanguage();
+    for (const auto& [name, param] : screens) {
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(Open(name, param));
+      if (std::string(language) != "EN" &&
+          (name == std::string(ReadyPopupHandler::kName) || name == std::string(TutorialPopupHandler::kName)))
+        Picture(std::string(name) + "-" + language);
+      scene::Scene::ClosePopup(name, std::any());
+      ASSERT_TRUE(Settled());
+    }
+    EXPECT_EQ(scene::LocaleManager::MissingKeys(), std::vector<std::string>{});
+  }
+}
+
 TEST(UIUXTest, VersionsQualifyPartByPartAndOldFlagsAreRewritten) {
   const std::pair<const char*, bool> cases[] = {
       {"1.3.37", true}, {"1.3.40", true}, {"1.4.0", true}, {"2.0.0", true}, {"1.3.36", false},
