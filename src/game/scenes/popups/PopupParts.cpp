@@ -94,6 +94,8 @@ engine::TextMesh* PopupParts::TextAt(const engine::Component* root, const std::s
 
 void PopupParts::SetText(engine::TextMesh* text, const std::string& value) {
   if (!text) return;
+  // The language's look is chosen from the outlined label look, not from the last one given.
+  text->SetSharedMaterial(GameShell::LabelLook());
   scene::LocaleManager::SetFont(text);
   text->text = value;
 }

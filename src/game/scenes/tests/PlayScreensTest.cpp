@@ -32,6 +32,7 @@
 #include "src/game/scenes/popups/HavingFunPopupHandler.h"
 #include "src/game/scenes/popups/ItemUnlockPopupHandler.h"
 #include "src/game/scenes/popups/PausePopupHandler.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/scenes/popups/ReadyPopupHandler.h"
 #include "src/game/scenes/popups/ReadyRibbonPopupHandler.h"
 #include "src/game/scenes/popups/RewardOffer.h"
@@ -559,10 +560,15 @@ TEST_F(PlayScreensTest, EveryScreenFindsItsTextsInEachLanguage) {
   for (const char* language : {"EN", "JP", "KR"}) {
     SCOPED_TRACE(language);
     engine::Prefs::SetString(scene::LocaleManager::LanguageKey, language);
-    scene::LocaleManager::SetLanguage();
+    scene::LocaleManager::ChangeLocaleLanguage();
+    ASSERT_EQ(scene::LocaleManager::language(), language);
     for (const auto& [name, param] : screens) {
       SCOPED_TRACE(name);
       ASSERT_TRUE(Open(name, param));
+      if (name == std::string(PausePopupHandler::kName)) {
+        EXPECT_EQ(PopupParts::TextAt(Popup<PausePopupHandler>(name), "bg/Title")->text,
+                  scene::LocaleManager::GetString("m_pause"));
+      }
       if (std::string(language) != "EN" &&
           (name == std::string(ReadyPopupHandler::kName) || name == std::string(TutorialPopupHandler::kName)))
         Picture(std::string(name) + "-" + language);
