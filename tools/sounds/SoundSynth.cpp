@@ -291,6 +291,19 @@ std::vector<Recipe> Recipes() {
          Tone(b, 0, 0.08, 400, 900, 0.4, Wave::Sine, 0.002);
          Bell(b, 0.06, 0.28, 1568, 0.3);
        }},
+      // The level's turns: a warning as five moves are left, a fall when they run out, a
+      // low close when the level is lost, a swish as a ribbon crosses, a fanfare for a new item.
+      {"moveleft", 0.4, [](Buffer& b) {
+         Bell(b, 0, 0.16, Note(A5), 0.3);
+         Bell(b, 0.18, 0.2, Note(A5), 0.3);
+       }},
+      {"outofmoves", 0.6, [](Buffer& b) { Arp(b, 0, {G5, E5, C5}, 0.12, 0.3, 0.3, Wave::Triangle); }},
+      {"fail", 0.8, [](Buffer& b) {
+         Tone(b, 0, 0.3, 392, 370, 0.4, Wave::Soft, 0.01);
+         Tone(b, 0.3, 0.45, 330, 262, 0.4, Wave::Soft, 0.01);
+       }},
+      {"ribbonpop", 0.35, [](Buffer& b) { Noise(b, 0, 0.32, 0.3, 900, 5000, false, 0.03); }},
+      {"panpare", 0.9, [](Buffer& b) { Arp(b, 0, {C5, E5, G5, C6, G5, C6}, 0.09, 0.35, 0.28, Wave::Triangle); }},
       // The popups: a rising pop as one opens, a falling one as it leaves, a short tick per button.
       {"popup", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 520, 1040, 0.4, Wave::Sine, 0.004); }},
       {"popdown", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 900, 450, 0.35, Wave::Sine, 0.004); }},

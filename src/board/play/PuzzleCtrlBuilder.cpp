@@ -49,7 +49,7 @@ engine::ParticleEmitter* Particle(Object* o) {
   return p;
 }
 
-PuzzleMission* BuildMission(Object* parent, int index) {
+PuzzleMission* MakeMission(Object* parent, int index) {
   Object* root = Child(parent, "mission" + std::to_string(index), {-2.25f + 1.5f * static_cast<float>(index), 5.55f, -1});
   auto* slot = root->AddComponent<PuzzleMission>();
   Object* text = Child(root, "count", {0.6f, -0.4f, -1});
@@ -83,6 +83,8 @@ PuzzleProgress* BuildProgress(Object* parent) {
 
 }  // namespace
 
+PuzzleMission* PuzzleCtrlBuilder::BuildMission(engine::Object* parent, int index) { return MakeMission(parent, index); }
+
 PuzzleCtrl* PuzzleCtrlBuilder::Build(engine::Object* parent) {
   Object* root = Object::Create("PuzzleCtrl", parent);
   // The board first, so that the controller finds it when it wakes.
@@ -91,7 +93,7 @@ PuzzleCtrl* PuzzleCtrlBuilder::Build(engine::Object* parent) {
   auto* ctrl = root->AddComponent<PuzzleCtrl>();
   ctrl->grid = grid;
 
-  for (int i = 0; i < PuzzleCtrl::kMissionSlots; ++i) ctrl->missions[static_cast<size_t>(i)] = BuildMission(root, i);
+  for (int i = 0; i < PuzzleCtrl::kMissionSlots; ++i) ctrl->missions[static_cast<size_t>(i)] = MakeMission(root, i);
   ctrl->scoreProgress = BuildProgress(root);
 
   Object* water = Child(root, "water", {0, 0, -20});

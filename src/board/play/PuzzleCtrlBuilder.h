@@ -10,6 +10,8 @@ namespace board {
 class PuzzleCtrlBuilder {
  public:
   static PuzzleCtrl* Build(engine::Object* parent = nullptr);
+  // One mission slot, as the controller's own; the popups that list missions use it too.
+  static PuzzleMission* BuildMission(engine::Object* parent, int index);
 };
 
 }  // namespace board

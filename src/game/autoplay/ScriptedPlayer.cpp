@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "src/board/model/BlockGrid.h"
+#include "src/game/scenes/tutorial/TutorialPopupHandler.h"
+#include "src/scene/Scene.h"
 
 namespace game {
 
@@ -22,6 +24,14 @@ int ScriptedPlayer::Worth(const BlockHandler* b) const {
   return worth;
 }
 
+namespace {
+// The layers a plain tap is taken through.
+bool Tappable(const board::LayerHandler* layer) {
+  const auto kind = static_cast<board::LayerType>(layer->info.layerType);
+  return kind == board::LayerType::NONE || kind == board::LayerType::BUBBLE || kind == board::LayerType::UNLOCK;
+}
+}  // namespace
+
 BlockHandler* ScriptedPlayer::Choose() const {
   board::BlockGrid* grid = ctrl_.grid.get();
   if (!grid) return nullptr;
@@ -36,21 +46,43 @@ BlockHandler* ScriptedPlayer::Choose() const {
   BlockHandler* best = nullptr;
   int bestScore = -1;
   for (const auto& group : grid->GetHintLists()) {
-    if (group.empty()) continue;
+    // A group may reach under jam, which refuses the tap itself: the tap goes to a block
+    // of the group that takes it.
+    BlockHandler* tap = nullptr;
+    for (BlockHandler* b : group)
+      if (board::LayerHandler* layer = b ? grid->layers[b->point].get() : nullptr; b && (!layer || Tappable(layer))) {
+        tap = b;
+        break;
+      }
+    if (!tap) continue;
     int score = static_cast<int>(group.size());
     for (const BlockHandler* b : group) score += Worth(b);
     for (const BlockHandler* b : grid->GetMatchSide(group)) score += Worth(b);
     if (score > bestScore) {
       bestScore = score;
-      best = group.front();
+      best = tap;
     }
   }
   return best;
 }
 
+std::optional<engine::Vec3> ScriptedPlayer::TutorialTap() {
+  engine::Object* popup = scene::Scene::CurrentPopup();
+  if (!popup || scene::Scene::IsPopupShowing() || scene::Scene::IsPopupClosing()) return std::nullopt;
+  auto* tutorial = popup->GetComponent<TutorialPopupHandler>();
+  if (!tutorial) return std::nullopt;
+  for (const auto* masks : {&tutorial->tutorialMasks, &tutorial->itemMasks})
+    for (const auto& mask : *masks)
+      if (mask) return mask->transform().position();
+  if (tutorial->nextBtn && tutorial->nextBtn->activeInHierarchy()) return tutorial->nextBtn->transform().position();
+  return std::nullopt;
+}
+
 std::optional<engine::Vec2> ScriptedPlayer::NextTap() const {
-  const BlockHandler* b = Choose();
   const engine::Camera* cam = engine::Camera::main();
+  if (auto step = TutorialTap(); step && cam) return cam->WorldToScreenPoint(*step).xy();
+  if (scene::Scene::IsPopupOpen()) return std::nullopt;
+  const BlockHandler* b = Choose();
   if (!b || !cam) return std::nullopt;
   return cam->WorldToScreenPoint(b->transform().position()).xy();
 }

@@ -16,8 +16,13 @@ class ScriptedPlayer {
 
   // The block to tap next; nullptr when the board offers nothing.
   board::BlockHandler* Choose() const;
-  // Where the main camera shows that block on the screen, in pixels from the lower left.
+  // Where the main camera shows that block on the screen, in pixels from the lower left;
+  // while a tutorial step is up, where its target or next button is; while another
+  // popup stands over the board, nothing.
   std::optional<engine::Vec2> NextTap() const;
+  // The world point to tap on the tutorial step shown now: its first target, else its
+  // next button; none while no step is up and settled.
+  static std::optional<engine::Vec3> TutorialTap();
 
  private:
   // How much a block matters to the missions still open: a player aims at those.

@@ -11,6 +11,8 @@
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/pool/PoolManager.h"
 #include "src/game/scenes/Director.h"
+#include "src/game/scenes/PlaySceneHud.h"
+#include "src/game/scenes/popups/PlayPopups.h"
 #include "src/game/scenes/DirectorFontsBinding.h"
 #include "src/game/scenes/Root.h"
 #include "src/platform/Platform.h"
@@ -65,7 +67,9 @@ std::shared_ptr<engine::Material> GameShell::LabelLook() {
 }
 
 void GameShell::BuildPlayScene() {
-  BuildPlayMember(BuildRoots());
+  GameShell* shell = BuildPlayMember(BuildRoots());
+  PlayPopups::Build(engine::Object::Find(scene::Scene::kPopupWndName));
+  PlayPopups::Connect(shell->play.get());
   DirectorFontsBinding::Bind();
 }
 
@@ -105,6 +109,7 @@ GameShell* GameShell::BuildPlayMember(engine::Object* scenes) {
 
   auto* handler = scene->AddComponent<PlaySceneHandler>();
   handler->puzzleCtrl = board::PuzzleCtrlBuilder::Build(scene);
+  PlaySceneHud::Build(scene, handler);
 
   auto* shell = scene->AddComponent<GameShell>();
   shell->play = handler;
@@ -171,7 +176,7 @@ void GameShell::ShowMovesLeft(const PlaySceneHandler& handler) {
   board::PuzzleCtrl* ctrl = handler.puzzleCtrl.get();
   engine::Object* counter = ctrl ? ctrl->remainCountObj.get() : nullptr;
   auto* text = counter ? counter->GetComponent<engine::TextMesh>() : nullptr;
-  if (text && state_ == State::Playing) text->text = std::to_string(handler.remainCount);
+  if (text && state_ == State::Playing) text->text = std::to_string(handler.remainMoves);
 }
 
 void GameShell::StartLevel(size_t index) {

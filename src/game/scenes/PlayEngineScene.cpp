@@ -10,6 +10,7 @@
 #include "src/game/scenes/GameShell.h"
 #include "src/game/scenes/MainSceneHandler.h"
 #include "src/game/scenes/PlannerBuild.h"
+#include "src/game/scenes/popups/PlayPopups.h"
 #include "src/scene/Scene.h"
 #include "src/scene/kit/JewelBannerAnchor.h"
 
@@ -52,6 +53,8 @@ void PlayEngineScene::Build() {
   MainSceneHandler* title = MainSceneHandler::Build(scenes);
   GameShell* shell = GameShell::BuildPlayMember(scenes);
   shell->entersItself = false;
+  PlayPopups::Build(engine::Object::Find(scene::Scene::kPopupWndName));
+  PlayPopups::Connect(shell->play.get());
   if (engine::Object* popups = engine::Object::Find(scene::Scene::kPopupWndName))
     for (const auto& [id, builder] : PopupBuilders()) builder(popups);
   title->gameObject()->SetActive(false);

@@ -1,17 +1,121 @@
 #include "src/game/scenes/PlaySceneHandler.h"
 
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClipRect.h"
+#include "src/analytics/AnalyticsHelper.h"
 #include "src/board/core/Coordinate.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/sound/TLSoundHelper.h"
+#include "src/game/popups/ClearInfoLogHelper.h"
+#include "src/game/popups/CoffertonCustomLogger.h"
+#include "src/game/popups/EconomyLog.h"
+#include "src/game/scenes/Director.h"
 #include "src/game/scenes/LumoraAchievement.h"
 #include "src/game/scenes/Root.h"
+#include "src/platform/PlatformContext.h"
+#include "src/platform/Profile.h"
+#include "src/scene/Scene.h"
+#include "src/store/Wallet.h"
 
 namespace game {
 
+using SvcModule::TLSound::TLSoundHelper;
 using SvcPlatform::Diagnostics::Debugger;
+
+bool PlaySceneHandler::isProgressLevel = false;
+
+namespace {
+
+constexpr int kBoardSide = 9;
+// Local z of the bars: smaller is nearer. The backdrop of an armed item stands at -5.
+constexpr float kBarDepth = 0, kArmedDepth = -4.5f, kTopDepth = 0, kTopArmedDepth = -6;
+constexpr size_t kBoosters = 3;
+
+Data::TutorialRecord* TutorialRecord() {
+  auto data = Root::Data();
+  return data && data->tutorialdata ? &data->tutorialdata->record() : nullptr;
+}
+
+int32_t LevelIndex(const Data::LevelData* level) { return level ? level->stage : 0; }
+
+std::string AuthorOf(const Data::LevelData* level) {
+  return level && level->author && !level->author->empty() ? *level->author : std::string();
+}
+
+const char* ItemName(board::UseItem item) {
+  switch (item) {
+    case board::UseItem::DRILL: return "DRILL";
+    case board::UseItem::SHUFFLE: return "SHUFFLE";
+    case board::UseItem::COL: return "COL";
+    case board::UseItem::ROW: return "ROW";
+    case board::UseItem::POP: return "POP";
+    case board::UseItem::BOOSTER_COLROW: return "BOOSTER_COLROW";
+    case board::UseItem::BOOSTER_BOMB: return "BOOSTER_BOMB";
+    case board::UseItem::BOOSTER_POP: return "BOOSTER_POP";
+    default: return "NONE";
+  }
+}
+
+void SetActive(const engine::Ref<engine::Object>& o, bool on) {
+  if (engine::Object* obj = o.get()) obj->SetActive(on);
+}
+
+void SetDepth(engine::Object* o, float z) {
+  if (!o) return;
+  engine::Vec3 at = o->transform().localPosition();
+  at.z = z;
+  o->transform().SetLocalPosition(at);
+}
+
+}  // namespace
+
+std::string OrlemLogEvent::Log(const Data::LevelData* level) {
+  const std::string index = std::to_string(LevelIndex(level));
+  const std::string author = AuthorOf(level);
+  return author.empty() ? index : index + "@" + author;
+}
+
+const char* PlaySceneHandler::ItemId(board::UseItem item) {
+  switch (item) {
+    case board::UseItem::DRILL: return "item_drill";
+    case board::UseItem::SHUFFLE: return "item_shuffle";
+    case board::UseItem::COL: return "item_col";
+    case board::UseItem::ROW: return "item_row";
+    case board::UseItem::POP: return "item_pop";
+    default: return nullptr;
+  }
+}
+
+PlaySceneHandler::ItemButton PlaySceneHandler::SlotOf(board::UseItem item) {
+  switch (item) {
+    case board::UseItem::DRILL: return kDrill;
+    case board::UseItem::COL: return kCol;
+    case board::UseItem::ROW: return kRow;
+    case board::UseItem::POP: return kPop;
+    case board::UseItem::SHUFFLE: return kShuffle;
+    default: return kItemButtons;
+  }
+}
+
+board::UseItem PlaySceneHandler::ItemOfTutorialIndex(int32_t index) {
+  switch (index) {
+    case 0: return board::UseItem::DRILL;
+    case 1: return board::UseItem::SHUFFLE;
+    case 2: return board::UseItem::ROW;
+    case 3: return board::UseItem::COL;
+    case 4: return board::UseItem::POP;
+    default: return board::UseItem::NONE;
+  }
+}
 
 void PlaySceneHandler::Awake() {
   HandleWith("OnEnterScene", [this](const std::any& param) -> std::any {
@@ -20,24 +124,40 @@ void PlaySceneHandler::Awake() {
   });
   Handle("OnLeaveScene", &PlaySceneHandler::OnLeaveScene);
   Handle("DoDataExchange", &PlaySceneHandler::DoDataExchange);
+  Handle("OnEscape", &PlaySceneHandler::OnEscape);
   LumoraAchievement::InstallForPuzzle();
 }
 
 void PlaySceneHandler::OnDestroy() { Unsubscribe(); }
 
 void PlaySceneHandler::OnEnterScene(const std::any& param) {
-  std::shared_ptr<Data::LevelData> level;
-  if (const auto* given = std::any_cast<std::shared_ptr<Data::LevelData>>(&param)) level = *given;
-  if (!level)
-    if (auto data = Root::Data()) level = data->currentLevel;
-  if (!level) {
+  if (Director* director = Director::InstanceIfAny()) {
+    director->bgmName = "playscene";
+    director->BGMSetting();
+  }
+  time = 0;
+  Subscribe();
+  useBoosters = {};
+  if (const auto* boosters = std::any_cast<std::array<bool, kBoosters>>(&param)) useBoosters = *boosters;
+  else if (const auto* list = std::any_cast<std::vector<bool>>(&param))
+    for (size_t i = 0; i < kBoosters && i < list->size(); ++i) useBoosters[i] = (*list)[i];
+  auto data = Root::Data();
+  if (const auto* given = std::any_cast<std::shared_ptr<Data::LevelData>>(&param); given && *given && data)
+    data->currentLevel = *given;
+  if (!data || !data->currentLevel) {
     Debugger::LogError("PlaySceneHandler.OnEnterScene : no level was chosen");
     return;
   }
-  StartLevel(level);
+  Init(false);
 }
 
-void PlaySceneHandler::OnLeaveScene() { Unsubscribe(); }
+void PlaySceneHandler::OnLeaveScene() {
+  if (Director* director = Director::InstanceIfAny()) {
+    director->bgmName = "mainscene";
+    director->BGMSetting();
+  }
+  Unsubscribe();
+}
 
 void PlaySceneHandler::SetCoordinate() {
   const engine::Camera* cam = engine::Camera::main();
@@ -47,8 +167,8 @@ void PlaySceneHandler::SetCoordinate() {
   }
   const engine::Rect view = cam->WorldRect();
   float height = view.height;
-  if (bottomAnchor && topAnchor)
-    height = topAnchor->transform().position().y - bottomAnchor->transform().position().y;
+  if (bottomPoint && topPoint)
+    height = topPoint->transform().position().y - bottomPoint->transform().position().y;
   float c = (view.width - 0.3f) / 9.0f;
   if (9.0f * c > height) c = height / 9.0f;
   if (!(c > 0)) {
@@ -70,21 +190,110 @@ void PlaySceneHandler::SetCoordinate() {
 }
 
 void PlaySceneHandler::StartLevel(std::shared_ptr<Data::LevelData> level) {
-  board::PuzzleCtrl* ctrl = puzzleCtrl.get();
-  if (!ctrl) {
-    Debugger::LogError("PlaySceneHandler.StartLevel : the scene has no puzzle controller");
+  auto data = Root::Data();
+  if (!data || !level) {
+    Debugger::LogError("PlaySceneHandler.StartLevel : no level to start");
     return;
   }
+  data->currentLevel = std::move(level);
+  Subscribe();
+  Init(false);
+}
+
+void PlaySceneHandler::Init(bool isScreenShot) {
+  board::PuzzleCtrl* ctrl = puzzleCtrl.get();
+  auto data = Root::Data();
+  if (!ctrl || !data || !data->currentLevel) {
+    Debugger::LogError("PlaySceneHandler.Init : the scene has no puzzle controller or no current level");
+    return;
+  }
+  engine::Time::SetTimeScale(1);
+  SetActive(btnSkip, false);
+  isClearTime = false;
+  if (remainColor) remainColor->Stop();
+  SetActive(itemBlackBg, false);
+  SetDepth(top.get(), kTopDepth);
+  retryCount = 0;
   clearResult.reset();
   failResult.reset();
   isPrevClear = false;
-  remainCount = level ? level->touchLimit : 0;
   touchCount = 0;
+  StopRoutine(tutorialRoutine_);
+
+  if (Director* director = Director::InstanceIfAny())
+    if (scene::JewelBannerAnchor* anchor = director->jewelBannerAnchor.get()) {
+      anchor->Init();
+      if (bannerAnchor) anchor->SetBottomPosition(bannerAnchor.get());
+      if (top) anchor->SetTopPosition(top.get());
+    }
   SetCoordinate();
-  Subscribe();
-  ctrl->LoadLevel(std::move(level), 0, useBoosters);
-  // No ready ribbon is shown in front of the board, so the level starts at once.
-  ctrl->SetCloseReadyRibbon();
+  SetItemActive();
+  SetItemCount();
+  SetItemCheck(board::UseItem::NONE);
+  currentLevel = data->currentLevel;
+
+  if (!isScreenShot) {
+    isSkip = false;
+    const int32_t index = LevelIndex(currentLevel.get());
+    TutorialInfo::TutorialInit(index);
+    const TutorialInfo::TutorialList steps = TutorialInfo::GetTutorials(index, 0);
+    Data::LevelDataRecord& record = currentLevel->record();
+    isShowTutorial = !record.isClear;
+    if (!steps.empty() && steps.front()->tutorialType == TutorialInfo::TutorialType::ITEM && !record.isShowTutorial)
+      isShowTutorial = false;
+    TutorialInfo::TutorialInit(index);
+    if (record.isShowTutorial) {
+      record.isShowTutorial = false;
+      currentLevel->SaveContext();
+    }
+  }
+
+  SetCtrlPosition();
+  remainMoves = currentLevel->touchLimit;
+  if (engine::TextMesh* text = remainCount.get()) text->text = std::to_string(currentLevel->touchLimit);
+  OrlemStart();
+  ctrl->LoadLevel(currentLevel, 0, useBoosters);
+
+  bool ribbon = false;
+  if (!isScreenShot && scene::Scene::popupCache().count("ReadyRibbonPopup")) {
+    engine::Ref<board::PuzzleCtrl> board(ctrl);
+    ribbon = scene::Scene::ShowPopup("ReadyRibbonPopup", currentLevel, [board](const std::any&) {
+      if (board::PuzzleCtrl* c = board.get()) c->SetCloseReadyRibbon();
+    });
+  }
+  if (!ribbon) ctrl->SetCloseReadyRibbon();
+}
+
+void PlaySceneHandler::SetCtrlPosition() {
+  board::PuzzleCtrl* ctrl = puzzleCtrl.get();
+  if (!ctrl || !currentLevel || !currentLevel->layerInfo) return;
+  const auto& layers = *currentLevel->layerInfo;
+  int minX = kBoardSide, maxX = -1, minY = kBoardSide, maxY = -1;
+  for (int x = 0; x < kBoardSide; ++x)
+    for (int y = 0; y < kBoardSide; ++y) {
+      const size_t at = static_cast<size_t>(y + kBoardSide * x);
+      if (at >= layers.size() || !board::IsBoardLayer(static_cast<board::LayerType>(layers[at].layerType))) continue;
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+  if (maxX < 0) return;  // no cell at all: the board stays where it is
+  float mid = 0;
+  if (topPoint && bottomPoint) mid = (topPoint->transform().position().y + bottomPoint->transform().position().y) / 2;
+  const float x = board::Coordinate::sizeX * static_cast<float>(kBoardSide - 1 - minX - maxX) / 2;
+  const float y = board::Coordinate::sizeY * static_cast<float>(kBoardSide - 1 - minY - maxY) / 2 + mid;
+  ctrl->transform().SetLocalPosition({x, y, 0});
+}
+
+void PlaySceneHandler::OrlemStart() {
+  isProgressLevel = true;
+  const std::string author = AuthorOf(currentLevel.get());
+  authorInfo = author.empty() ? "unknown"
+                              : "000_NORMAL/000_FirstPack/" + std::to_string(LevelIndex(currentLevel.get()) + 1) + "@" + author;
+  analytics::AnalyticsHelper::StartStageEvent(authorInfo, INT_MAX);
+  const platform::PlatformContext* context = platform::PlatformContext::Instance();
+  const bool firstRun = context && context->isFirstRun;
+  ClearInfoLogHelper::OnStartGame(author.empty() ? "unknown" : author, currentLevel ? currentLevel->record().starCount : 0,
+                                  currentLevel ? currentLevel->touchLimit : 0, firstRun);
 }
 
 bool PlaySceneHandler::Continue() {
@@ -104,9 +313,279 @@ bool PlaySceneHandler::Continue() {
   return false;
 }
 
+void PlaySceneHandler::OnRemainCount(int32_t count) {
+  remainMoves = count;
+  if (count == 5 && !isClearTime) {
+    TLSoundHelper::Play("moveleft");
+    if (remainColor) remainColor->Play();
+  } else if (count > 5 && remainColor) {
+    remainColor->Stop();
+  }
+  if (engine::TextMesh* text = remainCount.get()) text->text = std::to_string(count);
+}
+
+bool PlaySceneHandler::Busy() const {
+  const board::PuzzleCtrl* ctrl = puzzleCtrl.get();
+  return !ctrl || ctrl->touchBlocker;
+}
+
+bool PlaySceneHandler::IsUnlocked(board::UseItem item) const {
+  const Data::TutorialRecord* r = TutorialRecord();
+  if (!r) return false;
+  switch (item) {
+    case board::UseItem::DRILL: return r->isUnlockHammer;
+    case board::UseItem::SHUFFLE: return r->isUnlockShuffle;
+    case board::UseItem::COL: return r->isUnlockFirerocketCol;
+    case board::UseItem::ROW: return r->isUnlockFirerocketRow;
+    case board::UseItem::POP: return r->isUnlockCrystalCube;
+    default: return false;
+  }
+}
+
+void PlaySceneHandler::SetItemActive() {
+  for (board::UseItem item : {board::UseItem::DRILL, board::UseItem::SHUFFLE, board::UseItem::COL, board::UseItem::ROW,
+                              board::UseItem::POP}) {
+    const ItemSlot& slot = items[SlotOf(item)];
+    const bool open = IsUnlocked(item);
+    SetActive(slot.button, open);
+    SetActive(slot.lock, !open);
+  }
+}
+
+void PlaySceneHandler::SetItemCount() {
+  for (board::UseItem item : {board::UseItem::DRILL, board::UseItem::SHUFFLE, board::UseItem::COL, board::UseItem::ROW,
+                              board::UseItem::POP}) {
+    const ItemSlot& slot = items[SlotOf(item)];
+    const int32_t count = store::Wallet::IsValid() ? store::Wallet::GetItemCount(ItemId(item)) : 0;
+    SetActive(slot.plus, count <= 0);
+    if (engine::TextMesh* text = slot.count.get()) {
+      text->gameObject()->SetActive(count > 0);
+      text->text = std::to_string(count);
+    }
+    if (engine::SpriteRenderer* bg = slot.countBg.get()) bg->SetSprite("ui", count > 0 ? "btn_blue_xs" : "btn_green_xs");
+  }
+}
+
+void PlaySceneHandler::SetItemCheck(board::UseItem item) {
+  SetActive(itemBlackBg, false);
+  for (const ItemSlot& slot : items) {
+    SetActive(slot.check, false);
+    SetDepth(slot.button.get(), kBarDepth);
+  }
+  SetDepth(top.get(), kTopDepth);
+  const ItemButton armed = SlotOf(item);
+  if (armed == kItemButtons) return;
+  // The armed button and the top bar stand in front of the backdrop that dims the rest.
+  SetActive(items[armed].check, true);
+  SetDepth(items[armed].button.get(), kArmedDepth);
+  SetActive(itemBlackBg, true);
+  SetDepth(top.get(), kTopArmedDepth);
+}
+
+void PlaySceneHandler::OnClickItem(board::UseItem item) {
+  board::PuzzleCtrl* ctrl = puzzleCtrl.get();
+  if (Busy()) return;
+  TLSoundHelper::Play("button_click");
+  if (store::Wallet::IsValid() && store::Wallet::GetItemCount(ItemId(item)) > 0) {
+    ctrl->useItem = ctrl->useItem == board::UseItem::NONE ? item : board::UseItem::NONE;
+    SetItemCheck(ctrl->useItem);
+    return;
+  }
+  engine::Ref<PlaySceneHandler> self(this);
+  scene::Scene::QueuePopup("ItemStorePopup", item, [self](const std::any&) {
+    if (PlaySceneHandler* h = self.get()) h->SetItemCount();
+  });
+}
+
+void PlaySceneHandler::OnClickItemShuffle() {
+  board::PuzzleCtrl* ctrl = puzzleCtrl.get();
+  if (Busy()) return;
+  TLSoundHelper::Play("button_click");
+  if (store::Wallet::IsValid() && store::Wallet::GetItemCount(ItemId(board::UseItem::SHUFFLE)) > 0) {
+    ctrl->UseItemShuffle();
+    return;
+  }
+  engine::Ref<PlaySceneHandler> self(this);
+  scene::Scene::QueuePopup("ItemStorePopup", board::UseItem::SHUFFLE, [self](const std::any&) {
+    if (PlaySceneHandler* h = self.get()) h->SetItemCount();
+  });
+}
+
+void PlaySceneHandler::OnUseItem(board::UseItem item, bool) {
+  if (const char* id = ItemId(item)) {
+    if (!store::Wallet::Use(id, 1)) Debugger::LogWarning(std::string("PlaySceneHandler.OnUseItem : the wallet had no ") + id);
+    CoffertonCustomLogger::InventoryLog(CoffertonStatus::USE, "playscene", id, 1);
+    EconomyLog::SendEconomyLog(LOG_FROM::ON_PLAYING, LOG_TYPE::CONSUMPTION, id, 1);
+  }
+  SetItemCount();
+  if (board::PuzzleCtrl* ctrl = puzzleCtrl.get()) ctrl->useItem = board::UseItem::NONE;
+  SetItemCheck(board::UseItem::NONE);
+  analytics::AnalyticsHelper::LogEvent("Use_Item", std::vector<std::string>{ItemName(item), OrlemLogEvent::Log(currentLevel.get())});
+}
+
+void PlaySceneHandler::OnClickPause() {
+  if (Busy()) return;
+  TLSoundHelper::Play("button_click");
+  engine::Ref<PlaySceneHandler> self(this);
+  scene::Scene::QueuePopup("PausePopup", {}, [self](const std::any& result) {
+    const auto* resume = std::any_cast<bool>(&result);
+    if (PlaySceneHandler* h = self.get()) h->OnPauseClosed(!resume || *resume);
+  });
+}
+
+void PlaySceneHandler::OnEscape() { OnClickPause(); }
+
+void PlaySceneHandler::OnApplicationPause(bool paused) {
+  if (!paused || scene::Scene::IsPopupOpen()) return;
+  if (scene::Scene::CurrentScene() != gameObject()) return;
+  OnClickPause();
+}
+
+void PlaySceneHandler::OnPauseClosed(bool resume) {
+  if (resume) return;
+  if (currentLevel) {
+    currentLevel->record().failCount += 1;
+    currentLevel->SaveContext();
+  }
+  Director* director = Director::InstanceIfAny();
+  if (director && director->isEdit) scene::Scene::ChangeTo("EditScene");
+  else scene::Scene::ChangeTo("LevelScene", false);
+  isProgressLevel = false;
+}
+
+void PlaySceneHandler::OnTouchCount(int32_t count) {
+  touchCount = count;
+  StartTutorials(count);
+}
+
+void PlaySceneHandler::StartTutorials(int32_t count) {
+  if (Director* director = Director::InstanceIfAny(); director && director->isEdit) return;
+  if (!isShowTutorial) return;
+  TutorialInfo::TutorialList steps = TutorialInfo::GetTutorials(LevelIndex(currentLevel.get()), count);
+  if (steps.empty()) return;
+  if (!scene::Scene::popupCache().count("TutorialPopup")) {
+    Debugger::LogWarning("PlaySceneHandler.OnTouchCount : this scene has no tutorial overlay");
+    return;
+  }
+  tutorialRoutine_ = engine::StartRoutine(this, CoTutorial(std::move(steps)));
+}
+
+engine::Routine PlaySceneHandler::CoTutorial(TutorialInfo::TutorialList steps) {
+  co_await engine::EndOfFrame{};
+  int32_t running = 0;
+  while (!steps.empty() && !isSkip) {
+    TutorialInfo::Tutorial* step = steps.front();
+    board::PuzzleCtrl* ctrl = puzzleCtrl.get();
+    if (!ctrl) co_return;
+    std::vector<foundation::Point> cells;
+    if (board::BlockGrid* grid = ctrl->grid.get()) {
+      if (step->tutorialType == TutorialInfo::TutorialType::BLOCKTYPE)
+        for (const Data::BlockInfo& b : step->Blocks())
+          for (const auto& p : grid->GetBlockTypePoints(b)) cells.push_back(p);
+      if (step->tutorialType == TutorialInfo::TutorialType::LAYERTYPE)
+        for (const Data::LayerInfo& l : step->Layers())
+          for (const auto& p : grid->GetLayerTypePoints(l)) cells.push_back(p);
+    }
+    if (scene::PopupAnimation* anim = tutorialPopupAnimation.get()) {
+      const bool below = step->position >= 0;
+      anim->SetShowDirection(below ? scene::DIRECTION::DOWN : scene::DIRECTION::UP);
+      anim->SetCloseDirection(below ? scene::DIRECTION::UP : scene::DIRECTION::DOWN);
+    }
+    // Shared with the close callback, which may come after this routine was stopped.
+    auto closed = std::make_shared<bool>(false);
+    engine::Ref<PlaySceneHandler> self(this);
+    std::vector<std::any> param{std::any(step), std::any(ctrl->transform().localPosition()), std::any(cells),
+                                std::any(running)};
+    scene::Scene::QueuePopup("TutorialPopup", param, [self, step, closed](const std::any& result) {
+      *closed = true;
+      PlaySceneHandler* h = self.get();
+      if (!h) return;
+      foundation::Point tapped{-100, -100};
+      bool skipped = false;
+      if (const auto* values = std::any_cast<std::vector<std::any>>(&result); values && values->size() >= 2) {
+        if (const auto* p = std::any_cast<foundation::Point>(&(*values)[0])) tapped = *p;
+        if (const auto* s = std::any_cast<bool>(&(*values)[1])) skipped = *s;
+      }
+      h->isSkip = skipped;
+      if (skipped || step->touchType != TutorialInfo::TouchType::INTERACTION) return;
+      board::PuzzleCtrl* c = h->puzzleCtrl.get();
+      switch (step->tutorialType) {
+        case TutorialInfo::TutorialType::POINT:
+        case TutorialInfo::TutorialType::BLOCKTYPE:
+        case TutorialInfo::TutorialType::LAYERTYPE:
+          if (c) c->TutorialTouch(tapped);
+          break;
+        case TutorialInfo::TutorialType::ITEM:
+          switch (ItemOfTutorialIndex(step->ItemIndex())) {
+            case board::UseItem::DRILL: h->OnClickItemDrill(); break;
+            case board::UseItem::SHUFFLE: h->OnClickItemShuffle(); break;
+            case board::UseItem::ROW: h->OnClickItemRow(); break;
+            case board::UseItem::COL: h->OnClickItemCol(); break;
+            case board::UseItem::POP: h->OnClickItemPop(); break;
+            default: break;
+          }
+          break;
+        default: break;
+      }
+    });
+    steps.erase(steps.begin());
+    ++running;
+    while (!*closed || (puzzleCtrl && puzzleCtrl->touchBlocker)) co_await engine::NextFrame{};
+  }
+}
+
+void PlaySceneHandler::Update() {
+  time += static_cast<float>(engine::Time::deltaTime());
+  if (!platform::Profile::IsEnableCheat() || time <= 0.1f) return;
+  board::PuzzleCtrl* ctrl = puzzleCtrl.get();
+  if (engine::Input::GetKey(engine::Key::E)) {
+    isProgressLevel = false;
+    scene::Scene::ChangeTo("EditScene");
+    time = -100;
+  } else if (engine::Input::GetKey(engine::Key::L)) {
+    screenShotRoutine_ = engine::StartRoutine(this, CoLevelScreenShot());
+    time = -10000;
+  } else if (engine::Input::GetKey(engine::Key::C)) {
+    time = 0;
+  } else if (engine::Input::GetKey(engine::Key::M)) {
+    if (ctrl) ctrl->MinusPlayerMove();
+    time = 0;
+  } else if (engine::Input::GetKey(engine::Key::N)) {
+    if (Data::TutorialRecord* r = TutorialRecord()) {
+      r->isUnlockHammer = r->isUnlockShuffle = r->isUnlockFirerocketCol = r->isUnlockFirerocketRow =
+          r->isUnlockCrystalCube = true;
+    }
+    SetItemActive();
+    time = 0;
+  }
+}
+
+engine::Routine PlaySceneHandler::CoLevelScreenShot() {
+  auto data = Root::Data();
+  const std::string dataPath = engine::App::Current().config().dataPath;
+  if (!data || !data->levelData || dataPath.empty()) {
+    Debugger::LogError("PlaySceneHandler.CoLevelScreenShot : no levels or no data folder");
+    time = 0;
+    co_return;
+  }
+  const std::filesystem::path folder = std::filesystem::path(dataPath) / "ScreenShot" / "Level";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  for (size_t i = 0; i < data->levelData->size(); ++i) {
+    data->currentLevel = (*data->levelData)[i];
+    Init(true);
+    // An earlier picture of the level is replaced.
+    const std::string file = (folder / ("Level_" + std::to_string(i + 1) + ".png")).string();
+    if (!engine::App::Current().Screenshot(file)) Debugger::LogError("PlaySceneHandler : could not write " + file);
+    co_await engine::WaitSeconds(0.1);
+  }
+  co_await engine::WaitSeconds(0.1);
+  time = 0;
+}
+
 void PlaySceneHandler::Subscribe() {
   board::PuzzleCtrl* ctrl = puzzleCtrl.get();
-  if (subscribed_.get() == ctrl) return;
+  if (!ctrl || subscribed_.get() == ctrl) return;
   Unsubscribe();
   engine::Ref<PlaySceneHandler> self(this);
   tokens_[0] = ctrl->onPuzzlePrevClear.Subscribe([self] {
@@ -122,11 +601,13 @@ void PlaySceneHandler::Subscribe() {
     if (PlaySceneHandler* h = self.get()) h->failResult = s;
   });
   tokens_[3] = ctrl->onRemainCount.Subscribe([self](int32_t n) {
-    if (PlaySceneHandler* h = self.get()) h->remainCount = n;
+    if (PlaySceneHandler* h = self.get()) h->OnRemainCount(n);
   });
-  tokens_[4] = ctrl->onUseItem.Subscribe([](board::UseItem, bool) {});
+  tokens_[4] = ctrl->onUseItem.Subscribe([self](board::UseItem item, bool used) {
+    if (PlaySceneHandler* h = self.get()) h->OnUseItem(item, used);
+  });
   tokens_[5] = ctrl->onTouchCount.Subscribe([self](int32_t n) {
-    if (PlaySceneHandler* h = self.get()) h->touchCount = n;
+    if (PlaySceneHandler* h = self.get()) h->OnTouchCount(n);
   });
   subscribed_ = ctrl;
 }

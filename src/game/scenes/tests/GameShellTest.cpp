@@ -72,6 +72,14 @@ class GameShellTest : public ::testing::Test {
         return false;
       }
       if (Ended()) return true;
+      // A tutorial step is played through its overlay, as a player follows it.
+      t.RunFrames(2);
+      t.RunUntil([] { return !scene::Scene::IsPopupShowing(); }, 3);
+      if (auto step = ScriptedPlayer::TutorialTap()) {
+        engine::test::TapWorld(t, *step);
+        t.RunUntil([] { return !scene::Scene::IsPopupOpen(); }, 5);
+        continue;
+      }
       BlockHandler* b = ScriptedPlayer(Ctrl()).Choose();
       if (!b) ADD_FAILURE() << "nothing to tap at tap " << i;
       if (!b) return t.RunUntil([&] { return Ended(); }, 10);

@@ -93,19 +93,70 @@ TEST_F(PlaySceneHandlerTest, TheCellSizeFollowsTheScreenWidthOrTheBandBetweenThe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    scene->bottomAnchor.reset();
-    scene->topAnchor.reset();
+    scene->bottomPoint.reset();
+    scene->topPoint.reset();
     if (c.bandHeight > 0) {
       engine::Object* bottom = engine::Object::Create("bottom");
       engine::Object* top = engine::Object::Create("top");
       bottom->transform().SetPosition({0, -3, 0});
       top->transform().SetPosition({0, -3 + c.bandHeight, 0});
-      scene->bottomAnchor = bottom;
-      scene->topAnchor = top;
+      scene->bottomPoint = bottom;
+      scene->topPoint = top;
     }
     scene->SetCoordinate();
     EXPECT_NEAR(board::Coordinate::sizeY, c.expectedY, 1e-4);
     EXPECT_NEAR(board::Coordinate::sizeX, 0.98f * c.expectedY, 1e-4);
+  }
+}
+
+TEST_F(PlaySceneHandlerTest, ANarrowScreenSizesTheCellsByItsWidthOrTheMarkers) {
+  // 5.3 units across a 720 x 1280 screen.
+  engine::Camera::main()->orthographicSize = 5.3f * 1280.0f / 720.0f / 2.0f;
+  engine::Object* bottom = engine::Object::Create("bottom");
+  engine::Object* top = engine::Object::Create("top");
+  scene->bottomPoint = bottom;
+  scene->topPoint = top;
+  const std::pair<float, float> cases[] = {{6, (5.3f - 0.3f) / 9.0f}, {4, 4.0f / 9.0f}};
+  for (auto [band, cell] : cases) {
+    top->transform().SetPosition({0, band, 0});
+    scene->SetCoordinate();
+    EXPECT_NEAR(board::Coordinate::sizeY, cell, 1e-4) << band;
+    EXPECT_NEAR(board::Coordinate::sizeX, 0.98f * cell, 1e-4) << band;
+  }
+  EXPECT_NEAR(board::Coordinate::sizeY, 0.4444f, 1e-4);
+}
+
+TEST_F(PlaySceneHandlerTest, TheUsedCellsAreCentredBetweenTheMarkers) {
+  struct Case {
+    const char* name;
+    int firstColumn, lastColumn, firstRow, lastRow;
+    float x, y;  // in cells
+  };
+  const Case cases[] = {
+      {"columns 0 and 8 empty", 1, 7, 0, 8, 0, 0},
+      {"the whole board", 0, 8, 0, 8, 0, 0},
+      {"the left half", 0, 4, 0, 8, 2, 0},
+      {"the top rows", 0, 8, 5, 8, 0, -2.5f},
+  };
+  engine::Object* bottom = engine::Object::Create("bottom");
+  engine::Object* top = engine::Object::Create("top");
+  bottom->transform().SetPosition({0, -4, 0});
+  top->transform().SetPosition({0, 6, 0});
+  scene->bottomPoint = bottom;
+  scene->topPoint = top;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto level = Level(0, 5, 1);
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y)
+        if (x < c.firstColumn || x > c.lastColumn || y < c.firstRow || y > c.lastRow)
+          (*level->layerInfo)[static_cast<size_t>(y + 9 * x)].layerType = static_cast<int32_t>(board::LayerType::EMPTY);
+    scene->currentLevel = level;
+    scene->SetCoordinate();
+    scene->SetCtrlPosition();
+    const engine::Vec3 at = ctrl().transform().localPosition();
+    EXPECT_NEAR(at.x, c.x * board::Coordinate::sizeX, 1e-4);
+    EXPECT_NEAR(at.y, c.y * board::Coordinate::sizeY + 1, 1e-4) << "the markers' middle is at 1";
   }
 }
 
@@ -118,7 +169,7 @@ TEST_F(PlaySceneHandlerTest, EnteringTheSceneStartsTheChosenLevelAtOnce) {
   EXPECT_EQ(scene->touchCount, 0);
   ASSERT_TRUE(Tap(0, 0));
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(scene->remainCount, 6);
+  EXPECT_EQ(scene->remainMoves, 6);
   EXPECT_EQ(scene->touchCount, 1);
 }
 
@@ -141,7 +192,7 @@ TEST_F(PlaySceneHandlerTest, AContinueAfterTheLastMoveGivesFiveMovesAndOpensTheB
   app.RunFor(3);
   EXPECT_TRUE(ctrl().touchBlocker) << "no tap is taken while the continue is offered";
   ASSERT_TRUE(scene->Continue());
-  EXPECT_EQ(scene->remainCount, 5);
+  EXPECT_EQ(scene->remainMoves, 5);
   EXPECT_FALSE(ctrl().touchBlocker);
   EXPECT_FALSE(scene->Continue()) << "one failure, one continue";
 }

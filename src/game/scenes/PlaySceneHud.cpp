@@ -1,0 +1,78 @@
+#include "src/game/scenes/PlaySceneHud.h"
+
+#include <string>
+
+#include "src/game/scenes/popups/PopupParts.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBarY = -5.4f;
+constexpr float kButtonSide = 1.3f;
+
+struct ItemLook {
+  PlaySceneHandler::ItemButton slot;
+  const char* name;
+  const char* icon;
+  void (PlaySceneHandler::*onClick)();
+};
+
+constexpr ItemLook kLooks[] = {
+    {PlaySceneHandler::kDrill, "BtnDrill", "hammer", &PlaySceneHandler::OnClickItemDrill},
+    {PlaySceneHandler::kCol, "BtnCol", "magicarrow_col", &PlaySceneHandler::OnClickItemCol},
+    {PlaySceneHandler::kRow, "BtnRow", "magicarrow_row", &PlaySceneHandler::OnClickItemRow},
+    {PlaySceneHandler::kPop, "BtnPop", "compas", &PlaySceneHandler::OnClickItemPop},
+    {PlaySceneHandler::kShuffle, "BtnShuffle", "shuffler", &PlaySceneHandler::OnClickItemShuffle},
+};
+
+}  // namespace
+
+void PlaySceneHud::Build(engine::Object* scene, PlaySceneHandler* handler) {
+  // Dims the board while an item is armed; the armed button stands in front of it.
+  engine::Object* backdrop = PopupParts::Picture(scene, "itemBlackBg", "curtain", {0, 0, -5})->gameObject();
+  backdrop->GetComponent<engine::SpriteRenderer>()->size = {40, 40};
+  backdrop->SetActive(false);
+  handler->itemBlackBg = backdrop;
+
+  engine::Object* bar = engine::Object::Create("ItemBar", scene);
+  bar->transform().SetLocalPosition({0, kBarY, -2});
+  float x = -3.0f;
+  for (const ItemLook& look : kLooks) {
+    PlaySceneHandler::ItemSlot& slot = handler->items[look.slot];
+    const engine::Vec3 at{x, 0, 0};
+    x += 1.5f;
+    engine::UIItem* button = PopupParts::Button(bar, look.name, at, {kButtonSide, kButtonSide},
+                                                PopupParts::Call(handler, look.onClick), "button");
+    engine::Object* b = button->gameObject();
+    PopupParts::Picture(b, "icon", look.icon, {0, 0.05f, -0.1f}, 0.8f);
+    engine::SpriteRenderer* badge = PopupParts::Picture(b, "countBg", "btn_blue_xs", {0.45f, -0.45f, -0.2f}, 0.6f);
+    slot.countBg = badge;
+    slot.count = PopupParts::Label(badge->gameObject(), "count", {0, 0, -0.1f}, 0.55f);
+    slot.plus = PopupParts::Picture(badge->gameObject(), "plus", "icon_plus", {0, 0, -0.1f})->gameObject();
+    slot.check = PopupParts::Picture(b, "check", "icon_check", {-0.45f, 0.45f, -0.2f}, 0.5f)->gameObject();
+    slot.check->SetActive(false);
+    slot.button = b;
+    engine::Object* lock = PopupParts::Picture(bar, std::string(look.name) + "Lock", "icon_lock", at)->gameObject();
+    slot.lock = lock;
+  }
+
+  engine::Object* top = engine::Object::Create("top", scene);
+  handler->top = top;
+  // Beside the level's title, clear of the score and the mascot above the board.
+  engine::UIItem* pause = PopupParts::Button(scene, "BtnPause", {3.6f, -7.2f, -2}, {1.1f, 1.1f},
+                                             PopupParts::Call(handler, &PlaySceneHandler::OnClickPause), "button");
+  PopupParts::Picture(pause->gameObject(), "icon", "icon_pause", {0, 0, -0.1f});
+
+  // The controller's moves text is the one the scene writes and flashes.
+  board::PuzzleCtrl* ctrl = handler->puzzleCtrl.get();
+  if (engine::Object* counter = ctrl ? ctrl->remainCountObj.get() : nullptr) {
+    auto* text = counter->GetComponent<engine::TextMesh>();
+    handler->remainCount = text;
+    auto* flash = counter->AddComponent<scene::AnimateColorChange>();
+    flash->remainCount = text;
+    handler->remainColor = flash;
+  }
+}
+
+}  // namespace game
