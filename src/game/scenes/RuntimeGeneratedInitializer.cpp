@@ -7,6 +7,7 @@
 #include "engine/app/LoadPhases.h"
 #include "src/account/SocialPlatformInstance.h"
 #include "src/account/login/VantorHelper.h"
+#include "src/account/signin/SignInBridges.h"
 #include "src/analytics/AnalyticsFirebaseSender.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/analytics/AppsFlyerManager.h"
@@ -92,7 +93,10 @@ void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
   SvcPlatform::Diagnostics::Debugger::SetDebuggerInitializer(std::make_shared<platform::DebuggerInitializer>());
 }
 
-void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() { analytics::ActionEventCatalog::RegisterAll(); }
+void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() {
+  account::SignInBridges::Register();
+  analytics::ActionEventCatalog::RegisterAll();
+}
 
 void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   platform::ApplicationEventHelper::Initialize();
