@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/LoadPhases.h"
+#include "src/account/SocialGooglePlayGamesHelper.h"
 #include "src/account/SocialPlatformInstance.h"
 #include "src/account/login/VantorHelper.h"
 #include "src/account/signin/SignInBridges.h"
@@ -79,6 +80,7 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { OnBeforeSceneLoad(); }));
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { store::IAPHelper::InitIsRich(); }));
   ids.push_back(platform::FirebaseInitializer::RegisterStartup());
+  ids.push_back(account::InitializeGooglePlayGames::RegisterStartup());
   ids.push_back(analytics::CrashlyticsInitializer::RegisterStartup());
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterSceneLoad, [] { OnAfterSceneLoad(); }));
   return ids;
@@ -95,6 +97,7 @@ void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
 
 void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() {
   account::SignInBridges::Register();
+  account::SocialPlatformInstance::SetSocialThirdPartyHelper(std::make_shared<account::SocialGooglePlayGamesHelper>());
   analytics::ActionEventCatalog::RegisterAll();
 }
 
