@@ -65,6 +65,7 @@ struct LoginAnswer {
     NoToken,  // a result without an access token
     NoResult, // the handler gets no result at all
     Never,    // the SDK never answers
+    Sheet,    // the sign-in sheet in the window asks the player
   };
   Kind kind = Kind::Account;
   std::string userId;      // empty: the first test account
@@ -77,6 +78,7 @@ struct LoginAnswer {
   static LoginAnswer WithoutToken() { return {Kind::NoToken, {}, false, {}}; }
   static LoginAnswer Nothing() { return {Kind::NoResult, {}, false, {}}; }
   static LoginAnswer Silent() { return {Kind::Never, {}, false, {}}; }
+  static LoginAnswer AskOnSheet() { return {Kind::Sheet, {}, true, {}}; }
 };
 
 // A Graph reply a test forces on the next request; none: the stand-in answers locally.

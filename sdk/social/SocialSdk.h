@@ -10,7 +10,8 @@
 // once a frame sees it then. The flag is safe to read from any thread.
 //
 // Sign-in is answered as the test scripts it (loginAnswers), by default with the first
-// of the local test accounts. Its access token is a sign-in token (sdk/signin) signed
+// of the local test accounts; LoginAnswer::AskOnSheet lets the player choose on a sheet
+// in the window (SocialSignInSheet). Its access token is a sign-in token (sdk/signin) signed
 // with the signing key, a setting shared with the login service (the stand-in's key by
 // default), so a service can check it. Graph requests are answered locally from the
 // signed-in account: "me/picture", "/me/friends", "/me/permissions" (GET, DELETE),
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +87,9 @@ class SocialSdk : public StandIn {
   void SetOptions(DataProcessingOptions value);
 
   void LogIn(const std::string& call, const std::vector<std::string>& permissions, LoginHandler handler);
+  struct State;
+  static std::pair<std::optional<LoginResult>, std::optional<AccessToken>> Decide(
+      State& state, const LoginAnswer& answer, const std::vector<std::string>& permissions);
   GraphResult AnswerLocally(const std::string& query, const std::string& method, const std::vector<FormField>& form);
 
   struct State {

@@ -3,6 +3,7 @@
 
 #include "sdk/signin/SignInToken.h"
 #include "sdk/social/SocialSdk.h"
+#include "sdk/social/SocialSignInSheet.h"
 
 namespace sdk::social {
 namespace {
@@ -59,48 +60,19 @@ void SocialSdk::LogIn(const std::string& call, const std::vector<std::string>& p
   Enter(call, {ArgText(permissions)});
   const LoginAnswer answer = loginAnswers_.Next();
   if (answer.kind == LoginAnswer::Kind::Never) return;
-  std::optional<LoginResult> result = LoginResult{};
-  std::optional<AccessToken> next;  // the SDK's sign-in once it answered
-  {
-    std::lock_guard l(state_->m);
-    next = state_->token;
-    switch (answer.kind) {
-      case LoginAnswer::Kind::Account: {
-        const std::string id = answer.userId.empty() ? TestAccounts().front().id : answer.userId;
-        AccessToken token;
-        token.userId = id;
-        if (state_->token && state_->token->userId == id) token.permissions = state_->token->permissions;
-        for (const auto& p : permissions)
-          if (std::find(token.permissions.begin(), token.permissions.end(), p) == token.permissions.end())
-            token.permissions.push_back(p);
-        const int64_t now = signin::SignInToken::Now();
-        token.expirationTime = now + state_->lifetime;
-        token.tokenString = signin::SignInToken::Issue(state_->key, {id, kProvider, now, token.expirationTime});
-        state_->issued.push_back(token.tokenString);
-        result->accessToken = token;
-        result->rawResult = nlohmann::json{{"user_id", id},
-                                           {"granted_permissions", token.permissions},
-                                           {"is_logged_in", answer.loggedInAfter}}
-                                .dump();
-        next = answer.loggedInAfter ? std::optional<AccessToken>(token) : std::nullopt;
-        break;
+  if (answer.kind == LoginAnswer::Kind::Sheet) {
+    // The player answers on the sheet, on the main thread; the answer is delivered there.
+    SocialSignInSheet::Open(TestAccounts(), [state = state_, permissions, handler](const std::optional<std::string>& id) {
+      const auto [result, next] = Decide(*state, id ? LoginAnswer::As(*id) : LoginAnswer::Cancelled(), permissions);
+      {
+        std::lock_guard l(state->m);
+        state->token = next;
       }
-      case LoginAnswer::Kind::Cancel:
-        result->cancelled = true;
-        result->rawResult = R"({"cancelled":true,"is_logged_in":false})";
-        break;
-      case LoginAnswer::Kind::Error:
-        result->error = answer.error;
-        result->rawResult = nlohmann::json{{"error", answer.error}, {"is_logged_in", false}}.dump();
-        break;
-      case LoginAnswer::Kind::NoToken:
-        result->rawResult = R"({"is_logged_in":false})";
-        next.reset();
-        break;
-      case LoginAnswer::Kind::NoResult: result.reset(); break;
-      case LoginAnswer::Kind::Never: break;
-    }
+      if (handler) handler(result);
+    });
+    return;
   }
+  const auto [result, next] = Decide(*state_, answer, permissions);
   Report([state = state_, result, next, handler = std::move(handler)] {
     {
       std::lock_guard l(state->m);
@@ -108,6 +80,51 @@ void SocialSdk::LogIn(const std::string& call, const std::vector<std::string>& p
     }
     if (handler) handler(result);
   });
+}
+
+std::pair<std::optional<LoginResult>, std::optional<AccessToken>> SocialSdk::Decide(
+    State& state, const LoginAnswer& answer, const std::vector<std::string>& permissions) {
+  std::optional<LoginResult> result = LoginResult{};
+  std::lock_guard l(state.m);
+  std::optional<AccessToken> next = state.token;  // the SDK's sign-in once it answered
+  switch (answer.kind) {
+    case LoginAnswer::Kind::Account: {
+      const std::string id = answer.userId.empty() ? TestAccounts().front().id : answer.userId;
+      AccessToken token;
+      token.userId = id;
+      if (state.token && state.token->userId == id) token.permissions = state.token->permissions;
+      for (const auto& p : permissions)
+        if (std::find(token.permissions.begin(), token.permissions.end(), p) == token.permissions.end())
+          token.permissions.push_back(p);
+      const int64_t now = signin::SignInToken::Now();
+      token.expirationTime = now + state.lifetime;
+      token.tokenString = signin::SignInToken::Issue(state.key, {id, kProvider, now, token.expirationTime});
+      state.issued.push_back(token.tokenString);
+      result->accessToken = token;
+      result->rawResult = nlohmann::json{{"user_id", id},
+                                         {"granted_permissions", token.permissions},
+                                         {"is_logged_in", answer.loggedInAfter}}
+                              .dump();
+      next = answer.loggedInAfter ? std::optional<AccessToken>(token) : std::nullopt;
+      break;
+    }
+    case LoginAnswer::Kind::Cancel:
+      result->cancelled = true;
+      result->rawResult = R"({"cancelled":true,"is_logged_in":false})";
+      break;
+    case LoginAnswer::Kind::Error:
+      result->error = answer.error;
+      result->rawResult = nlohmann::json{{"error", answer.error}, {"is_logged_in", false}}.dump();
+      break;
+    case LoginAnswer::Kind::NoToken:
+      result->rawResult = R"({"is_logged_in":false})";
+      next.reset();
+      break;
+    case LoginAnswer::Kind::NoResult: result.reset(); break;
+    case LoginAnswer::Kind::Never:
+    case LoginAnswer::Kind::Sheet: break;
+  }
+  return {result, next};
 }
 
 void SocialSdk::LogOut() {
