@@ -14,6 +14,7 @@
 #include "engine/testing/TestApp.h"
 #include "sdk/signin/SignInToken.h"
 #include "src/account/signin/FacebookLoginBridge.h"
+#include "src/account/tests/VerboseDebugger.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/TaskRunner.h"
 
@@ -30,9 +31,7 @@ class FacebookLoginBridgeTest : public ::testing::Test {
  protected:
   FacebookLoginBridgeTest() {
     t.app().Service<engine::TaskService>();
-    SvcPlatform::Diagnostics::Debugger::ResetForTesting();
-    SvcPlatform::Diagnostics::Debugger::SetMainThreadId(SvcPlatform::Diagnostics::Debugger::CurrentManagedThreadId());
-    SvcPlatform::Diagnostics::Debugger::SetCurrentLogLevel(SvcPlatform::Diagnostics::LogLevel::Verbose);
+    accounttest::UseVerboseDebugger();
     sdk.Init(nullptr);
     t.RunFrames(1);
   }

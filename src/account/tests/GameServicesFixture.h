@@ -13,6 +13,7 @@
 #include "engine/testing/TestApp.h"
 #include "sdk/gameservices/PlayGames.h"
 #include "src/account/SocialPlatformInstance.h"
+#include "src/account/tests/VerboseDebugger.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/TaskRunner.h"
 #include "src/network/testing/NetworkTestSupport.h"
@@ -38,10 +39,7 @@ class GameServicesTest : public ::testing::Test {
     options.assetsRoot = assets.root();
     t = std::make_unique<engine::test::TestApp>(options);
     t->app().Service<engine::TaskService>();
-    using SvcPlatform::Diagnostics::Debugger;
-    Debugger::ResetForTesting();
-    Debugger::SetMainThreadId(Debugger::CurrentManagedThreadId());
-    Debugger::SetCurrentLogLevel(SvcPlatform::Diagnostics::LogLevel::Verbose);
+    accounttest::UseVerboseDebugger();
     games().Reset();
     account::SocialPlatformInstance::SetSocialThirdPartyHelper(std::make_shared<account::SocialThirdPartyMockHelper>());
   }

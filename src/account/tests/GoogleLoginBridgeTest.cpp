@@ -15,6 +15,7 @@
 #include "sdk/signin/GoogleSignInPlugin.h"
 #include "src/account/signin/GoogleLoginBridge.h"
 #include "src/account/signin/GoogleSignIn.h"
+#include "src/account/tests/VerboseDebugger.h"
 #include "src/foundation/core/Debugger.h"
 
 namespace {
@@ -32,10 +33,7 @@ class GoogleLoginBridgeTest : public ::testing::Test {
  protected:
   GoogleLoginBridgeTest() {
     t.app().Service<engine::TaskService>();
-    using SvcPlatform::Diagnostics::Debugger;
-    Debugger::ResetForTesting();
-    Debugger::SetMainThreadId(Debugger::CurrentManagedThreadId());
-    Debugger::SetCurrentLogLevel(SvcPlatform::Diagnostics::LogLevel::Verbose);
+    accounttest::UseVerboseDebugger();
     GoogleSignIn::ResetForTesting();
     Plugin::Reset();
     sdk::native::Bridge::Clear();

@@ -12,6 +12,7 @@
 #include "engine/testing/TestApp.h"
 #include "src/account/match/Match.h"
 #include "src/account/match/MatchEditor101.h"
+#include "src/account/tests/VerboseDebugger.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/TaskRunner.h"
 
@@ -48,10 +49,7 @@ class MatchTest : public ::testing::Test {
  public:  // the cases' steps reach the fixture through a reference
   MatchTest() {
     t.app().Service<engine::TaskService>();
-    using SvcPlatform::Diagnostics::Debugger;
-    Debugger::ResetForTesting();
-    Debugger::SetMainThreadId(Debugger::CurrentManagedThreadId());
-    Debugger::SetCurrentLogLevel(SvcPlatform::Diagnostics::LogLevel::Verbose);
+    accounttest::UseVerboseDebugger();
     Match::ResetForTesting();
     Match::OnFin().Subscribe([this](const MatchFinRecord& r) { fins.push_back(r); });
     Match::OnRecv().Subscribe([this](const MatchPlayRecord& r) { received.push_back(r); });

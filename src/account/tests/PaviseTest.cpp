@@ -13,6 +13,7 @@
 #include "engine/task/TaskService.h"
 #include "engine/testing/TestApp.h"
 #include "src/account/Pavise.h"
+#include "src/account/tests/VerboseDebugger.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/TaskRunner.h"
 
@@ -27,10 +28,7 @@ class PaviseTest : public ::testing::Test {
  protected:
   PaviseTest() {
     t.app().Service<engine::TaskService>();
-    using SvcPlatform::Diagnostics::Debugger;
-    Debugger::ResetForTesting();
-    Debugger::SetMainThreadId(Debugger::CurrentManagedThreadId());
-    Debugger::SetCurrentLogLevel(SvcPlatform::Diagnostics::LogLevel::Verbose);
+    accounttest::UseVerboseDebugger();
     Pavise::ResetForTesting();
     Pavise::SetSdkForTesting(&sdk);
   }
