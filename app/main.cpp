@@ -19,6 +19,7 @@
 #include "src/board/view/ViewTemplates.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
+#include "src/game/shop/ShopPopups.h"
 #include "src/scene/TransitionFactory.h"
 #include "src/scene/caches/CacheHelpers.h"
 #include "src/scene/ui/UIScrollbarExt.h"
@@ -72,6 +73,7 @@ int Run(int argc, char** argv) {
     scene::UIScrollbarExt::Install();
   });
   // The director on "Play" starts the game and leads to the first screen.
+  game::shop::ShopPopups::Register();
   game::PlayEngineScene::Register();
   engine::LoadPhases::RunStartup(app, game::PlayEngineScene::kName);
   if (!options.demo.empty()) game::HeadlessDemo::Start(options.demo);
