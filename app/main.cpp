@@ -14,6 +14,7 @@
 #include "engine/core/App.h"
 #include "engine/core/ExceptionText.h"
 #include "engine/core/QuitSignal.h"
+#include "sdk/social/SocialSdk.h"
 #include "src/board/effects/EffectTemplates.h"
 #include "src/board/outline/OutlineTemplates.h"
 #include "src/board/view/ViewTemplates.h"
@@ -69,6 +70,8 @@ int Run(int argc, char** argv) {
   engine::App app(config);
   engine::SetUpApp(app);
   engine::Application::SetAbsoluteURL(options.launchLink);
+  // In a window the social sign-in asks the player on the stand-in's sheet.
+  if (!options.headless) sdk::social::SocialSdk::Shared().loginAnswers().SetDefault(sdk::social::LoginAnswer::AskOnSheet());
 
   game::RuntimeGeneratedInitializer::Register();
   board::ViewTemplates::RegisterStartup();

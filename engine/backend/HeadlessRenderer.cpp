@@ -68,6 +68,32 @@ bool SavePng(const Image& image, const std::string& path) {
   return ok;
 }
 
+std::vector<uint8_t> EncodePng(const Image& image) {
+  if (image.empty()) {
+    Console::LogError("EncodePng: empty image");
+    return {};
+  }
+  SDL_Surface* s = SurfaceOf(image);
+  if (!s) {
+    Console::LogError(std::string("EncodePng: no surface: ") + SDL_GetError());
+    return {};
+  }
+  // SDL_image writes through an RWops; a fixed buffer of the worst case (raw pixels
+  // plus the format's overhead) always holds the result.
+  std::vector<uint8_t> buffer(static_cast<size_t>(image.width) * image.height * 4 + image.height * 8 + 4096);
+  SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  const bool ok = out && IMG_SavePNG_RW(s, out, 0) == 0;
+  const Sint64 size = out ? SDL_RWtell(out) : -1;
+  if (out) SDL_RWclose(out);
+  SDL_FreeSurface(s);
+  if (!ok || size <= 0) {
+    Console::LogError(std::string("EncodePng: cannot encode: ") + IMG_GetError());
+    return {};
+  }
+  buffer.resize(static_cast<size_t>(size));
+  return buffer;
+}
+
 Image LoadPng(const std::string& path) {
   SDL_Surface* s = IMG_Load(path.c_str());
   if (!s) {

@@ -5,6 +5,7 @@
 // takes the job back. Main thread only.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/FontLibrary.h"
 #include "engine/backend/Image.h"
@@ -51,5 +52,7 @@ class HeadlessRenderer {
 bool SavePng(const Image& image, const std::string& path);
 // Reads a PNG back; an empty image (logged) when it cannot.
 Image LoadPng(const std::string& path);
+// The image as PNG file bytes; empty (logged) for an empty image or when encoding fails.
+std::vector<uint8_t> EncodePng(const Image& image);
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "sdk/social/SocialSdk.h"
 
+#include "sdk/signin/SignInToken.h"
+
 namespace sdk::social {
 
-SocialSdk::SocialSdk() : StandIn("SocialSdk", Delivery::MainQueue) {}
+SocialSdk::SocialSdk() : StandIn("SocialSdk", Delivery::MainQueue) { Reset(); }
 
 SocialSdk::~SocialSdk() { StopReports(); }
 
@@ -50,6 +52,16 @@ void SocialSdk::Reset() {
   state_->initialized.store(false);
   state_->activations.store(0);
   options_.Clear();
+  loginAnswers_.Reset();
+  graphAnswers_.Reset();
+  shareAnswers_.Reset();
+  std::lock_guard l(state_->m);
+  state_->token.reset();
+  state_->key = signin::SignInToken::kDefaultKey;
+  state_->lifetime = signin::SignInToken::kDefaultLifetimeSec;
+  state_->friends = {TestAccounts()[1]};
+  state_->issued.clear();
+  state_->uploads = 0;
 }
 
 }  // namespace sdk::social

@@ -1,14 +1,26 @@
 #pragma once
 // Stand-in for the social SDK as the game starts it: initialisation with a completion
-// callback, the initialised flag, app activation, and its data-processing options.
+// callback, the initialised flag, app activation, and its data-processing options; and as
+// the sign-in bridge and the sharing helper use it: sign-in with read or publish
+// permissions, the logged-in flag, log out, Graph requests and the feed-share dialog.
 //
 // Behaviour: Init completes as scripted (default: initialised). The completion comes
 // through reports(), by default on the main-thread queue, where the SDK finishes its
 // start-up; the flag turns true just before the callback runs, so a caller polling it
 // once a frame sees it then. The flag is safe to read from any thread.
+//
+// Sign-in is answered as the test scripts it (loginAnswers), by default with the first
+// of the local test accounts; LoginAnswer::AskOnSheet lets the player choose on a sheet
+// in the window (SocialSignInSheet). Its access token is a sign-in token (sdk/signin) signed
+// with the signing key, a setting shared with the login service (the stand-in's key by
+// default), so a service can check it. Graph requests are answered locally from the
+// signed-in account: "me/picture", "/me/friends", "/me/permissions" (GET, DELETE),
+// "me/photos" and "/me/og.likes"; a test can force the next reply (graphAnswers).
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +28,7 @@
 #include "sdk/common/Script.h"
 #include "sdk/common/StandIn.h"
 #include "sdk/social/DataProcessingSetting.h"
+#include "sdk/social/SocialLoginTypes.h"
 
 namespace sdk::social {
 
@@ -39,10 +52,32 @@ class SocialSdk : public StandIn {
   void ActivateApp();
   void SetDataProcessingOptions(const std::vector<std::string>& options);
   void SetDataProcessingOptions(const std::vector<std::string>& options, int country, int state);
+  bool IsLoggedIn() const;
+  void LogInWithReadPermissions(const std::vector<std::string>& permissions, LoginHandler handler);
+  void LogInWithPublishPermissions(const std::vector<std::string>& permissions, LoginHandler handler);
+  void LogOut();
+  // The current sign-in's token; none when signed out.
+  std::optional<AccessToken> CurrentAccessToken() const;
+  // method "GET", "POST" or "DELETE"; `form` only for POST.
+  void API(const std::string& query, const std::string& method, GraphHandler handler,
+           const std::vector<FormField>& form = {});
+  void FeedShare(const std::string& toId, const std::string& link, const std::string& linkName,
+                 const std::string& linkCaption, const std::string& linkDescription, const std::string& picture,
+                 const std::string& mediaSource, ShareHandler handler);
 
   // --- Test hooks ---
   Script<InitAnswer>& initAnswers() { return initAnswers_; }
   int activations() const;
+  Script<LoginAnswer>& loginAnswers() { return loginAnswers_; }
+  Script<std::optional<GraphAnswer>>& graphAnswers() { return graphAnswers_; }
+  Script<ShareAnswer>& shareAnswers() { return shareAnswers_; }
+  void SetSigningKey(const std::string& key);
+  void SetTokenLifetime(int64_t seconds);
+  static const std::vector<TestAccount>& TestAccounts();
+  // The friends "/me/friends" lists for every account.
+  void SetFriends(std::vector<TestAccount> friends);
+  // Every token handed out, for tests that prove none reached a log.
+  std::vector<std::string> issuedTokens() const;
   // The last setting given; none before the first.
   std::optional<DataProcessingOptions> dataProcessingOptions() const;
   // The fresh state: not initialised, nothing set, default answers, no calls.
@@ -51,13 +86,29 @@ class SocialSdk : public StandIn {
  private:
   void SetOptions(DataProcessingOptions value);
 
+  void LogIn(const std::string& call, const std::vector<std::string>& permissions, LoginHandler handler);
+  struct State;
+  static std::pair<std::optional<LoginResult>, std::optional<AccessToken>> Decide(
+      State& state, const LoginAnswer& answer, const std::vector<std::string>& permissions);
+  GraphResult AnswerLocally(const std::string& query, const std::string& method, const std::vector<FormField>& form);
+
   struct State {
     std::atomic<bool> initialized{false};
     std::atomic<int> activations{0};
+    mutable std::mutex m;
+    std::optional<AccessToken> token;  // with m
+    std::string key;                   // with m
+    int64_t lifetime = 3600;           // with m
+    std::vector<TestAccount> friends;  // with m
+    std::vector<std::string> issued;   // with m
+    int uploads = 0;                   // with m
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
   DataProcessingSetting options_;
   Script<InitAnswer> initAnswers_{InitAnswer::Initialized()};
+  Script<LoginAnswer> loginAnswers_{LoginAnswer{}};
+  Script<std::optional<GraphAnswer>> graphAnswers_{std::nullopt};
+  Script<ShareAnswer> shareAnswers_{ShareAnswer{}};
 };
 
 }  // namespace sdk::social

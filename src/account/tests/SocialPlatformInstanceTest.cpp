@@ -9,10 +9,11 @@ namespace {
 using platform::StoreType;
 
 TEST(SocialPlatformInstanceTest, ThePlatformFollowsTheConfiguredStore) {
-  const std::pair<StoreType, const char*> cases[] = {{StoreType::AppleStore, "AppleGameCenter"},
-                                                     {StoreType::GoogleStore, "GooglePlayGames"},
-                                                     {StoreType::LinuxStandAlone, "Mock"},
-                                                     {StoreType::None, "Mock"}};
+  using PlatformID = account::SocialPlatformContext::PlatformID;
+  const std::pair<StoreType, PlatformID> cases[] = {{StoreType::AppleStore, PlatformID::AppleGameCenter},
+                                                    {StoreType::GoogleStore, PlatformID::GooglePlayGames},
+                                                    {StoreType::LinuxStandAlone, PlatformID::Mock},
+                                                    {StoreType::None, PlatformID::Mock}};
   for (auto [type, expected] : cases) {
     engine::test::TestApp t;
     platform::ConfigurationTable table;
@@ -20,10 +21,28 @@ TEST(SocialPlatformInstanceTest, ThePlatformFollowsTheConfiguredStore) {
     platform::PlatformContext::SetConfigurationTable(table);
     account::SocialPlatformInstance social;
     social.Initialize();
-    EXPECT_EQ(social.platform, expected);
+    EXPECT_EQ(social.platform(), expected);
     EXPECT_EQ(account::SocialPlatformInstance::Instance(), &social);
     EXPECT_FALSE(t.log().Contains("[ASSERT]")) << "the settings asset ships";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SocialPlatformInstanceTest, TheShippedAssetKeysEveryLeaderboardOfTheGame) {
+  engine::test::TestApp t;
+  account::SocialPlatformInstance social;
+  social.Initialize();
+  for (const char* board : {"com.tollary.ap.lumorasaltmarsh.leaderboard.collectstars",
+                            "com.tollary.ap.lumorasaltmarsh.leaderboard.clearlevels",
+                            "com.tollary.ap.lumorasaltmarsh.leaderboard.highestscore"}) {
+    SCOPED_TRACE(board);
+    EXPECT_FALSE(social.GetSocialKey(board).empty());
+  }
+  EXPECT_FALSE(social.scriptable.achievements.empty());
+  for (const auto& a : social.scriptable.achievements) EXPECT_FALSE(a.googleKey.empty()) << a.id;
 }
 
 }  // namespace

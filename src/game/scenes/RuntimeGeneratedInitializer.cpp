@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/app/LoadPhases.h"
+#include "src/account/SocialGooglePlayGamesHelper.h"
 #include "src/account/SocialPlatformInstance.h"
 #include "src/account/login/VantorHelper.h"
+#include "src/account/signin/SignInBridges.h"
 #include "src/account/sync/MirrowenHelper.h"
 #include "src/analytics/AnalyticsFirebaseSender.h"
 #include "src/analytics/AnalyticsHelper.h"
@@ -87,6 +89,7 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { OnBeforeSceneLoad(); }));
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { store::IAPHelper::InitIsRich(); }));
   ids.push_back(platform::FirebaseInitializer::RegisterStartup());
+  ids.push_back(account::InitializeGooglePlayGames::RegisterStartup());
   ids.push_back(analytics::CrashlyticsInitializer::RegisterStartup());
   ids.push_back(SvcModule::CommonLog::BootTimeLogger::RegisterStartup());
   ids.push_back(SvcModule::CommonLog::PerformanceInfoLogger::RegisterStartup());
@@ -103,7 +106,11 @@ void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
   SvcPlatform::Diagnostics::Debugger::SetDebuggerInitializer(std::make_shared<platform::DebuggerInitializer>());
 }
 
-void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() { analytics::ActionEventCatalog::RegisterAll(); }
+void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() {
+  account::SignInBridges::Register();
+  account::SocialPlatformInstance::SetSocialThirdPartyHelper(std::make_shared<account::SocialGooglePlayGamesHelper>());
+  analytics::ActionEventCatalog::RegisterAll();
+}
 
 void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   platform::ApplicationEventHelper::Initialize();

@@ -1,0 +1,22 @@
+#include "src/account/signin/SignInBridges.h"
+
+#include <memory>
+
+#include "src/account/login/VantorHelper.h"
+#include "src/account/signin/FacebookLoginBridge.h"
+#include "src/account/signin/GoogleLoginBridge.h"
+#include "src/platform/ApplicationEventHelper.h"
+
+namespace account {
+
+void SignInBridges::Register() {
+  if (!VantorHelper::GetLoginBridge(LoginBridge::TYPE::FACEBOOK)) {
+    auto facebook = std::make_shared<FacebookLoginBridge>();
+    platform::ApplicationEventHelper::AddListener(facebook);
+    VantorHelper::AddLoginBridge(facebook);
+  }
+  if (!VantorHelper::GetLoginBridge(LoginBridge::TYPE::GOOGLE))
+    VantorHelper::AddLoginBridge(std::make_shared<GoogleLoginBridge>());
+}
+
+}  // namespace account

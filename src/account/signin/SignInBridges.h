@@ -1,0 +1,12 @@
+#pragma once
+// The composition root's registration of the two sign-in bridges with the login client
+// (the Facebook one also hears the app's pause and resume). A type that already has a
+// bridge keeps it, so registering twice in one process is harmless.
+namespace account {
+
+class SignInBridges {
+ public:
+  static void Register();
+};
+
+}  // namespace account
