@@ -19,6 +19,7 @@ class ApplicationState final : public AppService {
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   int targetFrameRate = -1;
   std::string graphicsDeviceName;
+  int systemMemorySize = 4096;  // megabytes; the desktop reports a comfortable phone
   std::vector<std::string> openedURLs;
   std::string absoluteURL;
   std::optional<Rect> safeArea;

@@ -11,6 +11,9 @@ class SystemInfo {
   // has drawn.
   static std::string graphicsDeviceName();
   static void SetGraphicsDeviceName(const std::string& name);
+  // The device's memory in megabytes (tests set a small phone's).
+  static int systemMemorySize();
+  static void SetSystemMemorySize(int megabytes);
 };
 
 }  // namespace engine

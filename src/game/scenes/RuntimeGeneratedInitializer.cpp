@@ -31,6 +31,7 @@
 #include "src/platform/storeupdate/StoreUpdateChecker.h"
 #include "src/platform/storeupdate/SvcServerVersionSuggestionsGetter.h"
 #include "src/store/AdManager.h"
+#include "src/store/ads/AdMobRegistration.h"
 #include "src/store/CoffertonInstance.h"
 #include "src/store/GiftServicesBinding.h"
 #include "src/store/IAPHelper.h"
@@ -102,6 +103,7 @@ void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   platform::Module::AddModuleContext(std::make_shared<store::CoffertonInstance>());
   platform::Module::AddModuleContext(std::make_shared<platform::HelpDeskManager>());
   platform::Module::AddModuleContext(std::make_shared<store::AdManager>());
+  Tollary::Promotion::AdMobRegistration::OnBeforeSceneLoad();
   platform::Module::AddModuleContext(std::make_shared<account::SocialPlatformInstance>());
   // The attribution sender comes before this one and the event-log sender after it,
   // once they exist.
