@@ -19,6 +19,7 @@
 #include "peer/core/Peer.h"
 #include "peer/login/LoginService.h"
 #include "peer/services/EchoService.h"
+#include "peer/services/EcpmCapService.h"
 #include "peer/services/ProfileService.h"
 #include "peer/services/StoreUpdateService.h"
 #include "peer/services/TimeService.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     peer.Add<peer::ProfileService>();
     peer.Add<peer::StoreUpdateService>();
     peer.Add<peer::EchoService>();
+    peer.Add<peer::EcpmCapService>();
     peer.Add<peer::LoginService>();
     if (!seedPath.empty()) {
       std::ifstream in(seedPath);
