@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/backend/HeadlessRenderer.h"
 #include "engine/app/Screen.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/audio/AudioService.h"
@@ -304,6 +305,28 @@ TEST_F(AdMobAdapterTest, QuitDestroysTheAdObjects) {
   EXPECT_TRUE(interAd->destroyed());
   EXPECT_TRUE(videoAd->destroyed());
   EXPECT_EQ(Ban().view(), nullptr);
+}
+
+}  // namespace
+}  // namespace adstest
+
+namespace adstest {
+namespace {
+
+TEST_F(AdMobAdapterTest, TheCardAndTheBannerAreDrawnInTheWindow) {
+  engine::HeadlessRenderer renderer(t->app());
+  StartRunning();
+  ASSERT_TRUE(Until([&] { return Vid().status() == AdStatus::Loaded && Ban().status() == AdMobBannerImpl::Status::Show; }));
+  const std::string banner = (root / "banner.png").string();
+  ASSERT_TRUE(t->app().Screenshot(banner));
+  if (const char* keep = std::getenv("NINEFOLD_KEEP_SHOTS")) fs::copy_file(banner, std::string(keep) + "/ads-banner.png", fs::copy_options::overwrite_existing);
+  ads->ShowVideo("rvzone", [](VideoResult) {});
+  ASSERT_TRUE(Until([] { return sdk::ads::FullScreenCard::IsShown(); }, 1));
+  Run(1);
+  const std::string path = (root / "card.png").string();
+  ASSERT_TRUE(t->app().Screenshot(path));
+  EXPECT_GT(fs::file_size(path), 1000u);
+  if (const char* keep = std::getenv("NINEFOLD_KEEP_SHOTS")) fs::copy_file(path, std::string(keep) + "/ads-card.png", fs::copy_options::overwrite_existing);
 }
 
 }  // namespace
