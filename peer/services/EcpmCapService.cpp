@@ -1,7 +1,6 @@
 #include "peer/services/EcpmCapService.h"
 
-#include <string_view>
-
+#include "engine/web/Uri.h"
 #include "peer/core/Call.h"
 #include "peer/core/Routes.h"
 
@@ -31,14 +30,8 @@ void EcpmCapService::AddRoutes(Routes& routes) {
       return;
     }
     std::string adType;
-    std::string_view rest = *query;
-    while (!rest.empty()) {
-      const size_t amp = rest.find('&');
-      const std::string_view piece = rest.substr(0, amp);
-      rest = amp == std::string_view::npos ? std::string_view() : rest.substr(amp + 1);
-      const size_t eq = piece.find('=');
-      if (eq != std::string_view::npos && piece.substr(0, eq) == "adtype") adType = std::string(piece.substr(eq + 1));
-    }
+    for (const auto& [key, value] : engine::web::ParseQuery(*query))
+      if (key == "adtype") adType = value;
     int delay = 0;
     std::string cap;
     {

@@ -399,21 +399,12 @@ void AdManager::ShowInterstitial(const std::string& zone, bool isEnter, CloseCal
   }
   OnPrevShow.Raise(AdType::INTERSTITIAL);
   videoAdShown_ = false;
-  SvcModule::Core::ScreenLock::Lock(AppDisplayName());
+  LockForShow(AdType::INTERSTITIAL, zone);
   auto show = std::make_shared<Show>();
   show->zone = zone;
   show->onClose = std::move(onClose);
   show->showTime = Now();
   std::weak_ptr<AdManager> weak = weak_from_this();
-  if (useAdsChecker) {
-    AdsChecker::Ready();
-    AdsChecker::SetDurationLimit(adsCheckerInterstitialLimit);
-    AdsChecker::SetAlertCallback([weak, zone](bool ok) {
-      auto self = weak.lock();
-      const std::string adapter = self && self->InterstitialInst ? self->InterstitialInst->GetNetworkAdapterName() : "";
-      analytics::AnalyticsHelper::LogEvent("AdsChecker", std::vector<std::string>{TrueFalse(ok), "INTERSTITIAL", zone, adapter});
-    });
-  }
   show->impressionAtStart = impressionCount_;
   if (useAdsKiller) {
     AdsKiller::ReserveKillAds(adsKillerWaitSeconds, [weak, show] {
@@ -447,6 +438,24 @@ void AdManager::ShowInterstitial(const std::string& zone, bool isEnter, CloseCal
             });
       },
       1.0f);
+}
+
+void AdManager::LockForShow(AdType type, const std::string& zone) {
+  SvcModule::Core::ScreenLock::Lock(AppDisplayName());
+  if (!useAdsChecker) return;
+  const bool video = type == AdType::VIDEO;
+  AdsChecker::Ready();
+  AdsChecker::SetDurationLimit(video ? adsCheckerVideoLimit : adsCheckerInterstitialLimit);
+  std::weak_ptr<AdManager> weak = weak_from_this();
+  // The answer may come on the plug-in's thread: it only sends its event there.
+  AdsChecker::SetAlertCallback([weak, zone, video](bool ok) {
+    auto self = weak.lock();
+    std::string adapter;
+    if (self && video && self->VideoInst) adapter = self->VideoInst->GetNetworkAdapterName();
+    if (self && !video && self->InterstitialInst) adapter = self->InterstitialInst->GetNetworkAdapterName();
+    analytics::AnalyticsHelper::LogEvent("AdsChecker",
+                                         std::vector<std::string>{TrueFalse(ok), video ? "VIDEO" : "INTERSTITIAL", zone, adapter});
+  });
 }
 
 void AdManager::CloseInterstitial(const std::shared_ptr<Show>& show, InterstitialResult result) {

@@ -123,6 +123,8 @@ class AdManager final : public platform::IModuleContext,
   void CloseInterstitial(const std::shared_ptr<Show>& show, InterstitialResult result);
   void CloseVideo(const std::shared_ptr<Show>& show, VideoResult result);
   void GuardShow(const std::shared_ptr<Show>& show, bool isVideo);
+  // The lock of a full-screen show, with the duration watchdog when it is in use.
+  void LockForShow(AdType type, const std::string& zone);
   static double Now();
   template <class R>
   static void CallbackNextFrame(std::function<void(R)> callback, R value);

@@ -1,18 +1,15 @@
 // The ad manager's rewarded videos: readiness, the show, and what the caller hears.
 #include <string>
 
-#include "engine/app/Application.h"
 #include "engine/core/App.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/analytics/actionevent/ActionEventManager.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/TaskManager.h"
-#include "src/platform/PlatformContext.h"
 #include "src/scene/ScreenLock.h"
 #include "src/store/AdManager.h"
 #include "src/store/AdManagerShow.h"
 #include "src/store/ads/AdManagerVideoClosedCallbackSafeResolver.h"
-#include "src/store/ads/AdsChecker.h"
 #include "src/store/ads/AdsKiller.h"
 
 namespace store {
@@ -37,18 +34,8 @@ void AdManager::ShowVideo(const std::string& zone, VideoCallback onClose) {
     return;
   }
   OnPrevShow.Raise(AdType::VIDEO);
-  const platform::PlatformContext* context = platform::PlatformContext::Instance();
-  SvcModule::Core::ScreenLock::Lock(context ? context->appDisplayName() : engine::Application::productName());
+  LockForShow(AdType::VIDEO, zone);
   std::weak_ptr<AdManager> weak = weak_from_this();
-  if (useAdsChecker) {
-    AdsChecker::Ready();
-    AdsChecker::SetDurationLimit(adsCheckerVideoLimit);
-    AdsChecker::SetAlertCallback([weak, zone](bool ok) {
-      auto self = weak.lock();
-      const std::string adapter = self && self->VideoInst ? self->VideoInst->GetNetworkAdapterName() : "";
-      analytics::AnalyticsHelper::LogEvent("AdsChecker", std::vector<std::string>{ok ? "True" : "False", "VIDEO", zone, adapter});
-    });
-  }
   auto show = std::make_shared<Show>();
   show->zone = zone;
   show->onVideoClose = std::move(onClose);

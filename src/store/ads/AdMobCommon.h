@@ -1,7 +1,10 @@
 #pragma once
 // The rules the three AdMob adapters share: the ad request with its one consent extra,
 // the adapter name, and the report of a paid impression.
+#include <memory>
 #include <string>
+
+#include "src/foundation/core/TaskManager.h"
 
 #include "sdk/ads/AdsTypes.h"
 #include "src/store/ads/AdTypes.h"
@@ -24,6 +27,16 @@ class AdMobCommon {
                          const sdk::ads::ResponseInfo& info, bool rewarded);
   // A float as its shortest invariant text ("0.002").
   static std::string InvariantText(float value);
+  // Runs `step` on the adapter after `seconds` of game time, unless it is gone by then.
+  template <class T>
+  static void After(const std::shared_ptr<T>& adapter, float seconds, void (T::*step)()) {
+    std::weak_ptr<T> weak = adapter;
+    foundation::TaskManager::DoSecondsAfter(
+        [weak, step] {
+          if (auto self = weak.lock()) ((*self).*step)();
+        },
+        seconds);
+  }
 };
 
 }  // namespace Tollary::Promotion

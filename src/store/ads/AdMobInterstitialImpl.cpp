@@ -103,15 +103,12 @@ void AdMobInterstitialImpl::FailedStep() {
     status_ = Status::Init;
     return;
   }
-  std::weak_ptr<AdMobInterstitialImpl> weak = weak_from_this();
-  foundation::TaskManager::DoSecondsAfter(
-      [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->status_ = Status::Init;
-        self->Load(nullptr);
-      },
-      kRetrySeconds);
+  AdMobCommon::After(shared_from_this(), kRetrySeconds, &AdMobInterstitialImpl::Retry);
+}
+
+void AdMobInterstitialImpl::Retry() {
+  status_ = Status::Init;
+  Load(nullptr);
 }
 
 void AdMobInterstitialImpl::Show(const std::string& zone, std::function<void()> onShown, std::function<void(Result)> onClosed) {
@@ -126,12 +123,7 @@ void AdMobInterstitialImpl::Show(const std::string& zone, std::function<void()> 
       Load(nullptr);
       restrictAdsCanShow = true;
       restrictAdsDidShowOnTime = false;
-      std::weak_ptr<AdMobInterstitialImpl> weak = weak_from_this();
-      foundation::TaskManager::DoSecondsAfter(
-          [weak] {
-            if (auto self = weak.lock()) self->RestrictedTimeout();
-          },
-          store::AdManager::RestrictedAdShowingSec);
+      AdMobCommon::After(shared_from_this(), store::AdManager::RestrictedAdShowingSec, &AdMobInterstitialImpl::RestrictedTimeout);
       return;
     }
     ShowStep(zone);

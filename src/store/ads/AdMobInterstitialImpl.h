@@ -39,6 +39,7 @@ class AdMobInterstitialImpl final : public Interstitial, public std::enable_shar
   void OnLoadResult(std::shared_ptr<sdk::ads::InterstitialAd> ad, std::optional<sdk::ads::AdError> error);
   void LoadedStep();
   void FailedStep();
+  void Retry();
   void ShowStep(const std::string& zone);
   void RestrictedTimeout();
   void OnOpened();

@@ -121,15 +121,12 @@ void AdMobVideoImpl::FailedStep() {
     status_ = Status::Init;
     return;
   }
-  std::weak_ptr<AdMobVideoImpl> weak = weak_from_this();
-  foundation::TaskManager::DoSecondsAfter(
-      [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->status_ = Status::Init;
-        self->Load(nullptr);
-      },
-      kRetrySeconds);
+  AdMobCommon::After(shared_from_this(), kRetrySeconds, &AdMobVideoImpl::Retry);
+}
+
+void AdMobVideoImpl::Retry() {
+  status_ = Status::Init;
+  Load(nullptr);
 }
 
 void AdMobVideoImpl::Answer(Result result) {
@@ -157,12 +154,7 @@ void AdMobVideoImpl::Show(const std::string& zone, std::function<void()> onShown
       Load(nullptr);
       restrictAdsCanShow = true;
       restrictAdsDidShowOnTime = false;
-      std::weak_ptr<AdMobVideoImpl> weak = weak_from_this();
-      foundation::TaskManager::DoSecondsAfter(
-          [weak] {
-            if (auto self = weak.lock()) self->RestrictedTimeout();
-          },
-          store::AdManager::RestrictedAdShowingSec);
+      AdMobCommon::After(shared_from_this(), store::AdManager::RestrictedAdShowingSec, &AdMobVideoImpl::RestrictedTimeout);
       return;
     }
     ShowStep(zone);

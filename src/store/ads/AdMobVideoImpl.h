@@ -37,6 +37,7 @@ class AdMobVideoImpl final : public Video, public std::enable_shared_from_this<A
  private:
   void OnLoadResult(std::shared_ptr<sdk::ads::RewardedAd> ad, std::optional<sdk::ads::AdError> error);
   void FailedStep();
+  void Retry();
   void ShowStep(const std::string& zone);
   void RestrictedTimeout();
   void Answer(Result result);

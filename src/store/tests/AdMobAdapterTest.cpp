@@ -190,7 +190,6 @@ TEST_F(AdMobAdapterTest, TheAdapterNameFollowsTheConfiguredNetworkOrTheResponse)
   };
   for (const Case& c : {Case{"admob", "com.google.ads.mediation.Meta", "com.google.ads.mediation.Meta"},
                         Case{"AdMob", "com.google.ads.mediation.Meta", "AdMob"}, Case{"admob", "", "unknown"}}) {
-    AdMobVideoImpl video(c.network, "k", {});
     EXPECT_EQ(AdMobCommon::AdapterName(c.network, {"id", c.adapterClass}), c.expected) << c.network;
   }
   AdMobVideoImpl fresh("admob", "k", {});
@@ -327,6 +326,51 @@ TEST_F(AdMobAdapterTest, TheCardAndTheBannerAreDrawnInTheWindow) {
   ASSERT_TRUE(t->app().Screenshot(path));
   EXPECT_GT(fs::file_size(path), 1000u);
   if (const char* keep = std::getenv("NINEFOLD_KEEP_SHOTS")) fs::copy_file(path, std::string(keep) + "/ads-card.png", fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
+}  // namespace adstest
+
+namespace adstest {
+namespace {
+
+TEST_F(AdMobAdapterTest, TheBannerKeepsItsStateThroughEarlyAndRepeatedCalls) {
+  Start();
+  ASSERT_TRUE(Until([] { return AdMobMediationHelper::IsSDKInitialized(); }));
+  auto owned = std::make_shared<AdMobBannerImpl>("admob", true, "banner-key", AdSize::Banner);
+  AdMobBannerImpl& banner = *owned;
+  banner.Show();  // no view yet: only the assertion
+  banner.Initialize();
+  auto view = banner.view();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->position(), sdk::ads::AdPosition::Bottom);
+  EXPECT_TRUE(banner.IsLoadable());
+  std::vector<bool> loads;
+  banner.Load([&](bool ok) { loads.push_back(ok); });
+  EXPECT_EQ(banner.status(), AdMobBannerImpl::Status::Loading);
+  banner.Show();
+  EXPECT_EQ(banner.status(), AdMobBannerImpl::Status::Loading) << "nothing to show before the first load";
+  banner.Hide();
+  EXPECT_EQ(banner.status(), AdMobBannerImpl::Status::Loading) << "nothing to hide";
+  ASSERT_TRUE(Until([&] { return !loads.empty(); }));
+  EXPECT_EQ(banner.status(), AdMobBannerImpl::Status::Loaded);
+  EXPECT_EQ(banner.networkAdapterName(), "DesktopAdapter");
+  banner.Initialize();
+  EXPECT_EQ(banner.view(), view) << "the same view";
+  EXPECT_EQ(banner.status(), AdMobBannerImpl::Status::None);
+  banner.Load(nullptr);
+  ASSERT_TRUE(Until([&] { return loads.size() == 2; })) << "the stored callback hears the next load";
+  banner.Show();
+  EXPECT_TRUE(banner.IsVisible());
+  view->Click();
+  ASSERT_TRUE(Until([&] { return !Events("af_ad_clicked").empty(); }));
+  EXPECT_EQ(Events("af_ad_clicked").back(), "ad_type=banner,ad_network=DesktopAdapter,ad_zone=banner");
+  EXPECT_EQ(Events("impression").back(), "success,banner,DesktopAdapter,BANNER");
+  banner.Destroy();
+  EXPECT_EQ(banner.status(), AdMobBannerImpl::Status::Init);
+  EXPECT_TRUE(view->destroyed());
+  banner.Destroy();
+  EXPECT_EQ(banner.status(), AdMobBannerImpl::Status::Init) << "a second destroy changes nothing";
 }
 
 }  // namespace
