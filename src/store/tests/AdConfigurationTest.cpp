@@ -131,9 +131,11 @@ TEST_F(AdConfigurationTest, TheStoredZonesServeUntilTheAppVersionChanges) {
 
 TEST_F(AdConfigurationTest, AMissingZoneListLeavesTheConfigurationWithoutZones) {
   WriteAssets(kConfig, std::nullopt);
+  ASSERT_FALSE(engine::Resources::Exists(Configuration::kZoneResource)) << root;
+  ASSERT_FALSE(engine::Prefs::HasKey(Configuration::kZoneKey));
   auto config = Configuration::GetConfig();
-  ASSERT_TRUE(config);
-  EXPECT_FALSE(config->zoneList);
+  ASSERT_TRUE(config) << root;
+  EXPECT_FALSE(config->zoneList) << (config->zoneList ? config->zoneList->front().ToString() : "");
   EXPECT_FALSE(config->GetZoneByCondition("ReadyPopup", true));
   EXPECT_EQ(config->Validate(), "Error: zoneList is null");
 }
