@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
-#include "sdk/ads/AdRevenueReporter.h"
+#include "engine/backend/HeadlessRenderer.h"
 #include "sdk/ads/FullScreenCard.h"
 #include "sdk/ads/MobileAds.h"
 #include "src/game/scenes/tests/GameLaunch.h"
@@ -22,20 +23,31 @@ class AdsInGameTest : public ::testing::Test {
  protected:
   AdsInGameTest() { sdk::ads::MobileAds::Shared().Reset(); }
   ~AdsInGameTest() override { sdk::ads::MobileAds::Shared().Reset(); }
+  // Frames of game time with the stand-in's worker drained after each, as a phone's SDK
+  // thread keeps up with the game.
+  static bool Run(GameLaunch& g, double seconds, const std::function<bool()>& until = [] { return false; }) {
+    const double end = g.t().app().RealtimeSinceStartup() + seconds;
+    while (!until()) {
+      if (g.t().app().RealtimeSinceStartup() >= end) return false;
+      g.t().Step();
+      sdk::ads::MobileAds::Shared().reports().WaitIdle();
+    }
+    return true;
+  }
   // Plays the title past the grace, then opens level 1; whether the card came up.
   bool CardBeforeTheLevel(GameLaunch& g) {
     if (!g.StartToTitle()) return false;
     g.t().SetFrameDelta(0.1);
-    g.t().RunFor(150);
+    Run(g, 150);
     scene::Scene::ChangeTo("PlayScene");
-    g.t().RunFor(2);
+    Run(g, 2);
     EXPECT_FALSE(sdk::ads::FullScreenCard::IsShown()) << "inside the grace";
-    g.t().RunUntil([] { return GameLaunch::IsCurrent("PlayScene"); }, 5);
+    Run(g, 5, [] { return GameLaunch::IsCurrent("PlayScene"); });
     scene::Scene::ChangeTo("MainScene");
-    g.t().RunUntil([] { return GameLaunch::IsCurrent("MainScene"); }, 5);
-    g.t().RunFor(40);
+    Run(g, 5, [] { return GameLaunch::IsCurrent("MainScene"); });
+    Run(g, 40);
     scene::Scene::ChangeTo("PlayScene");
-    return g.t().RunUntil([] { return sdk::ads::FullScreenCard::IsShown(); }, 3);
+    return Run(g, 3, [] { return sdk::ads::FullScreenCard::IsShown(); });
   }
 };
 
@@ -45,9 +57,23 @@ TEST_F(AdsInGameTest, AFirstRunPlayerSeesAnInterstitialAfterTheGraceUnderTheLock
   EXPECT_TRUE(SvcModule::Core::ScreenLock::IsLock());
   EXPECT_TRUE(store::AdManager::Instance()->BannerInst->IsVisible()) << "the banner runs too";
   sdk::ads::FullScreenCard::Close();
-  ASSERT_TRUE(g.t().RunUntil([] { return !SvcModule::Core::ScreenLock::IsLock(); }, 3));
+  ASSERT_TRUE(Run(g, 3, [] { return !SvcModule::Core::ScreenLock::IsLock(); }));
   EXPECT_EQ(store::AdManager::Instance()->ImpressionCount(), 1);
   EXPECT_TRUE(g.t().RunUntil([] { return GameLaunch::IsCurrent("PlayScene"); }, 5)) << "the level follows the ad";
+}
+
+TEST_F(AdsInGameTest, TheTitleShowsTheBannerStripAtTheBottom) {
+  GameLaunch g;
+  engine::HeadlessRenderer renderer(g.t().app());
+  ASSERT_TRUE(g.StartToTitle());
+  ASSERT_TRUE(Run(g, 10, [] { return store::AdManager::Instance()->BannerInst->IsVisible(); }));
+  ASSERT_TRUE(renderer.Render());
+  const engine::Image image = renderer.Capture();
+  ASSERT_FALSE(image.empty());
+  const int x = image.width / 10;  // beside the title's pictures
+  EXPECT_NE(image.At(x, image.height - 10), image.At(x, image.height - 400)) << "the strip covers the screen's bottom";
+  EXPECT_EQ(image.At(x, image.height - 400), image.At(x, image.height - 600)) << "and nothing above it";
+  if (const char* keep = std::getenv("NINEFOLD_KEEP_SHOTS")) renderer.Screenshot(std::string(keep) + "/title-banner.png");
 }
 
 TEST_F(AdsInGameTest, APayerNeverSeesOne) {
