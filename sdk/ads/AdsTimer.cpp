@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "sdk/ads/MobileAds.h"
 
 namespace sdk::ads {
 namespace {
@@ -36,6 +37,9 @@ class AdsClock : public engine::Component {
 
 struct ClockHolder final : engine::AppService {
   explicit ClockHolder(engine::App&) {}
+  // What the worker was given for this App reaches it while it still runs, never a later
+  // App or a process already ending.
+  ~ClockHolder() override { MobileAds::Shared().reports().WaitIdle(); }
   engine::Ref<AdsClock> clock;
 };
 
