@@ -20,6 +20,7 @@ class ApplicationState final : public AppService {
   int targetFrameRate = -1;
   std::string graphicsDeviceName;
   std::optional<std::string> operatingSystem, deviceModel;  // set by tests; else the host's
+  int systemMemorySize = 4096;  // megabytes; the desktop reports a comfortable phone
   std::vector<std::string> openedURLs;
   std::string absoluteURL;
   std::optional<Rect> safeArea;

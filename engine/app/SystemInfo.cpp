@@ -44,4 +44,13 @@ void SystemInfo::SetDeviceModel(std::optional<std::string> text) {
   if (auto* s = ApplicationState::Current()) s->deviceModel = std::move(text);
 }
 
+int SystemInfo::systemMemorySize() {
+  auto* s = ApplicationState::Current();
+  return s ? s->systemMemorySize : 0;
+}
+
+void SystemInfo::SetSystemMemorySize(int megabytes) {
+  if (auto* s = ApplicationState::Current()) s->systemMemorySize = megabytes;
+}
+
 }  // namespace engine

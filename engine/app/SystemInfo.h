@@ -20,6 +20,9 @@ class SystemInfo {
   // What a test's device says instead (an empty optional: the host's again).
   static void SetOperatingSystem(std::optional<std::string> text);
   static void SetDeviceModel(std::optional<std::string> text);
+  // The device's memory in megabytes (tests set a small phone's).
+  static int systemMemorySize();
+  static void SetSystemMemorySize(int megabytes);
 };
 
 }  // namespace engine

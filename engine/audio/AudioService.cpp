@@ -63,7 +63,7 @@ void AudioService::Play(int voice, const std::shared_ptr<AudioClip>& clip, float
 
 void AudioService::SetMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
-  backend_->SetMasterVolume(master_);
+  backend_->SetMasterVolume(paused_ ? 0.0f : master_);
 }
 
 int AudioService::PlayCount(const std::string& clip) const {
@@ -73,5 +73,12 @@ int AudioService::PlayCount(const std::string& clip) const {
 
 float AudioListener::volume() { return App::Current().Service<AudioService>().masterVolume(); }
 void AudioListener::SetVolume(float volume) { App::Current().Service<AudioService>().SetMasterVolume(volume); }
+bool AudioListener::pause() { return App::Current().Service<AudioService>().paused(); }
+void AudioListener::SetPause(bool paused) { App::Current().Service<AudioService>().SetPaused(paused); }
+
+void AudioService::SetPaused(bool paused) {
+  paused_ = paused;
+  backend_->SetMasterVolume(paused_ ? 0.0f : master_);
+}
 
 }  // namespace engine

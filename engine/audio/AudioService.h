@@ -43,6 +43,9 @@ class AudioService : public AppService {
 
   float masterVolume() const { return master_; }
   void SetMasterVolume(float volume);
+  // The global pause: everything falls silent until it is lifted; the volume is kept.
+  bool paused() const { return paused_; }
+  void SetPaused(bool paused);
 
   const AudioBackend& backend() const { return *backend_; }
   const std::vector<AudioPlayRecord>& plays() const { return plays_; }
@@ -57,6 +60,7 @@ class AudioService : public AppService {
   std::vector<AudioPlayRecord> plays_;
   int nextVoice_ = 1;
   float master_ = 1;
+  bool paused_ = false;
 };
 
 // The global listener volume, as game code reads it.
@@ -64,6 +68,8 @@ class AudioListener {
  public:
   static float volume();
   static void SetVolume(float volume);
+  static bool pause();
+  static void SetPause(bool paused);
 };
 
 }  // namespace engine

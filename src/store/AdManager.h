@@ -1,75 +1,146 @@
 #pragma once
-// The advertising manager as the screens and the start-up chain see it: a module
-// context that makes the App's manager, whether an interstitial may show for a zone (a
-// scene or popup name) and direction, the show itself, and the banner's height. This is
-// the least form; the manager proper (zones, intervals, mediation) replaces its insides
-// and keeps these calls. The test hooks stand where the zone rules will be.
+// The one place through which the game shows advertisements: the banner at the bottom,
+// interstitials between screens (the gate: skip window, zone, interval, loaded), and
+// rewarded videos the player chooses to watch. It owns one ad object per kind, made
+// from the ad configuration by the adapter registered for the network, and runs every
+// full-screen show under a screen lock that always ends: the adapter's close, the
+// watchdogs, or the manager's own bounds (no open within 10 s, open 120 s without a
+// close). Main thread; a module context of the start-up chain.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "engine/core/Math.h"
+#include "src/foundation/core/AtomicEvent.h"
+#include "src/platform/IApplicationEventListener.h"
 #include "src/platform/IModuleContext.h"
-#include "src/scene/AdGate.h"
+#include "src/store/ads/AdTypes.h"
+#include "src/store/ads/Banner.h"
+#include "src/store/ads/Configuration.h"
+#include "src/store/ads/IMediationHelper.h"
+#include "src/store/ads/Interstitial.h"
+#include "src/store/ads/Video.h"
 
 namespace store {
 
 using InterstitialResult = scene::InterstitialResult;
 
-class AdManager final : public platform::IModuleContext, public std::enable_shared_from_this<AdManager> {
+class AdManager final : public platform::IModuleContext,
+                        public platform::IGuiListener,
+                        public std::enable_shared_from_this<AdManager> {
  public:
-  using Gate = std::function<bool(const std::string& zone, bool isEnter)>;
+  using AdType = Tollary::Promotion::AdType;
+  using AdAllowedType = Tollary::Promotion::AdAllowedType;
+  using VideoResult = Tollary::Promotion::VideoResult;
   using CloseCallback = std::function<void(InterstitialResult)>;
+  using VideoCallback = std::function<void(VideoResult)>;
 
-  // The manager of the current App once it exists; nullptr before.
+  // The mode word's kinds: banner 1, interstitial 16, video 256; 273 leaves the choice
+  // to the configuration.
+  static constexpr int32_t kModeBanner = 1, kModeInterstitial = 16, kModeVideo = 256, kModeAll = 273;
+  static constexpr float RestrictedAdShowingSec = 3.0f;
+  // The manager's own bounds on a full-screen show.
+  static constexpr float kOpenLimitSeconds = 10.0f;
+  static constexpr float kOnScreenLimitSeconds = 120.0f;
+  // A cancelled rewarded video this long on screen counts as watched.
+  static constexpr double kWatchedSeconds = 30.0;
+
+  AdManager();
+  ~AdManager() override;
+
+  // The manager of the current App once Initialize ran; nullptr before.
   static AdManager* Instance();
   // Makes the current App's manager (or returns the one it has).
   static AdManager& CreateInstance();
+  // The configuration read by Initialize; null before or when reading failed.
+  static const Tollary::Promotion::Configuration* Config();
+  static AdAllowedType AdAllowedStatus();
+  static void SetMediationHelper(std::shared_ptr<Tollary::Promotion::IMediationHelper> helper,
+                                 Tollary::Promotion::MediationInitTiming timing);
+  static Tollary::Promotion::IMediationHelper* MediationHelper();
+  static int GetBannerHeightInPixel();
 
-  // Fifth in the start-up chain: this (made with std::make_shared) becomes the App's manager.
   void Initialize() override;
-
-  // False unless the gate allows the zone and direction. A one-shot skip, when set, is
-  // cleared by this call and the answer is false.
-  bool IsPossibleToShowInterstitial(const std::string& zone, bool isEnter);
-  // When not possible: onClose(NOT_POSSIBLE_TO_SHOW) on the next frame. Otherwise the
-  // interstitial "shows" and onClose(closeResult) follows after closeAfterFrames frames.
-  // onClose is always called (an empty one is allowed).
-  void ShowInterstitial(const std::string& zone, bool isEnter, CloseCallback onClose);
-  // The standard banner's height on this screen: 50 density-independent pixels.
-  int GetBannerHeightInPixel() const;
-  // No interstitial for the next `seconds` of real time (a purchase, a grace period).
-  void SkipInterstitial(float seconds);
-
-  // The mode word's kinds: banner 1, interstitial 16, video 256; 273 takes all three.
-  static constexpr int32_t kModeBanner = 1, kModeInterstitial = 16, kModeVideo = 256, kModeAll = 273;
-  // Starts the banner and interstitials (the kinds of `m`); a second Run before Stop is
-  // refused with an assertion.
   void Run(int32_t m);
-  // Ends the banner; a warning when not running.
   void Stop();
+  void SkipInterstitial(float seconds);
+  void SkipInterstitialOnce() { skipInterstitial = true; }
+
+  bool IsPossibleToShowInterstitial(const std::string& zone, bool isEnter);
+  const Tollary::Promotion::InterstitialZone* IsTimeToShow(const std::string& zoneName, bool isEnter);
+  void ShowInterstitial(const std::string& zone, bool isEnter, CloseCallback onClose);
+  bool IsPossibleToShowVideo();
+  void ShowVideo(const std::string& zone, VideoCallback onClose);
+
+  void RunInterstitialAds();
+  void RunVideoAds();
+  void ShowBanner();
+  void HideBanner();
+  void BannerReload();
+  void SetAdsMuted(bool muted);
+  void SetUseAdsChecker(bool use, const std::optional<std::string>& description);
+  void ReserveKillAds(int32_t waitSeconds);
+  void SetAdsCheckerInterstitialLimit(int64_t ms);
+  void SetAdsCheckerVideoLimit(int64_t ms);
+
+  void OnGuiEvent() override;
+
   bool Running() const { return running_; }
   int32_t mode() const { return mode_; }
+  int32_t ImpressionCount() const { return impressionCount_; }
+  double LastDisplayTime() const { return lastDisplayTime_; }
+  double TimeOfEndSkip() const { return timeOfEndSkip_; }
+  bool VideoAdShown() const { return videoAdShown_; }
+  void SetVideoAdShown(bool shown) { videoAdShown_ = shown; }
+  bool InterstitialAdShown() const { return interAdShown_; }
+  bool HasDisplayedFullScreen() const { return VideoInst || InterstitialInst; }
+  // The strip behind the banner (pixels, origin top-left) and whether it is drawn now.
+  engine::Rect bannerBgRect() const { return bannerBgRect_; }
+  bool BannerStripVisible() const { return bannerStripVisible_; }
 
-  // ---- stand-in settings and records ----
-  Gate interstitialGate;  // empty: never
-  bool skipOnce = false;
-  int closeAfterFrames = 1;
-  InterstitialResult closeResult = InterstitialResult::CLOSED;
-  struct Shown {
-    std::string zone;
-    bool isEnter;
-  };
-  std::vector<Shown> shown;  // every interstitial actually shown, in order
-  std::vector<Shown> asked;  // every IsPossibleToShowInterstitial question, in order
-  double skipUntil = 0;       // real time since start before which none shows
-  std::vector<float> skips;   // every SkipInterstitial, in order
-  std::vector<int32_t> runs;  // every Run that started, its mode word, in order
+  foundation::AtomicEvent<AdType> OnPrevShow, OnShown, OnClosed;
+
+  bool useVideo = false, useInterstitial = false, useBanner = false;
+  bool useAdsChecker = false, useAdsKiller = false;
+  int32_t adsKillerWaitSeconds = 60;
+  int64_t adsCheckerInterstitialLimit = 30000, adsCheckerVideoLimit = 60000;
+  std::shared_ptr<Tollary::Promotion::Video> VideoInst;
+  std::shared_ptr<Tollary::Promotion::Banner> BannerInst;
+  std::shared_ptr<Tollary::Promotion::Interstitial> InterstitialInst;
+
+ // One full-screen show in progress (defined with the manager's sources).
+  struct Show;
 
  private:
-  bool running_ = false;
+  void CreateAdsInstance();
+  void RunBannerAds();
+  void CreateBannerBG();
+  void OnEnterFromApplicationPause();
+  void SetImpressionCount(int32_t value);
+  void SetLastDisplayTime(double value);
+  void CloseInterstitial(const std::shared_ptr<Show>& show, InterstitialResult result);
+  void CloseVideo(const std::shared_ptr<Show>& show, VideoResult result);
+  void GuardShow(const std::shared_ptr<Show>& show, bool isVideo);
+  // The lock of a full-screen show, with the duration watchdog when it is in use.
+  void LockForShow(AdType type, const std::string& zone);
+  static double Now();
+  template <class R>
+  static void CallbackNextFrame(std::function<void(R)> callback, R value);
+
   int32_t mode_ = kModeAll;
+  bool running_ = false;
+  int32_t impressionCount_ = 0;
+  bool videoAdShown_ = false;
+  bool interAdShown_ = false;
+  bool skipInterstitial = false;
+  double lastDisplayTime_ = -1000;
+  double timeOfEndSkip_ = 0;
+  engine::Rect bannerBgRect_{};
+  bool bannerStripVisible_ = false;
+  int resumeToken_ = 0;
+  int eduToken_ = 0;
 };
 
 }  // namespace store

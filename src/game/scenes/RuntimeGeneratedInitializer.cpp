@@ -41,6 +41,7 @@
 #include "src/platform/storeupdate/StoreUpdateChecker.h"
 #include "src/platform/storeupdate/SvcServerVersionSuggestionsGetter.h"
 #include "src/store/AdManager.h"
+#include "src/store/ads/AdMobRegistration.h"
 #include "src/store/CoffertonInstance.h"
 #include "src/store/GiftServicesBinding.h"
 #include "src/store/IAPHelper.h"
@@ -120,6 +121,7 @@ void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   platform::Module::AddModuleContext(std::make_shared<store::CoffertonInstance>());
   platform::Module::AddModuleContext(std::make_shared<platform::HelpDeskManager>());
   platform::Module::AddModuleContext(std::make_shared<store::AdManager>());
+  Tollary::Promotion::AdMobRegistration::OnBeforeSceneLoad();
   platform::Module::AddModuleContext(std::make_shared<account::SocialPlatformInstance>());
   // The senders, the attribution one first and the event-log one last; the attribution
   // SDK's host template and ad-revenue connector; the common loggers behind the game's logs.

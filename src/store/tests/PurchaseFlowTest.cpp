@@ -186,7 +186,9 @@ TEST_F(PurchaseFlowTest, ASuccessfulPurchaseMarksThePayerAddsToTheCountersAndWai
   ASSERT_TRUE(out.ok);
   EXPECT_EQ(out.reason, Reason::None);
   EXPECT_EQ(out.transactionId, "SIM.00000001");
-  EXPECT_EQ(ads->skips, std::vector<float>{50});
+  const double skipLeft = ads->TimeOfEndSkip() - t->app().RealtimeSinceStartup();
+  EXPECT_GT(skipLeft, 40) << "interstitials were suspended for 50 s";
+  EXPECT_LE(skipLeft, 50);
   EXPECT_EQ(Values(Events("purchase").back())[2], "None");
   EXPECT_EQ(Values(Events("purchase").back())[4], "SIM.00000001");
   EXPECT_EQ(Committed("com.ninefold.game.isRich"), "yes");

@@ -111,8 +111,10 @@ TEST(DirectorStartTest, InterstitialsWaitLongestOnTheFirstRunShortestOnTheSecond
   for (float grace : {180.0f, 20.0f, 120.0f, 120.0f}) {
     ASSERT_TRUE(g.StartToTitle());
     store::AdManager* ads = store::AdManager::Instance();
-    EXPECT_EQ(ads->runs, std::vector<int32_t>{273});
-    EXPECT_EQ(ads->skips, std::vector<float>{grace});
+    EXPECT_EQ(ads->mode(), 273);
+    const double skipLeft = ads->TimeOfEndSkip() - g.t().app().RealtimeSinceStartup();
+    EXPECT_GT(skipLeft, grace - 10) << "the grace window was set as the title came";
+    EXPECT_LE(skipLeft, grace);
     EXPECT_TRUE(ads->Running());
     g.NextRun();
   }
@@ -133,8 +135,7 @@ TEST(DirectorStartTest, APayerOrAnAdFreeOwnerGetsNoAdsAndGainingAdFreeStopsThem)
     c.before();
     ASSERT_TRUE(g.StartToTitle()) << c.name;
     store::AdManager* ads = store::AdManager::Instance();
-    EXPECT_TRUE(ads->runs.empty()) << c.name;
-    EXPECT_TRUE(ads->skips.empty()) << c.name;
+    EXPECT_EQ(ads->TimeOfEndSkip(), 0) << c.name << ": no grace window was set";
     EXPECT_FALSE(ads->Running()) << c.name;
   }
 

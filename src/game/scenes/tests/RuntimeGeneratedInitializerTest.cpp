@@ -160,7 +160,7 @@ TEST(RuntimeGeneratedInitializerTest, TheRemoteProfileIsHookedAndTheUpdateCheckI
   for (int id : ids) engine::LoadPhases::Unregister(id);
 
   EXPECT_EQ(platform::FirebaseMessaging::OnMessageReceived().Count(), 1u);
-  EXPECT_EQ(platform::Platform::OnEnterFromApplicationPause().Count(), 1u);
+  EXPECT_EQ(platform::Platform::OnEnterFromApplicationPause().Count(), 2u) << "the remote profile and the ad manager";
   EXPECT_TRUE(SvcModule::Network::GiftServices::findInventoryItem) << "the store pays the remote profile's gifts";
   EXPECT_TRUE(StoreUpdateChecker::StoreVersionGetter());
   EXPECT_TRUE(StoreUpdateChecker::VersionSuggestionsGetter());

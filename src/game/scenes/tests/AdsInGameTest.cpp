@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/backend/HeadlessRenderer.h"
+#include "sdk/ads/FullScreenCard.h"
+#include "sdk/ads/MobileAds.h"
+#include "src/game/scenes/tests/GameLaunch.h"
+#include "src/scene/Scene.h"
+#include "src/scene/ScreenLock.h"
+#include "src/store/AdManager.h"
+#include "src/store/Cofferton.h"
+
+namespace game {
+namespace {
+
+using test::GameLaunch;
+
+// The game as a player meets its advertisements: the stand-in's card between screens
+// for a player who has not paid, once the first run's grace has passed.
+class AdsInGameTest : public ::testing::Test {
+ protected:
+  AdsInGameTest() { sdk::ads::MobileAds::Shared().Reset(); }
+  ~AdsInGameTest() override { sdk::ads::MobileAds::Shared().Reset(); }
+  // Frames of game time with the stand-in's worker drained after each, as a phone's SDK
+  // thread keeps up with the game.
+  static bool Run(GameLaunch& g, double seconds, const std::function<bool()>& until = [] { return false; }) {
+    const double end = g.t().app().RealtimeSinceStartup() + seconds;
+    while (!until()) {
+      if (g.t().app().RealtimeSinceStartup() >= end) return false;
+      g.t().Step();
+      sdk::ads::MobileAds::Shared().reports().WaitIdle();
+    }
+    return true;
+  }
+  // Plays the title past the grace, then opens level 1; whether the card came up.
+  bool CardBeforeTheLevel(GameLaunch& g) {
+    if (!g.StartToTitle()) return false;
+    g.t().SetFrameDelta(0.1);
+    Run(g, 150);
+    scene::Scene::ChangeTo("PlayScene");
+    Run(g, 2);
+    EXPECT_FALSE(sdk::ads::FullScreenCard::IsShown()) << "inside the grace";
+    Run(g, 5, [] { return GameLaunch::IsCurrent("PlayScene"); });
+    scene::Scene::ChangeTo("MainScene");
+    Run(g, 5, [] { return GameLaunch::IsCurrent("MainScene"); });
+    Run(g, 40);
+    scene::Scene::ChangeTo("PlayScene");
+    return Run(g, 3, [] { return sdk::ads::FullScreenCard::IsShown(); });
+  }
+};
+
+TEST_F(AdsInGameTest, AFirstRunPlayerSeesAnInterstitialAfterTheGraceUnderTheLock) {
+  GameLaunch g;
+  ASSERT_TRUE(CardBeforeTheLevel(g));
+  EXPECT_TRUE(SvcModule::Core::ScreenLock::IsLock());
+  EXPECT_TRUE(store::AdManager::Instance()->BannerInst->IsVisible()) << "the banner runs too";
+  sdk::ads::FullScreenCard::Close();
+  ASSERT_TRUE(Run(g, 3, [] { return !SvcModule::Core::ScreenLock::IsLock(); }));
+  EXPECT_EQ(store::AdManager::Instance()->ImpressionCount(), 1);
+  EXPECT_TRUE(g.t().RunUntil([] { return GameLaunch::IsCurrent("PlayScene"); }, 5)) << "the level follows the ad";
+}
+
+TEST_F(AdsInGameTest, TheTitleShowsTheBannerStripAtTheBottom) {
+  GameLaunch g;
+  engine::HeadlessRenderer renderer(g.t().app());
+  ASSERT_TRUE(g.StartToTitle());
+  ASSERT_TRUE(Run(g, 10, [] { return store::AdManager::Instance()->BannerInst->IsVisible(); }));
+  ASSERT_TRUE(renderer.Render());
+  const engine::Image image = renderer.Capture();
+  ASSERT_FALSE(image.empty());
+  const int x = image.width / 10;  // beside the title's pictures
+  EXPECT_NE(image.At(x, image.height - 10), image.At(x, image.height - 400)) << "the strip covers the screen's bottom";
+  EXPECT_EQ(image.At(x, image.height - 400), image.At(x, image.height - 600)) << "and nothing above it";
+  if (const char* keep = std::getenv("NINEFOLD_KEEP_SHOTS")) renderer.Screenshot(std::string(keep) + "/title-banner.png");
+}
+
+TEST_F(AdsInGameTest, APayerNeverSeesOne) {
+  GameLaunch g;
+  store::Cofferton::SetRich(true);
+  EXPECT_FALSE(CardBeforeTheLevel(g));
+  EXPECT_TRUE(g.t().RunUntil([] { return GameLaunch::IsCurrent("PlayScene"); }, 5)) << "straight into the level";
+  EXPECT_EQ(store::AdManager::Instance()->ImpressionCount(), 0);
+  EXPECT_FALSE(store::AdManager::Instance()->Running());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "src/store/ads/AdsKiller.h"
+
+#include <string>
+
+#include "engine/core/App.h"
+#include "src/foundation/core/Debugger.h"
+
+namespace Tollary::Promotion {
+namespace {
+using SvcPlatform::Diagnostics::Debugger;
+struct KillerHolder final : engine::AppService {
+  explicit KillerHolder(engine::App&) {}
+  std::shared_ptr<IAdsKiller> instance = std::make_shared<AdsKillerMock>();
+};
+}  // namespace
+
+void AdsKillerMock::ReserveKillAds(int waitSeconds, std::function<void()>) {
+  Debugger::Verbose("SvcPlatform.Promotion.AdsKillerMock::ReserveKillAds : " + std::to_string(waitSeconds));
+}
+
+void AdsKiller::SetInstance(std::shared_ptr<IAdsKiller> instance) {
+  engine::App::Current().Service<KillerHolder>().instance = instance ? std::move(instance) : std::make_shared<AdsKillerMock>();
+}
+
+void AdsKiller::ReserveKillAds(int waitSeconds, std::function<void()> onComplete) {
+  auto instance = engine::App::Current().Service<KillerHolder>().instance;
+  if (instance->IsAlreadyReserved()) {
+    Debugger::Error("AdsKiller::ReserveKillAds - already reserved kill ads");
+    return;
+  }
+  Debugger::Verbose("----- AdsKiller::ReserveKillAds : " + std::to_string(waitSeconds));
+  instance->ReserveKillAds(waitSeconds, std::move(onComplete));
+}
+
+}  // namespace Tollary::Promotion
