@@ -115,6 +115,14 @@ TTF_Font* FontLibrary::FontForLine(const std::vector<std::string>& files, int px
   return first;
 }
 
+bool FontLibrary::HasGlyph(const std::string& font, char32_t c) {
+  if (files_.empty() || !ready_) return false;
+  constexpr int kPx = 64;
+  for (const auto& path : FilesFor(font))
+    if (TTF_Font* f = Open(path, kPx); f && TTF_GlyphIsProvided32(f, c)) return true;
+  return false;
+}
+
 Image FontLibrary::Render(const std::string& fontName, int pixelSize, const std::string& utf8, int wrapPx,
                           TextAlignment alignment, float lineSpacing, bool bold) {
   Image out;

@@ -33,6 +33,8 @@ class FontLibrary {
   // as the font's box and logged once.
   Image Render(const std::string& font, int pixelSize, const std::string& utf8, int wrapPx,
                TextAlignment alignment, float lineSpacing = 1, bool bold = false);
+  // True when one of the font's files has a glyph for `c` (the ones Render falls through to).
+  bool HasGlyph(const std::string& font, char32_t c);
 
  private:
   TTF_Font* Open(const std::string& path, int pixelSize);

@@ -12,6 +12,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlyphQuery.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSignature.h"
@@ -118,9 +119,11 @@ Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, RenderSavings savin
         return {laidOut.width * t.size / kPx, laidOut.height * t.size / kPx};
       },
       this);
+  SetGlyphQuery([&fonts](const std::string& font, char32_t c) { return fonts.HasGlyph(font, c); }, this);
 }
 
 Painter::~Painter() {
+  ClearGlyphQuery(this);
   ClearTextMeasurer(this);
   ClearCaches();
 }

@@ -120,7 +120,14 @@ void LocaleManager::SetFont(engine::TextMesh* textMesh) {
   }
   const auto& material = textMesh->sharedMaterial();
   const std::string name = material ? material->name : std::string();
-  const std::string first = name.substr(0, name.find('_'));
+  std::string first = name.substr(0, name.find('_'));
+  // The director's own materials are named "<language>_<look>", so a text that has been
+  // given a language's look once keeps that look on the next call (after a language change).
+  if ((first == "en" || first == "other") && first.size() < name.size()) {
+    const std::string rest = name.substr(first.size() + 1);
+    const std::string second = rest.substr(0, rest.find('_'));
+    if (second == "outline" || second == "normal") first = second;
+  }
   const bool english = StoredLanguage() == "EN";
   std::shared_ptr<engine::FontAsset> font;
   std::shared_ptr<engine::Material> look;

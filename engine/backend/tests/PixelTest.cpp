@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/tests/RenderFixture.h"
+#include "engine/render/GlyphQuery.h"
 #include "engine/render/TextMesh.h"
 
 namespace engine::test {
@@ -184,6 +185,27 @@ TEST_F(PixelTest, AGlyphNoFontHasIsReportedOnceAndTheRestStillDraws) {
   for (auto p : img.pixels) lit += (p & 0xFFFFFF) != 0;
   EXPECT_GT(lit, 20);
   EXPECT_EQ(t.log().Count("no font has the glyph U+10FFFD"), 1);
+}
+
+TEST_F(PixelTest, TheGlyphQueryAnswersWithTheFontsThatDraw) {
+  const struct {
+    const char* font;
+    char32_t c;
+    bool drawn;
+  } cases[] = {
+      {"Sans", U'A', true},       {"Sans", U'\uC6D0', true},      {"Sans CJK Bold", U'\u5186', true},
+      {"Sans", 0x10FFFD, false},  {"Sans CJK", 0x10FFFD, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FontHasGlyph(c.font, c.c), c.drawn) << c.font << " U+" << std::hex << static_cast<unsigned>(c.c);
+}
+
+TEST(GlyphQueryTest, WithoutABackEndPrintableCharactersCountAsDrawable) {
+  TestApp t;
+  EXPECT_TRUE(FontHasGlyph("Sans", U'A'));
+  EXPECT_TRUE(FontHasGlyph("Sans", U'\uC6D0'));
+  EXPECT_FALSE(FontHasGlyph("Sans", U'\n'));
+  EXPECT_FALSE(FontHasGlyph("Sans", 0xFFFD));
 }
 
 TEST_F(PixelTest, MalformedUtf8IsDrawnAsReplacementsNotPassedOn) {

@@ -112,16 +112,16 @@ void DailyPopupHandler::OnEnterPopup(const std::any&) {
 void DailyPopupHandler::WriteTexts() {
   using scene::LocaleManager;
   if (titleText) {
-    PopupKit::Refont(titleText.get());
+    scene::LocaleManager::SetFont(titleText.get());
     titleText->text = LocaleManager::GetString("m_daily_reward");
   }
   if (claimText) {
-    PopupKit::Refont(claimText.get());
+    scene::LocaleManager::SetFont(claimText.get());
     claimText->text = LocaleManager::GetString("m_claim");
   }
   for (size_t i = 0; i < dayTexts.size(); ++i) {
     if (!dayTexts[i]) continue;
-    PopupKit::Refont(dayTexts[i].get());
+    scene::LocaleManager::SetFont(dayTexts[i].get());
     dayTexts[i]->text = PopupKit::Format(LocaleManager::GetString("m_day"), {std::to_string(i + 1)});
   }
 }

@@ -169,7 +169,7 @@ void DailySpinPopupHandler::WriteTexts() {
       {titleText.get(), "m_daily_spin"}, {stopText.get(), "m_stop"}, {claimText.get(), "m_claim"}};
   for (const auto& [text, key] : captions) {
     if (!text) continue;
-    PopupKit::Refont(text);
+    scene::LocaleManager::SetFont(text);
     text->text = LocaleManager::GetString(key);
   }
 }

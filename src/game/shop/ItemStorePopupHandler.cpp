@@ -86,7 +86,7 @@ void ItemStorePopupHandler::WriteCoins() {
 void ItemStorePopupHandler::WriteTexts() {
   using scene::LocaleManager;
   for (engine::TextMesh* t : {title.get(), name.get(), desc.get(), coinCount.get(), price.get(), storeText.get()})
-    if (t) PopupKit::Refont(t);
+    if (t) scene::LocaleManager::SetFont(t);
   if (storeText) storeText->text = LocaleManager::GetString("m_coin_store");
   auto row = itemPrices().find(item);
   if (row == itemPrices().end()) return;

@@ -62,7 +62,7 @@ void OfferPopup::FillRewards() {
 
 void OfferPopup::WriteTitle() {
   if (!titleText) return;
-  PopupKit::Refont(titleText.get());
+  scene::LocaleManager::SetFont(titleText.get());
   titleText->text = scene::LocaleManager::GetString(titleKey_);
 }
 

@@ -73,7 +73,7 @@ engine::SpriteRenderer* PopupKit::Picture(engine::Object* parent, const std::str
 engine::TextMesh* PopupKit::Label(engine::Object* parent, const std::string& name, engine::Vec3 at, float size) {
   engine::TextMesh* text = GameShell::Label(name, {0, 0, 0}, size, GameShell::LabelLook(), parent);
   text->transform().SetLocalPosition(at);
-  Refont(text);
+  scene::LocaleManager::SetFont(text);
   return text;
 }
 
@@ -118,12 +118,6 @@ std::string PopupKit::Format(std::string format, std::initializer_list<std::stri
       format.replace(at, mark.size(), arg);
   }
   return format;
-}
-
-void PopupKit::Refont(engine::TextMesh* text) {
-  if (!text) return;
-  text->SetSharedMaterial(GameShell::LabelLook());
-  scene::LocaleManager::SetFont(text);
 }
 
 void PopupKit::PlayClick() { SvcModule::TLSound::TLSoundHelper::Play(kClick); }

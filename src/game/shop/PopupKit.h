@@ -44,9 +44,6 @@ class PopupKit {
   // `format` with "{0}", "{1}", ... replaced by `args` in order.
   static std::string Format(std::string format, std::initializer_list<std::string> args);
   static void PlayClick();
-  // The outlined look in the current language's font and material. The look is set again
-  // first, since the language's material no longer says that the label is outlined.
-  static void Refont(engine::TextMesh* text);
 };
 
 }  // namespace game::shop

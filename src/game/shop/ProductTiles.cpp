@@ -2,9 +2,10 @@
 
 #include <map>
 
+#include "engine/resources/Templates.h"
+#include "src/foundation/pool/Pool.h"
 #include "src/game/scenes/TimerHandler.h"
 #include "src/game/shop/PopupKit.h"
-#include "src/scene/LocaleManager.h"
 #include "src/store/CoffertonInstance.h"
 
 namespace game::shop {
@@ -71,16 +72,14 @@ std::string PackageItemHandler::IconOf(const std::string& itemId) {
   return it == icons.end() ? "" : it->second;
 }
 
-PackageItemHandler* PackageItemHandler::Build(engine::Object* parent, const std::string& id,
-                                              std::function<void(engine::UIItem*)> onBuy) {
-  engine::Object* tile = engine::Object::Create(id, parent);
+engine::Object* PackageItemHandler::Build(engine::Object* parent) {
+  engine::Object* tile = engine::Object::Create(kTemplate, parent);
   auto* handler = tile->AddComponent<PackageItemHandler>();
   handler->bg = PopupKit::Panel(tile, "bg", {0, 0, 0}, kBundleSize, "bundle_bg");
   handler->title = PopupKit::Label(tile, "title", {-3.8f, 1.42f, -0.1f}, 0.42f);
   handler->title->anchor = engine::TextAnchor::MiddleLeft;
   handler->title->alignment = engine::TextAlignment::Left;
   handler->icon = PopupKit::Picture(tile, "icon", "bundle_1", {-2.8f, -0.3f, -0.1f});
-  handler->title->text = scene::LocaleManager::GetString("m_" + id);
   // The coins first, large; the items in a row below them.
   handler->itemIcons.push_back(PopupKit::Picture(tile, "coinIcon", "coin", {-0.9f, 0.45f, -0.1f}, 0.7f));
   engine::TextMesh* coins = PopupKit::Label(tile, "coinCount", {-0.4f, 0.45f, -0.1f}, 0.56f);
@@ -94,7 +93,10 @@ PackageItemHandler* PackageItemHandler::Build(engine::Object* parent, const std:
   }
   engine::TextMesh* priceText = nullptr;
   engine::UIItem* buy = PopupKit::Button(tile, "Buy", {2.75f, 0.5f, -0.1f}, kPriceSize, nullptr, &priceText);
-  if (onBuy) buy->OnClick.Add([buy, onBuy] { onBuy(buy); });
+  engine::Ref<PackageItemHandler> self(handler);
+  buy->OnClick.Add([self, buy] {
+    if (PackageItemHandler* h = self.get(); h && h->onBuy) h->onBuy(buy);
+  });
   handler->price = priceText;
   engine::Object* timer = engine::Object::Create("timer", tile);
   timer->transform().SetLocalPosition({2.75f, 1.42f, -0.1f});
@@ -102,7 +104,7 @@ PackageItemHandler* PackageItemHandler::Build(engine::Object* parent, const std:
   auto* countdown = timer->AddComponent<TimerHandler>();
   countdown->viewer = PopupKit::Label(timer, "text", {0, 0, 0}, 0.36f);
   timer->SetActive(false);
-  return handler;
+  return tile;
 }
 
 void PackageItemHandler::Init(const std::string& id) {
@@ -133,19 +135,19 @@ void PackageItemHandler::Init(const std::string& id) {
   }
 }
 
-CoinItemHandler* CoinItemHandler::Build(engine::Object* parent, const std::string& id,
-                                        std::function<void(const std::string&)> onBuy) {
-  engine::Object* tile = engine::Object::Create(id, parent);
+engine::Object* CoinItemHandler::Build(engine::Object* parent) {
+  engine::Object* tile = engine::Object::Create(kTemplate, parent);
   auto* handler = tile->AddComponent<CoinItemHandler>();
   PopupKit::Panel(tile, "bg", {0, 0, 0}, kCoinSize, "coin_bg");
   handler->icon = PopupKit::Picture(tile, "icon", "coin", {-3.44f, 0, -0.01f});
   handler->count = PopupKit::Label(tile, "count", {-0.4f, 0, -0.1f}, 0.62f);
   engine::TextMesh* priceText = nullptr;
-  PopupKit::Button(tile, "Buy", {2.75f, 0, -0.1f}, kPriceSize, [id, onBuy] {
-    if (onBuy) onBuy(id);
+  engine::Ref<CoinItemHandler> self(handler);
+  PopupKit::Button(tile, "Buy", {2.75f, 0, -0.1f}, kPriceSize, [self] {
+    if (CoinItemHandler* h = self.get(); h && h->onBuy) h->onBuy(h->gameObject()->name());
   }, &priceText);
   handler->price = priceText;
-  return handler;
+  return tile;
 }
 
 void CoinItemHandler::Init(const std::string& id) {
@@ -157,6 +159,14 @@ void CoinItemHandler::Init(const std::string& id) {
   if (look == CoinLooks().end() || !icon) return;
   icon->SetSprite(PopupKit::kCollection, look->second.icon);
   icon->transform().SetLocalPosition({look->second.x, 0, -0.01f});
+}
+
+void RegisterProductTiles() {
+  // The pool finds its templates under the folder its settings name.
+  const std::string folder = SvcModule::TLPool::Pool::Instance().templatePath;
+  const std::string prefix = folder.empty() ? "" : folder + "/";
+  engine::Templates::Register(prefix + PackageItemHandler::kTemplate, PackageItemHandler::Build);
+  engine::Templates::Register(prefix + CoinItemHandler::kTemplate, CoinItemHandler::Build);
 }
 
 }  // namespace game::shop

@@ -40,7 +40,7 @@ void StarterPackPopupHandler::OnEnter() {
 void StarterPackPopupHandler::OnLocaleChanged() {
   using scene::LocaleManager;
   for (engine::TextMesh* t : {timeText.get(), desc.get()})
-    if (t) PopupKit::Refont(t);
+    if (t) scene::LocaleManager::SetFont(t);
   if (desc)
     desc->text = PopupKit::Format("80 {0} + 4 {1}", {LocaleManager::GetString("m_coins"), LocaleManager::GetString("m_boosters")});
   RestartCountdown();

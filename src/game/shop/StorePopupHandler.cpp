@@ -1,19 +1,24 @@
 #include "src/game/shop/StorePopupHandler.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/app/Application.h"
 #include "engine/input/BoxCollider.h"
+#include "engine/core/Utf8.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/ClipRect.h"
+#include "engine/render/GlyphQuery.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/pool/TLPool.h"
 #include "src/foundation/sound/TLSoundHelper.h"
 #include "src/game/scenes/CustomCalendar.h"
 #include "src/game/scenes/Director.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/shop/BundlePurchase.h"
 #include "src/game/shop/PopupKit.h"
+#include "src/scene/DirectorFonts.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
 #include "src/store/Cofferton.h"
@@ -31,6 +36,8 @@ const std::vector<std::string> StorePopupHandler::coinList{"coin35", "coin200", 
 
 namespace {
 
+constexpr engine::Vec2 kPanelSize{8.9f, 15.9f};
+
 bool IsAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
 
 }  // namespace
@@ -39,7 +46,7 @@ StorePopupHandler* StorePopupHandler::Build(engine::Object* popups) {
   engine::Object* member = PopupKit::BuildMember(kName, popups);
   auto* h = member->AddComponent<StorePopupHandler>();
   h->curtain = PopupKit::Dim(member);
-  PopupKit::Panel(member, "Panel", {0, 0, -1}, {8.9f, 15.9f});
+  PopupKit::Panel(member, "Panel", {0, 0, -1}, kPanelSize);
 
   engine::Object* page1 = engine::Object::Create("Page1", member);
   engine::Object* page2 = engine::Object::Create("Page2", member);
@@ -51,15 +58,13 @@ StorePopupHandler* StorePopupHandler::Build(engine::Object* popups) {
   scroll->camera = scene::Scene::GetCamera(member);
   h->scroll = scroll;
 
-  for (const std::string& id : bundleList)
-    h->bundles.push_back(PackageItemHandler::Build(page1, id, [h](engine::UIItem* ui) { h->OnClickBuy(ui); }));
-  for (const std::string& id : coinList)
-    h->coins.push_back(CoinItemHandler::Build(page1, id, [h](const std::string& name) { h->BuyCoin(name); }));
-  h->timer = h->bundles[1]->timer->GetComponent<TimerHandler>();
+  RegisterProductTiles();
 
   // The list is seen only in its window; above and below it, taps meet the header and
   // the footer, not the tiles scrolled out of sight.
-  page2->AddComponent<engine::ClipRect>()->rect = {-4.4f, scroll->viewBottom, 8.8f, scroll->viewTop - scroll->viewBottom};
+  h->mask1 = page2->AddComponent<engine::ClipRect>();
+  h->mask2 = page1->AddComponent<engine::ClipRect>();
+  h->RebuildMasks();
   for (const auto& [name, y, height] : {std::tuple{"HeaderCover", 7.3f, 1.4f}, std::tuple{"FooterCover", -7.3f, 2.2f}}) {
     engine::Object* cover = engine::Object::Create(name, page2);
     cover->transform().SetLocalPosition({0, y, -7});
@@ -102,6 +107,7 @@ void StorePopupHandler::OnEnterPopup(const std::any&) {
   TLSoundHelper::Play("popup");
   itemToken_ = store::Wallet::itemChangedCallback().Subscribe([this](store::InventoryItem, int32_t) { WriteCoins(); });
   localeToken_ = scene::LocaleManager::OnLocaleChange().Subscribe([this] { WriteCaptions(); });
+  TakeTiles();
   for (size_t i = 0; i < bundles.size(); ++i)
     if (bundles[i]) bundles[i]->Init(bundleList[i]);
   for (size_t i = 0; i < coins.size(); ++i)
@@ -111,9 +117,50 @@ void StorePopupHandler::OnEnterPopup(const std::any&) {
   if (timer) timer->SetCallback([this] { Refresh(); });
 }
 
+void StorePopupHandler::TakeTiles() {
+  GiveBackTiles();
+  engine::Object* parent = pages.empty() ? gameObject() : pages[0].get();
+  for (const std::string& id : bundleList) {
+    auto* tile = TLPool::GetItem<PackageItemHandler>(PackageItemHandler::kTemplate, parent);
+    if (tile) {
+      tile->gameObject()->SetName(id);
+      tile->onBuy = [this](engine::UIItem* ui) { OnClickBuy(ui); };
+    }
+    bundles.emplace_back(tile);
+  }
+  for (const std::string& id : coinList) {
+    auto* tile = TLPool::GetItem<CoinItemHandler>(CoinItemHandler::kTemplate, parent);
+    if (tile) {
+      tile->gameObject()->SetName(id);
+      tile->onBuy = [this](const std::string& name) { BuyCoin(name); };
+    }
+    coins.emplace_back(tile);
+  }
+  PackageItemHandler* weekend = bundles[1].get();
+  timer = weekend && weekend->timer ? weekend->timer->GetComponent<TimerHandler>() : nullptr;
+}
+
+void StorePopupHandler::GiveBackTiles() {
+  if (TimerHandler* countdown = timer.get()) countdown->SetCallback(nullptr);
+  timer = nullptr;
+  for (auto& b : bundles)
+    if (PackageItemHandler* tile = b.get(); tile && !tile->gameObject()->isDestroying()) {
+      tile->onBuy = nullptr;
+      TLPool::Abandon(tile->gameObject());
+    }
+  for (auto& c : coins)
+    if (CoinItemHandler* tile = c.get(); tile && !tile->gameObject()->isDestroying()) {
+      tile->onBuy = nullptr;
+      TLPool::Abandon(tile->gameObject());
+    }
+  bundles.clear();
+  coins.clear();
+}
+
 void StorePopupHandler::OnWillLeavePopup() { TLSoundHelper::Play("popdown"); }
 
 void StorePopupHandler::OnLeavePopup() {
+  GiveBackTiles();
   store::Wallet::itemChangedCallback().Unsubscribe(itemToken_);
   scene::LocaleManager::OnLocaleChange().Unsubscribe(localeToken_);
   itemToken_ = localeToken_ = 0;
@@ -125,21 +172,58 @@ void StorePopupHandler::WriteCoins() {
   if (coincount) coincount->text = PopupKit::CoinText(store::Wallet::GetItemCount(Director::kCoinId));
 }
 
+void StorePopupHandler::RebuildMasks() {
+  if (engine::ClipRect* list = mask1.get()) {
+    const float top = scroll ? scroll->viewTop : 6.6f, bottom = scroll ? scroll->viewBottom : -6.2f;
+    list->rect = {-4.4f, bottom, 8.8f, top - bottom};
+    list->SetEnabled(true);
+  }
+  if (engine::ClipRect* panel = mask2.get()) {
+    panel->rect = {-kPanelSize.x / 2, -kPanelSize.y / 2, kPanelSize.x, kPanelSize.y};
+    panel->SetEnabled(true);
+  }
+}
+
 void StorePopupHandler::WriteCaptions() {
   using scene::LocaleManager;
   const std::pair<engine::TextMesh*, const char*> captions[] = {
       {titleText.get(), "m_store"}, {moreText.get(), "m_more_offers"}, {restoreText.get(), "m_restore"}};
   for (const auto& [text, key] : captions) {
     if (!text) continue;
-    PopupKit::Refont(text);
+    scene::LocaleManager::SetFont(text);
     text->text = LocaleManager::GetString(key);
   }
   for (size_t i = 0; i < bundles.size(); ++i) {
     engine::TextMesh* title = bundles[i] ? bundles[i]->title.get() : nullptr;
     if (!title) continue;
-    PopupKit::Refont(title);
+    scene::LocaleManager::SetFont(title);
     title->text = LocaleManager::GetString("m_" + bundleList[i]);
   }
+}
+
+std::string StorePopupHandler::GetRevisionText(const std::string& text, engine::TextMesh* textFont) {
+  if (!textFont) return text;
+  std::string kept;
+  for (size_t i = 0; i < text.size();) {
+    const char32_t c = engine::utf8::DecodeOne(text, i);
+    if (engine::FontHasGlyph(textFont->font, c)) engine::utf8::Append(kept, c);
+  }
+  std::vector<std::string> words;
+  for (size_t at = 0; at < kept.size();) {
+    const size_t end = std::min(kept.find(' ', at), kept.size());
+    if (end > at) words.push_back(kept.substr(at, end - at));
+    at = end + 1;
+  }
+  const std::string first = words.empty() ? "" : words.front();
+  const bool won = first == "KRW", yen = first == "JPY";
+  const scene::DirectorFonts* fonts = scene::DirectorFonts::Current();
+  if (!fonts) SvcPlatform::Diagnostics::Debugger::LogError("StorePopup.GetRevisionText : the director's fonts are not bound");
+  if (fonts) {
+    textFont->SetFontAsset(won || yen ? fonts->other : fonts->en);
+    textFont->SetSharedMaterial(won || yen ? fonts->other_outline : fonts->en_outline);
+  }
+  if (won || yen) return words.back() + (won ? "원" : "円");
+  return kept;
 }
 
 bool StorePopupHandler::BeginnerEligible() {
@@ -227,7 +311,8 @@ void StorePopupHandler::SetPage(int page) {
     float y = kUpperBundle.y;
     const std::vector<int> listed = ArrangePage2(eligible, weekend, payer);
     for (int index : listed) {
-      Place(tileOf(bundles[static_cast<size_t>(index)].get()), parent, {0, y, -6});
+      const auto at = static_cast<size_t>(index);
+      Place(tileOf(at < bundles.size() ? bundles[at].get() : nullptr), parent, {0, y, -6});
       y -= 4;
     }
     y += 0.5f;
@@ -297,6 +382,7 @@ void StorePopupHandler::OnClickMoreOffers() {
 }
 
 void StorePopupHandler::OnClickRestore() {
+  RebuildMasks();
   TLSoundHelper::Play(PopupKit::kClick);
   Director::Restore([] {});
 }

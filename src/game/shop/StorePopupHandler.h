@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/input/UIItem.h"
+#include "engine/render/ClipRect.h"
 #include "engine/render/TextMesh.h"
 #include "src/game/scenes/TimerHandler.h"
 #include "src/game/shop/ContentScroll.h"
@@ -36,6 +37,8 @@ class StorePopupHandler : public engine::Component, public scene::IPopupWnd {
   std::vector<engine::Ref<engine::Object>> restoreObjs;
   engine::Ref<engine::Object> moreOffers;
   engine::Ref<engine::TextMesh> coincount;
+  // Page 2's list window and page 1's panel: what each page is seen through.
+  engine::Ref<engine::ClipRect> mask1, mask2;
   std::vector<engine::Ref<engine::Object>> pages;
   engine::Ref<engine::Object> content;
   engine::Ref<ContentScroll> scroll;
@@ -71,9 +74,19 @@ class StorePopupHandler : public engine::Component, public scene::IPopupWnd {
   static std::vector<int> ArrangePage2(bool beginnerEligible, bool weekend, bool payer);
   // The beginners bundle is not bought and level 12 is cleared.
   static bool BeginnerEligible();
+  // A price text as `textFont` can show it: only the characters its font draws; a won or
+  // yen price ("KRW 1,200") becomes its amount and sign in the other-language font and
+  // outline, any other in the English font and outline.
+  static std::string GetRevisionText(const std::string& text, engine::TextMesh* textFont);
 
  private:
   void WriteCoins();
+  // The fourteen tiles from the pool, named after their ids and bound to this popup; and
+  // back to the pool, unbound.
+  void TakeTiles();
+  void GiveBackTiles();
+  // Brings both masks back to the windows of the layout and switches them on.
+  void RebuildMasks();
   void WriteCaptions();
   void Place(engine::Object* tile, engine::Object* parent, engine::Vec3 at);
   PackageItemHandler* Bundle(const std::string& id) const;

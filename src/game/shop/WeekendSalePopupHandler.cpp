@@ -18,7 +18,7 @@ WeekendSalePopupHandler* WeekendSalePopupHandler::Build(engine::Object* popups) 
 void WeekendSalePopupHandler::OnEnter() {
   using scene::LocaleManager;
   for (engine::TextMesh* t : {storeText.get(), desc.get()})
-    if (t) PopupKit::Refont(t);
+    if (t) scene::LocaleManager::SetFont(t);
   if (storeText) storeText->text = LocaleManager::GetString("m_go_store");
   if (desc) desc->text = LocaleManager::GetString("m_weekend_sale_desc");
 }

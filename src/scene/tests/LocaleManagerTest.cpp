@@ -192,6 +192,11 @@ TEST(LocaleManagerFontTest, TheMaterialsFirstNamePartAndTheLanguagePickTheLook) 
       {"normal", "KR", "other", "other_normal"},      {"normal_body", "EN", "en", "en_normal"},
       {"title_big", "EN", nullptr, "title_big"},      {"title_big", "JP", "other", "other_normal"},
       {nullptr, "KR", "other", "other_normal"},       {"Outline_title", "EN", nullptr, "Outline_title"},
+      // A text already given a language's look keeps it on the next call.
+      {"en_outline", "JP", "other", "other_outline"}, {"en_outline", "KR", "other", "other_outline"},
+      {"other_outline", "EN", "en", "en_outline"},    {"other_outline", "KR", "other", "other_outline"},
+      {"en_normal", "JP", "other", "other_normal"},   {"other_normal", "EN", "en", "en_normal"},
+      {"en_title", "EN", nullptr, "en_title"},
   };
   for (const auto& c : cases) {
     engine::test::TestApp t;

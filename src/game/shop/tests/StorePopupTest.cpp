@@ -2,15 +2,20 @@
 // a bundle or a coin pack through the store stand-in.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/render/GlyphQuery.h"
+#include "engine/testing/TestApp.h"
+#include "src/foundation/pool/TLPool.h"
 #include "src/game/scenes/CustomCalendar.h"
 #include "src/game/scenes/LevelSceneHandler.h"
 #include "src/game/shop/PopupKit.h"
 #include "src/game/shop/StorePopupHandler.h"
 #include "src/game/shop/tests/ShopFixture.h"
+#include "src/scene/DirectorFonts.h"
 #include "src/store/Cofferton.h"
 
 namespace game::shop::test {
@@ -62,6 +67,52 @@ TEST(StorePageTest, TheBalanceGroupsThousands) {
   EXPECT_EQ(PopupKit::CoinText(999), "999");
   EXPECT_EQ(PopupKit::CoinText(12345), "12,345");
   EXPECT_EQ(PopupKit::CoinText(1234567), "1,234,567");
+}
+
+TEST(StorePriceTextTest, KeepsWhatTheFontDrawsAndWritesWonAndYenInTheOtherFont) {
+  engine::test::TestApp t;
+  scene::DirectorFonts fonts;
+  auto look = [](const char* name) {
+    auto m = std::make_shared<engine::Material>();
+    m->name = name;
+    return m;
+  };
+  fonts.en = std::make_shared<engine::FontAsset>(engine::FontAsset{"en", "Sans Bold"});
+  fonts.other = std::make_shared<engine::FontAsset>(engine::FontAsset{"other", "Sans CJK Bold"});
+  fonts.en_outline = look("en_outline");
+  fonts.other_outline = look("other_outline");
+  scene::DirectorFonts::Bind([&fonts] { return &fonts; });
+  // The Latin font has no won, yen or euro sign; the other font draws them.
+  const int owner = 0;
+  engine::SetGlyphQuery([](const std::string& font, char32_t c) {
+    return c >= 0x20 && (font != "Sans Bold" || (c != U'\u20A9' && c != U'\u00A5' && c != U'\u20AC'));
+  }, &owner);
+  const struct {
+    const char* text;
+    const char* font;  // the font the label starts in
+    const char* want;
+    const char* look;
+  } cases[] = {
+      {"KRW 1,200", "Sans Bold", "1,200원", "other_outline"},
+      {"KRW \u20A91,200", "Sans Bold", "1,200원", "other_outline"},
+      {"KRW \u20A91,200", "Sans CJK Bold", "\u20A91,200원", "other_outline"},
+      {"JPY \u00A5120", "Sans Bold", "120円", "other_outline"},
+      {"JPY  120 ", "Sans Bold", "120円", "other_outline"},
+      {"$0.99", "Sans Bold", "$0.99", "en_outline"},
+      {"0,99 \u20AC", "Sans Bold", "0,99 ", "en_outline"},
+      {"US$\x01 0.99", "Sans Bold", "US$ 0.99", "en_outline"},
+      {"KRW1,200", "Sans Bold", "KRW1,200", "en_outline"},
+      {"", "Sans Bold", "", "en_outline"},
+  };
+  for (const auto& c : cases) {
+    auto* label = engine::Object::Create("price")->AddComponent<engine::TextMesh>();
+    label->font = c.font;
+    EXPECT_EQ(StorePopupHandler::GetRevisionText(c.text, label), c.want) << c.text;
+    EXPECT_EQ(label->sharedMaterial() ? label->sharedMaterial()->name : "(none)", c.look) << c.text;
+    EXPECT_EQ(label->fontAsset()->name, std::string(c.look) == "en_outline" ? "en" : "other") << c.text;
+  }
+  engine::ClearGlyphQuery(&owner);
+  EXPECT_EQ(StorePopupHandler::GetRevisionText("KRW 900", nullptr), "KRW 900") << "no label: the text as it was";
 }
 
 class StorePopupTest : public ShopTest {
@@ -174,6 +225,47 @@ TEST_F(StorePopupTest, ACoinPackChecksItsCoinsArrived) {
   EXPECT_EQ(Events("Buy_Coin"), std::vector<std::string>{"coin200|"});
   EXPECT_FALSE(g.t().log().Contains("purchase error"));
   EXPECT_TRUE(Events("iap_reinforcement").empty()) << "coin packs send no bundle event";
+}
+
+TEST_F(StorePopupTest, TheTilesComeFromThePoolAndGoBackWhenItCloses) {
+  auto inUse = [](const char* tmpl) { return TLPool::GetUsingItems(tmpl).size(); };
+  Open(StorePopupHandler::kName);
+  EXPECT_EQ(inUse(PackageItemHandler::kTemplate), 8u);
+  EXPECT_EQ(inUse(CoinItemHandler::kTemplate), 6u);
+  std::set<engine::Object*> first;
+  for (auto& b : Store()->bundles) first.insert(b->gameObject());
+  Tap(StorePopupHandler::kName, "CloseButton");
+  ASSERT_TRUE(RunUntilClosed());
+  g.t().RunFrames(2);
+  EXPECT_EQ(inUse(PackageItemHandler::kTemplate), 0u);
+  EXPECT_EQ(inUse(CoinItemHandler::kTemplate), 0u);
+  EXPECT_TRUE(Store()->bundles.empty()) << "a closed store holds no tile";
+
+  Open(StorePopupHandler::kName);
+  std::set<engine::Object*> again;
+  for (auto& b : Store()->bundles) again.insert(b->gameObject());
+  EXPECT_EQ(again, first) << "the same tiles, handed out again";
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"amethystbundle", "emeraldbundle", "coin35", "coin200"}));
+  Shop().purchaseAnswers().Push(PurchaseAnswer::Success());
+  Tap(StorePopupHandler::kName, "Page1/emeraldbundle/Buy");
+  Settle();
+  EXPECT_EQ(Events("iap_reinforcement"), std::vector<std::string>{"store_popup|emeraldbundle|1|1|buy"})
+      << "a tile used twice buys once";
+}
+
+TEST_F(StorePopupTest, RestoreRebuildsBothMasksThenRestores) {
+  Open(StorePopupHandler::kName);
+  const engine::Rect list = Store()->mask1->rect, panel = Store()->mask2->rect;
+  EXPECT_GT(list.height, 10.0f);
+  EXPECT_GT(panel.height, list.height) << "the panel's window holds the list's";
+  Store()->mask1->rect = {0, 0, 0, 0};
+  Store()->mask2->SetEnabled(false);
+  Tap(StorePopupHandler::kName, "Restore");
+  EXPECT_TRUE(Store()->mask1->rect == list) << "the list's window is back";
+  EXPECT_TRUE(Store()->mask2->enabled());
+  Settle();
+  EXPECT_FALSE(scene::Scene::IsLocked()) << "the restore has run its course";
+  EXPECT_TRUE(scene::Scene::IsPopupOpen(StorePopupHandler::kName));
 }
 
 TEST_F(StorePopupTest, AndroidShowsNoRestoreButton) {
