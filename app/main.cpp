@@ -58,6 +58,7 @@ int Run(int argc, char** argv) {
   engine::QuitSignal::Install();  // SIGTERM quits in order, saving what the quit saves
   engine::App app(config);
   engine::SetUpApp(app);
+  engine::Application::SetAbsoluteURL(options.launchLink);
 
   game::RuntimeGeneratedInitializer::Register();
   board::ViewTemplates::RegisterStartup();

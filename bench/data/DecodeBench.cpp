@@ -13,7 +13,7 @@ namespace {
 
 std::string ThousandLevels() {
   std::vector<std::string> errors;
-  auto shipped = Data::LevelPack::ReadSource(std::string(NINEFOLD_ASSETS_DIR) + "/levels", errors);
+  auto shipped = Data::LevelPack::ReadSource(std::string(NINEFOLD_ASSETS_DIR) + "/levels/MASTER", errors);
   if (!shipped) return {};
   Data::Root root;
   auto& levels = root.levelData.emplace();

@@ -203,6 +203,15 @@ std::vector<std::string> Application::openedURLs() {
   return s ? s->openedURLs : std::vector<std::string>{};
 }
 
+std::string Application::absoluteURL() {
+  auto* s = St();
+  return s ? s->absoluteURL : std::string();
+}
+
+void Application::SetAbsoluteURL(const std::string& url) {
+  if (auto* s = St()) s->absoluteURL = url;
+}
+
 void Application::Quit() {
   if (App* a = App::TryCurrent()) a->Quit();
 }

@@ -62,6 +62,11 @@ class Application {
   static std::vector<std::string> openedURLs();
   static void Quit();
 
+  // The link the app was launched with ("" for an ordinary start). A desktop link
+  // handler passes it on the command line; tests set it.
+  static std::string absoluteURL();
+  static void SetAbsoluteURL(const std::string& url);
+
   static int targetFrameRate();  // -1: the back end's default
   static void SetTargetFrameRate(int fps);
 

@@ -20,6 +20,7 @@ class ApplicationState final : public AppService {
   int targetFrameRate = -1;
   std::string graphicsDeviceName;
   std::vector<std::string> openedURLs;
+  std::string absoluteURL;
   std::optional<Rect> safeArea;
   std::optional<ScreenOrientation> orientation;
   bool autoPortrait = true, autoPortraitUpsideDown = false, autoLandscapeLeft = false, autoLandscapeRight = false;

@@ -205,6 +205,9 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
       if (!next || !*next) { error = "--screenshot needs a file name"; return false; }
       out.screenshot = next;
       ++i;
+    } else if (a.rfind('-', 0) != 0 && a.find("://") != std::string::npos) {
+      if (!out.launchLink.empty()) { error = "only one link can open the game"; return false; }
+      out.launchLink = a;
     } else {
       error = "unknown option: " + a;
       return false;
@@ -214,7 +217,7 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
 }
 
 const char* RunUsage() {
-  return "usage: ninefold [--headless] [--frames N] [--screenshot FILE] [--fps N] [--no-vsync] [--demo FOLDER] [--help]";
+  return "usage: ninefold [--headless] [--frames N] [--screenshot FILE] [--fps N] [--no-vsync] [--demo FOLDER] [--help] [LINK]";
 }
 
 std::string CheckAssetsFolder(const std::string& folder) {

@@ -20,10 +20,14 @@ struct RunOptions {
   // --demo FOLDER: the game plays by itself, headless, leaves its pictures here and
   // quits; the run lasts until then (or --frames, or ten minutes of game time).
   std::string demo;
+  // A bare argument holding "://": the link the app was opened with, as a desktop link
+  // handler passes it ("Exec=ninefold %u").
+  std::string launchLink;
 };
 
 // Reads --headless, --frames N, --screenshot FILE, --fps N, --no-vsync, --demo FOLDER (which
-// runs headless) and --help. False with `error` set on an unknown option or a bad number.
+// runs headless), --help and one launch link. False with `error` set on an unknown option,
+// a bad number or a second link.
 bool ParseRunOptions(int argc, const char* const* argv, RunOptions& out, std::string& error);
 // The options ParseRunOptions reads, as a usage line.
 const char* RunUsage();

@@ -61,6 +61,8 @@ TestApp::TestApp(TestAppOptions options) : clock_(std::make_shared<FakeClock>())
   config.dataPath = options.dataPath;
   config.screenWidth = options.screenWidth;
   config.screenHeight = options.screenHeight;
+  if (!options.identifier.empty()) config.identifier = options.identifier;
+  if (!options.version.empty()) config.version = options.version;
   app_ = std::make_unique<App>(config);
   for (auto& hook : SetupHooks()) hook(*this);
 }

@@ -41,6 +41,8 @@ struct TestAppOptions {
   std::string dataPath;
   int screenWidth = 720;
   int screenHeight = 1280;
+  std::string identifier;  // empty: the engine's default application id
+  std::string version;     // empty: the engine's default app version
 };
 
 class TestApp {

@@ -33,4 +33,10 @@ bool ApplicationUtil::IsRuntimeAppleStore() { return IsRuntimeIOS() && IsAppleSt
 bool ApplicationUtil::IsRuntimeMacAppStore() { return IsRuntimeOSX() && IsMacAppStore(); }
 bool ApplicationUtil::IsRuntimeWindowsStore() { return IsRuntimeWindows() && IsWindowsStore(); }
 
+std::string ApplicationUtil::AppName() {
+  const std::string id = engine::Application::identifier();
+  const size_t dot = id.rfind('.');
+  return dot == std::string::npos ? id : id.substr(dot + 1);
+}
+
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // Which store the app is configured for and which platform it runs on. The configured
 // tests read the platform configuration; the runtime tests the engine's platform.
+#include <string>
+
 namespace platform {
 
 class ApplicationUtil {
@@ -24,6 +26,10 @@ class ApplicationUtil {
   static bool IsRuntimeAppleStore();
   static bool IsRuntimeMacAppStore();
   static bool IsRuntimeWindowsStore();
+
+  // The last "."-separated part of the engine's application id (all of it without one):
+  // the name the maker's link scheme and services know the app by.
+  static std::string AppName();
 
   // What this build targets: the Linux player.
   static constexpr bool IsAndroid = false;

@@ -106,6 +106,7 @@ void Profile::SetUserLv(int32_t lv) {
 }
 
 int32_t Profile::UserLv() { return Get(&ProfileState::userLv); }
+int32_t Profile::StoredUserLv() { return engine::Prefs::GetInt(kUserLvKey, DEFAULT_USER_LV); }
 bool Profile::IsSuperUser() { return Has(SUPERUSER); }
 bool Profile::IsLogLocal() { return Has(LOG_LOCAL); }
 bool Profile::IsLogRemote() { return Has(LOG_REMOTE); }

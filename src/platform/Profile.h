@@ -36,6 +36,9 @@ class Profile {
   // A word of 0 or less is logged and replaced by 1024.
   static void SetUserLv(int32_t lv);
   static int32_t UserLv();
+  // The word kept in the stored settings (1024 when none): what the last SetUserLv
+  // stored, readable before Init has run.
+  static int32_t StoredUserLv();
   static bool IsSuperUser();
   static bool IsLogLocal();
   static bool IsLogRemote();

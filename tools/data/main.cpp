@@ -1,4 +1,5 @@
 // ninefold-data build <levels folder | tree.json> -o <resource>
+// A levels folder holds 0.txt, 1.txt, ... in play order (assets/levels/MASTER).
 // ninefold-data dump <resource>
 // The dump is the tree's JSON form with the members that differ from a new record's;
 // build reads it back to the same resource.

@@ -129,6 +129,7 @@ TEST(RunOptionsTest, CommandLine) {
     int frames;
     std::string shot;
     bool help = false;
+    std::string link = "";
   };
   const std::vector<Case> cases = {
       {{"ninefold"}, true, false, 0, ""},
@@ -145,6 +146,9 @@ TEST(RunOptionsTest, CommandLine) {
       {{"ninefold", "--demo"}, false, false, 0, ""},
       {{"ninefold", "--fps", "0"}, false, false, 0, ""},
       {{"ninefold", "--bogus"}, false, false, 0, ""},
+      {{"ninefold", "--headless", "ninefold-tledu://set?UserLv=1"}, true, true, 0, "", false, "ninefold-tledu://set?UserLv=1"},
+      {{"ninefold", "a-tledu://x", "b-tledu://y"}, false, false, 0, ""},
+      {{"ninefold", "set"}, false, false, 0, ""},
   };
   for (auto& c : cases) {
     RunOptions o;
@@ -159,6 +163,7 @@ TEST(RunOptionsTest, CommandLine) {
       EXPECT_EQ(o.frames, c.frames) << line;
       EXPECT_EQ(o.screenshot, c.shot) << line;
       EXPECT_EQ(o.help, c.help) << line;
+      EXPECT_EQ(o.launchLink, c.link) << line;
     }
   }
 }

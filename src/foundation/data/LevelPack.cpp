@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -99,6 +100,21 @@ const std::set<std::string>& AchievementTargets() {
 }
 
 }  // namespace
+
+std::string LevelPack::LevelFileName(int index) { return std::to_string(index) + ".txt"; }
+
+std::optional<int> LevelPack::LevelFileIndex(const std::string& fileName) {
+  constexpr size_t kMaxDigits = 9;  // stays within int
+  const size_t digits = fileName.size() >= 4 ? fileName.size() - 4 : 0;
+  if (digits == 0 || digits > kMaxDigits || fileName.compare(digits, 4, ".txt") != 0) return std::nullopt;
+  if (digits > 1 && fileName[0] == '0') return std::nullopt;  // "07.txt" is not level 7's name
+  int index = 0;
+  for (size_t i = 0; i < digits; ++i) {
+    if (fileName[i] < '0' || fileName[i] > '9') return std::nullopt;
+    index = index * 10 + (fileName[i] - '0');
+  }
+  return index;
+}
 
 bool LevelPack::ReadFile(const std::string& path, std::string& bytes, std::string& error) {
   std::error_code ec;
@@ -277,17 +293,24 @@ std::shared_ptr<Root> LevelPack::ReadSource(const std::string& path, std::vector
     errors.push_back(path + ": no such folder or file");
     return nullptr;
   }
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(path, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
+  // Level files are "0.txt", "1.txt", ... (the level editor's layout); the file's number
+  // is the level's place, whatever stage the record inside still carries from before a
+  // renumbering. Anything else in the folder (the editor's merged file, a leftover
+  // temporary of an interrupted write) is not a level.
+  std::map<int, fs::path> levelFiles;
+  std::optional<fs::path> achievementsFile;
+  for (const auto& entry : fs::directory_iterator(path, ec)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    if (name == "achievements.json") achievementsFile = entry.path();
+    else if (auto index = LevelFileIndex(name)) levelFiles.emplace(*index, entry.path());
+  }
+  if (ec) errors.push_back(path + ": cannot list the folder (" + ec.message() + ")");
   auto root = std::make_shared<Root>();
-  std::map<int, std::pair<std::shared_ptr<LevelData>, std::string>> byStage;
-  for (const auto& file : files) {
-    const std::string name = file.string();
-    if (file.filename() == "achievements.json") {
-      Json json;
-      if (!ParseFile(name, json, errors)) continue;
+  if (achievementsFile) {
+    const std::string name = achievementsFile->string();
+    Json json;
+    if (ParseFile(name, json, errors)) {
       try {
         auto tree = DataTreeJson::FromJson(Json{{"achievements", std::move(json)}});
         root->achievements = std::move(tree->achievements);
@@ -295,32 +318,28 @@ std::shared_ptr<Root> LevelPack::ReadSource(const std::string& path, std::vector
       } catch (const FieldError& e) {
         errors.push_back(name + ": " + e.what());
       }
-      continue;
     }
-    auto level = ReadLevelFile(name, errors);
-    if (!level) continue;
-    const std::string where = name + ": level " + std::to_string(level->stage);
-    Validate(*level, where, errors);
-    if (level->stage < 0) {
-      errors.push_back(where + ": stage must not be negative");
-      continue;
-    }
-    auto [it, fresh] = byStage.emplace(level->stage, std::make_pair(level, name));
-    if (!fresh) errors.push_back(where + ": stage already used by " + it->second.second);
   }
-  if (byStage.empty() && errors.size() == before) errors.push_back(path + ": no level files (*.json)");
+  if (levelFiles.empty() && errors.size() == before)
+    errors.push_back(path + ": no level files (0.txt, 1.txt, ...)");
+  std::vector<std::shared_ptr<LevelData>> levels;
   int expected = 0;
-  for (const auto& [stage, entry] : byStage) {
-    if (stage != expected) {
-      errors.push_back(entry.second + ": level " + std::to_string(stage) + ": stages must run 0, 1, 2... without gaps; " +
-                       std::to_string(expected) + " is missing");
+  for (const auto& [index, file] : levelFiles) {
+    const std::string name = file.string();
+    if (index != expected) {
+      errors.push_back(name + ": level " + std::to_string(index) + ": level files must be numbered 0, 1, 2... " +
+                       "without gaps; " + LevelFileName(expected) + " is missing");
       break;
     }
     ++expected;
+    auto level = ReadLevelFile(name, errors);
+    if (!level) continue;
+    level->stage = index;
+    Validate(*level, name + ": level " + std::to_string(index), errors);
+    levels.push_back(std::move(level));
   }
   if (errors.size() != before) return nullptr;
-  auto& levels = root->levelData.emplace();
-  for (auto& [stage, entry] : byStage) levels.push_back(entry.first);
+  root->levelData = std::move(levels);
   return root;
 }
 

@@ -3,6 +3,7 @@
 // resource, and a resource back to its JSON form. Every error names the file, and the
 // level and member where known.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,16 @@ namespace Data {
 
 class LevelPack {
  public:
-  // Level files are "*.json" in `folder` (sorted by stage); an optional
-  // "achievements.json" holds the achievement array. A regular file instead of a
-  // folder is read as a whole tree in its JSON form (what Dump writes).
+  // A level folder holds one level record per file, "0.txt", "1.txt", ... in play order
+  // (a missing number is an error; the number, not the stored stage, places the level),
+  // and optionally "achievements.json" with the achievement array; other files are not
+  // read. A regular file instead of a folder is read as a whole tree in its JSON form
+  // (what Dump writes).
   static std::shared_ptr<Root> ReadSource(const std::string& path, std::vector<std::string>& errors);
+  // The name of the level file of place `index` ("7.txt"), and the place a file name
+  // gives (none for names that are not a level file's).
+  static std::string LevelFileName(int index);
+  static std::optional<int> LevelFileIndex(const std::string& fileName);
   // One level record from its JSON text; nullptr with the error (naming `name`) appended.
   static std::shared_ptr<LevelData> ReadLevelText(const std::string& text, const std::string& name,
                                                   std::vector<std::string>& errors);

@@ -13,6 +13,7 @@
 #include "src/analytics/actionevent/ActionEventManager.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
+#include "src/network/remoteprofile/ControlCenter.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/DebuggerInitializer.h"
 #include "src/platform/FirebaseInitializer.h"
@@ -21,8 +22,13 @@
 #include "src/platform/Module.h"
 #include "src/platform/PlatformContext.h"
 #include "src/platform/PublisherTransfer.h"
+#include "src/platform/storeupdate/GooglePlayStoreVersionGetter.h"
+#include "src/platform/storeupdate/GoogleSystemUpdatePopupHandler.h"
+#include "src/platform/storeupdate/StoreUpdateChecker.h"
+#include "src/platform/storeupdate/SvcServerVersionSuggestionsGetter.h"
 #include "src/store/AdManager.h"
 #include "src/store/CoffertonInstance.h"
+#include "src/store/GiftServicesBinding.h"
 #include "src/store/SceneAdGate.h"
 
 namespace game {
@@ -36,13 +42,14 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { OnBeforeSceneLoad(); }));
   ids.push_back(platform::FirebaseInitializer::RegisterStartup());
   ids.push_back(analytics::CrashlyticsInitializer::RegisterStartup());
-  ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterSceneLoad, [] { analytics::BackupHandler::AfterSceneLoad(); }));
+  ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterSceneLoad, [] { OnAfterSceneLoad(); }));
   return ids;
 }
 
 void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
   platform::BindFoundationServices();
   store::SceneAdGate::Bind();
+  store::GiftServicesBinding::Bind();
   analytics::AnalyticsHelper::BindPlatform();
   SvcPlatform::Diagnostics::Debugger::SetDebuggerInitializer(std::make_shared<platform::DebuggerInitializer>());
 }
@@ -63,6 +70,17 @@ void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   analytics::AnalyticsHelper::AddSender(analytics::AnalyticsFirebaseSender::Create());
   analytics::AnalyticsHelper::analyticsManager()->BindEvents();
   analytics::ActionEventManager::BeforeSceneLoad();
+  SvcModule::Network::ControlCenter::Hook();
+}
+
+void RuntimeGeneratedInitializer::OnAfterSceneLoad() {
+  analytics::BackupHandler::AfterSceneLoad();
+  using SvcModule::StoreUpdateBase::StoreUpdateChecker;
+  StoreUpdateChecker::SetStoreVersionGetter(std::make_shared<SvcModule::StoreUpdateGoogleStore::GooglePlayStoreVersionGetter>());
+  StoreUpdateChecker::SetVersionSuggestionsGetter(
+      std::make_shared<SvcModule::StoreUpdateSvcServer::SvcServerVersionSuggestionsGetter>());
+  StoreUpdateChecker::SetSystemUpdatePopupHandler(
+      std::make_shared<SvcModule::StoreUpdateGoogleStore::GoogleSystemUpdatePopupHandler>());
 }
 
 }  // namespace game

@@ -18,8 +18,11 @@ class RuntimeGeneratedInitializer {
   static void OnAfterAssembliesLoaded();
   // Before the first scene: the application event fan-out, the publisher check, the
   // module contexts in the order the start-up chain initialises them, the analytics
-  // senders and bindings, and the counters' start.
+  // senders and bindings, the counters' start, and the remote profile's triggers.
   static void OnBeforeSceneLoad();
+  // After the first scene: the store update check gets its store, backend and dialog
+  // implementations (nothing starts a check).
+  static void OnAfterSceneLoad();
 };
 
 }  // namespace game

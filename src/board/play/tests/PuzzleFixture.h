@@ -53,7 +53,7 @@ class PuzzleFixture : public ::testing::Test {
 
   // Loads the level, closes the ready ribbon and steps until the board takes taps.
   void Play(const LevelPicture& picture);
-  // The same for a level file of assets/levels.
+  // The same for a level file of assets/levels ("MASTER/5.txt").
   void PlayShipped(const std::string& file);
   BlockHandler* At(int32_t x, int32_t y) const;
   // Press, release and click on the block at (x, y); false when there is none.

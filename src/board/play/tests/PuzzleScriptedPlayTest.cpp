@@ -121,7 +121,7 @@ TEST_F(PuzzleScriptedPlayTest, ALevelThatRunsOutOfMovesFailsWithTouchLimit) {
 }
 
 TEST_F(PuzzleScriptedPlayTest, TheShippedWaterLevelPlaysToItsEnd) {
-  PlayShipped("level_006_water.json");
+  PlayShipped("MASTER/5.txt");  // the water level
   const Played played = PlayOut(level->touchLimit + 5);
   ASSERT_EQ(clears.size() + fails.size(), 1u) << "taps: " << played.taps;
   if (!clears.empty()) {

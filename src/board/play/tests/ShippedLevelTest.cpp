@@ -13,11 +13,12 @@
 namespace board::test {
 namespace {
 
+// The level files of the shipped set in play order: "MASTER/0.txt", "MASTER/1.txt", ...
 std::vector<std::string> ShippedLevels() {
   std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(NINEFOLD_ASSETS_DIR) + "/levels"))
-    if (entry.path().extension() == ".json") files.push_back(entry.path().filename().string());
-  std::sort(files.begin(), files.end());
+  const std::string folder = std::string(NINEFOLD_ASSETS_DIR) + "/levels/MASTER/";
+  for (int i = 0; std::filesystem::is_regular_file(folder + std::to_string(i) + ".txt"); ++i)
+    files.push_back("MASTER/" + std::to_string(i) + ".txt");
   return files;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/resources/Templates.h"
 #include "src/board/core/BlockSpriteName.h"
 #include "src/board/view/tests/ViewTestKit.h"
+#include "src/foundation/data/LevelPack.h"
 
 namespace board::test {
 namespace {
@@ -90,8 +91,8 @@ TEST_F(SpriteCoverageTest, EveryMissionIconHasAPicture) {
 // The shipped levels, with every colour a RANDOM record can be drawn as.
 TEST_F(SpriteCoverageTest, EveryBlockAndMissionOfTheShippedLevelsHasAPicture) {
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(NINEFOLD_ASSETS_DIR) + "/levels")) {
-    if (entry.path().extension() != ".json") continue;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(NINEFOLD_ASSETS_DIR) + "/levels/MASTER")) {
+    if (!Data::LevelPack::LevelFileIndex(entry.path().filename().string())) continue;
     ++files;
     const nlohmann::json level = nlohmann::json::parse(std::ifstream(entry.path()));
     const std::string file = entry.path().filename().string();

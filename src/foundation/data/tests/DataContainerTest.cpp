@@ -78,7 +78,7 @@ TEST_F(DataContainerTest, ResourceNamesAndPostfix) {
 TEST_F(DataContainerTest, TheGamesResourceLoadsByNameOnFirstUse) {
   Container::SetPostfix("MASTER");
   auto data = Container::Data();
-  ASSERT_TRUE(data) << "the build makes Data.Root.MASTER.bin from assets/levels";
+  ASSERT_TRUE(data) << "the build makes Data.Root.MASTER.bin from assets/levels/MASTER";
   ASSERT_TRUE(data->levelData);
   EXPECT_GE(data->levelData->size(), 12u);
   EXPECT_EQ((*data->levelData)[0]->key, "levelData.0");

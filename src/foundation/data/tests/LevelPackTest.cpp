@@ -74,9 +74,9 @@ class LevelPackTest : public ::testing::Test {
 
 TEST_F(LevelPackTest, ThreeLevelsSurviveBuildDumpBuildByteForByte) {
   // EASY (0) difficulties are the case a skip-zero writer loses.
-  Write("b.json", FixtureLevel(1, 0, 2).dump(1, '\t'));
-  Write("a.json", FixtureLevel(0, 2, 0).dump());
-  Write("c.json", FixtureLevel(2, 0, 0).dump());
+  Write("1.txt", FixtureLevel(1, 0, 2).dump(1, '\t'));
+  Write("0.txt", FixtureLevel(0, 2, 0).dump());
+  Write("2.txt", FixtureLevel(2, 0, 0).dump());
   const std::string first = Build();
   ASSERT_FALSE(first.empty());
 
@@ -104,9 +104,10 @@ TEST_F(LevelPackTest, BadLevelFilesNameFileLevelAndMember) {
     std::function<Json()> make;
     std::string raw;  // used instead of make when set
     std::vector<std::string> expected;
+    std::string file = "0.txt";
   };
   const std::vector<Case> cases = {
-      {"not JSON", nullptr, "{\"stage\": 0,\n \"touchLimit\": }", {"bad.json", "line 2"}},
+      {"not JSON", nullptr, "{\"stage\": 0,\n \"touchLimit\": }", {"0.txt", "line 2"}},
       {"member of the wrong type",
        [] {
          auto l = FixtureLevel(0, 1, 1);
@@ -114,7 +115,7 @@ TEST_F(LevelPackTest, BadLevelFilesNameFileLevelAndMember) {
          return l;
        },
        "",
-       {"bad.json", "level 0", "blockInfo[7].blockColor"}},
+       {"0.txt", "level 0", "blockInfo[7].blockColor"}},
       {"integer out of range",
        [] {
          auto l = FixtureLevel(0, 1, 1);
@@ -122,7 +123,7 @@ TEST_F(LevelPackTest, BadLevelFilesNameFileLevelAndMember) {
          return l;
        },
        "",
-       {"bad.json", "touchLimit"}},
+       {"0.txt", "touchLimit"}},
       {"short cell array",
        [] {
          auto l = FixtureLevel(0, 1, 1);
@@ -130,7 +131,7 @@ TEST_F(LevelPackTest, BadLevelFilesNameFileLevelAndMember) {
          return l;
        },
        "",
-       {"bad.json", "level 0", "layerInfo has 80 entries"}},
+       {"0.txt", "level 0", "layerInfo has 80 entries"}},
       {"unknown difficulty",
        [] {
          auto l = FixtureLevel(0, 1, 1);
@@ -147,7 +148,7 @@ TEST_F(LevelPackTest, BadLevelFilesNameFileLevelAndMember) {
        },
        "",
        {"starCondition"}},
-      {"gap in the stages", [] { return FixtureLevel(3, 1, 1); }, "", {"0 is missing"}},
+      {"gap in the numbering", [] { return FixtureLevel(3, 1, 1); }, "", {"3.txt: level 3", "0.txt is missing"}, "3.txt"},
       {"no missions",
        [] {
          auto l = FixtureLevel(0, 1, 1);
@@ -161,7 +162,7 @@ TEST_F(LevelPackTest, BadLevelFilesNameFileLevelAndMember) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    Write("bad.json", c.make ? c.make().dump() : c.raw);
+    Write(c.file, c.make ? c.make().dump() : c.raw);
     std::vector<std::string> errors;
     EXPECT_TRUE(Build(&errors).empty());
     ASSERT_FALSE(errors.empty());
@@ -169,18 +170,26 @@ TEST_F(LevelPackTest, BadLevelFilesNameFileLevelAndMember) {
   }
 }
 
-TEST_F(LevelPackTest, DuplicateStagesAreRefused) {
-  Write("a.json", FixtureLevel(0, 1, 1).dump());
-  Write("b.json", FixtureLevel(0, 1, 1).dump());
+// Renumbering level files leaves the stage stored inside as it was: the file's number
+// places the level. Files that are not numbered levels are no part of the build.
+TEST_F(LevelPackTest, TheFileNumberPlacesTheLevelAndOtherFilesAreNotRead) {
+  Write("0.txt", FixtureLevel(1, 1, 1).dump());
+  Write("1.txt", FixtureLevel(0, 1, 1).dump());
+  Write("2.txt", FixtureLevel(0, 1, 1).dump());
+  for (const char* other : {"levelData.txt", "temp.txt", "02.txt", ".1.txt.123.4.tmp", "level.json"})
+    Write(other, "not a level");
   std::vector<std::string> errors;
-  Build(&errors);
-  ASSERT_FALSE(errors.empty());
-  EXPECT_NE(errors[0].find("already used by"), std::string::npos);
+  auto root = Data::LevelPack::ReadSource(dir.string(), errors);
+  ASSERT_TRUE(root) << (errors.empty() ? "" : errors[0]);
+  ASSERT_EQ(root->levelData->size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ((*root->levelData)[static_cast<size_t>(i)]->stage, i);
+  EXPECT_EQ((*root->levelData)[0]->touchLimit, 21);
+  EXPECT_EQ((*root->levelData)[1]->touchLimit, 20);
 }
 
 // The shipped levels build and, together, use every kind the board knows.
 TEST_F(LevelPackTest, ShippedLevelsCoverEveryKind) {
-  const std::string bytes = Build(nullptr, std::string(NINEFOLD_SOURCE_DIR) + "/assets/levels");
+  const std::string bytes = Build(nullptr, std::string(NINEFOLD_SOURCE_DIR) + "/assets/levels/MASTER");
   auto root = Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   ASSERT_TRUE(root);
   ASSERT_GE(root->levelData->size(), 12u);
@@ -231,8 +240,8 @@ TEST_F(LevelPackTest, ShippedLevelsCoverEveryKind) {
 // Seeded damage: truncations, flipped and inserted bytes. Never a crash; either a tree
 // or an error, and a failed decode leaves nothing in the record pool.
 TEST_F(LevelPackTest, DamagedResourcesAndLevelFilesNeverCrash) {
-  Write("a.json", FixtureLevel(0, 0, 1).dump());
-  Write("b.json", FixtureLevel(1, 1, 2).dump());
+  Write("0.txt", FixtureLevel(0, 0, 1).dump());
+  Write("1.txt", FixtureLevel(1, 1, 2).dump());
   const std::string good = Build();
   const std::string goodLevel = FixtureLevel(0, 1, 1).dump();
   std::mt19937 rng(20261226);
@@ -290,7 +299,7 @@ namespace {
 TEST_F(LevelPackTest, DataToolBuildsAndDumps) {
   const std::string tool = std::string(NINEFOLD_BINARY_DIR) + "/tools/data/ninefold-data";
   ASSERT_TRUE(fs::exists(tool));
-  Write("a.json", FixtureLevel(0, 0, 1).dump());
+  Write("0.txt", FixtureLevel(0, 0, 1).dump());
   const std::string out = (dir / "out" / "Data.Root.MASTER.bin").string();
   const std::string json = (dir / "dump.txt").string();
   const std::string err = (dir / "err.txt").string();
@@ -302,12 +311,12 @@ TEST_F(LevelPackTest, DataToolBuildsAndDumps) {
   ASSERT_TRUE(tree.is_object());
   EXPECT_EQ(tree["levelData"][0]["magicpotType"], 0);
 
-  Write("b.json", "{\"stage\": 1, \"rate\": \"lots\"}");
+  Write("1.txt", "{\"stage\": 1, \"rate\": \"lots\"}");
   EXPECT_NE(std::system((tool + " build " + dir.string() + " -o " + out + " 2>" + err).c_str()), 0);
   std::ifstream errors(err);
   const std::string message((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
-  EXPECT_NE(message.find("b.json: level 1: rate"), std::string::npos) << message;
-  EXPECT_NE(std::system((tool + " dump " + (dir / "a.json").string() + " >/dev/null 2>" + err).c_str()), 0);
+  EXPECT_NE(message.find("1.txt: level 1: rate"), std::string::npos) << message;
+  EXPECT_NE(std::system((tool + " dump " + (dir / "0.txt").string() + " >/dev/null 2>" + err).c_str()), 0);
   EXPECT_NE(std::system((tool + " frobnicate 2>/dev/null").c_str()), 0);
 }
 
@@ -367,13 +376,13 @@ TEST_F(LevelPackTest, HostileInputsGiveOneLineAndStatusOne) {
   auto levelFile = [&](std::function<std::string()> text) {
     return [&, text] {
       fs::create_directories(in);
-      std::ofstream(in / "level.json") << text();
+      std::ofstream(in / "0.txt") << text();
     };
   };
   auto achievements = [&](Json list) {
     return [&, list] {
       fs::create_directories(in);
-      std::ofstream(in / "level.json") << FixtureLevel(0, 1, 1).dump();
+      std::ofstream(in / "0.txt") << FixtureLevel(0, 1, 1).dump();
       std::ofstream(in / "achievements.json") << list.dump();
     };
   };
@@ -386,14 +395,14 @@ TEST_F(LevelPackTest, HostileInputsGiveOneLineAndStatusOne) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   const std::vector<Case> cases = {
       {"number beyond a double", levelFile([] { return std::string("{\"stage\":0,\"touchLimit\":1e400}"); }), "build",
-       {"level.json: line 1, column 25", "number overflow"}},
+       {"0.txt: line 1, column 25", "number overflow"}},
       {"wrong type nested 100,000 deep", levelFile([&] { return "{\"stage\":0,\"touchLimit\":" + deep + "}"; }),
-       "build", {"level.json: line 1, column 280", "nested deeper than 256"}},
+       "build", {"0.txt: line 1, column 280", "nested deeper than 256"}},
       {"wrong type nested within the limit",
        levelFile([] { return "{\"stage\":0,\"touchLimit\":" + std::string(200, '[') + std::string(200, ']') + "}"; }),
-       "build", {"level.json: level 0: touchLimit", "expected a 32-bit integer, got [[[[", "..."}},
+       "build", {"0.txt: level 0: touchLimit", "expected a 32-bit integer, got [[[[", "..."}},
       {"text that is not UTF-8", levelFile([] { return std::string("{\"stage\":0,\"author\":\"\xc3\x28\"}"); }),
-       "build", {"level.json: line 1, column 23", "UTF-8"}},
+       "build", {"0.txt: line 1, column 23", "UTF-8"}},
       {"two achievements with one name",
        achievements({Achievement("firstStar", "star", 1, 10), Achievement("firstStar", "bomb", 5, 10)}), "build",
        {"achievements.json: achievement 1 (firstStar): name is already used by achievement 0"}},
@@ -404,11 +413,11 @@ TEST_F(LevelPackTest, HostileInputsGiveOneLineAndStatusOne) {
       {"negative reward", achievements({Achievement("a", "star", 1, -10)}), "build",
        {"achievement 0 (a): reward must not be negative"}},
       {"negative mission count", levelFile(level([](Json& l) { l["missionInfo"][0]["missionCount"] = -3; })), "build",
-       {"level.json: level 0: missionInfo[0].missionCount must be positive"}},
+       {"0.txt: level 0: missionInfo[0].missionCount must be positive"}},
       {"negative spawn count", levelFile(level([](Json& l) { l["spawnInfo"][0]["spawnCount"] = -1; })), "build",
-       {"level.json: level 0: spawnInfo[0]"}},
+       {"0.txt: level 0: spawnInfo[0]"}},
       {"negative life of a blocker", levelFile(level([](Json& l) { l["blockInfo"][40]["blockLife"] = -1; })), "build",
-       {"level.json: level 0: blockInfo[40].blockLife is -1"}},
+       {"0.txt: level 0: blockInfo[40].blockLife is -1"}},
       {"life on a jewel", levelFile(level([](Json& l) { l["blockInfo"][5]["blockLife"] = 2; })), "build",
        {"level 0: blockInfo[5].blockLife is 2, expected 0 to 0"}},
       {"blocker detail past the last kind", levelFile(level([](Json& l) { l["blockInfo"][40]["detailType"] = 19; })),

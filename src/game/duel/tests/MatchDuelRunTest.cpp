@@ -7,26 +7,20 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "src/board/core/BlockKind.h"
+#include "src/foundation/data/LevelPack.h"
 #include "src/game/duel/MatchLayout.h"
 #include "src/game/duel/tests/MatchFixture.h"
 
 namespace game::test {
 namespace {
 
+// The shipped level set in play order, read from its folder as the data tool reads it.
 std::vector<std::shared_ptr<Data::LevelData>> ShippedLevels() {
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(NINEFOLD_ASSETS_DIR) + "/levels"))
-    if (entry.path().extension() == ".json") files.push_back(entry.path().filename().string());
-  std::sort(files.begin(), files.end());
-  std::vector<std::shared_ptr<Data::LevelData>> levels;
-  for (const std::string& f : files) {
-    const auto text = engine::Resources::LoadText("levels/" + f);
-    if (!text) continue;
-    auto level = std::make_shared<Data::LevelData>();
-    Data::from_json(foundation::Json::parse(*text), *level);
-    levels.push_back(level);
-  }
-  return levels;
+  std::vector<std::string> errors;
+  const auto root = Data::LevelPack::ReadSource(std::string(NINEFOLD_ASSETS_DIR) + "/levels/MASTER", errors);
+  EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+  if (!root || !root->levelData) return {};
+  return *root->levelData;
 }
 
 class MatchDuelRunTest : public MatchFixture {

@@ -90,7 +90,7 @@ TEST_F(MatchSetupTest, TheOpponentGetsItsShareOfTheBoardCells) {
 }
 
 TEST_F(MatchSetupTest, TheTutorialDuelGivesTheOpponentTheMiddleRowsWhateverTheDifficulty) {
-  auto first = ShippedLevel("level_001_first_taps.json");
+  auto first = ShippedLevel("MASTER/0.txt");
   ASSERT_TRUE(first);
   Deal(first, MatchLevelInfo::HARD, true);
   EXPECT_FALSE(ctrl->isTutorialLevel) << "the flag is spent by the deal";

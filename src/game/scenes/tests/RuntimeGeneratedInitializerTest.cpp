@@ -18,12 +18,15 @@
 #include "src/foundation/core/SimpleJsonConverter.h"
 #include "src/foundation/core/TabbedJsonSerializer.h"
 #include "src/foundation/core/TypeNames.h"
+#include "src/network/remoteprofile/GiftServices.h"
 #include "src/platform/AnalyticsServices.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/Module.h"
 #include "src/platform/Platform.h"
 #include "src/platform/PlatformContext.h"
 #include "src/platform/Profile.h"
+#include "src/platform/firebase/FirebaseMessaging.h"
+#include "src/platform/storeupdate/StoreUpdateChecker.h"
 #include "src/scene/AdGate.h"
 #include "src/store/AdManager.h"
 #include "src/store/Cofferton.h"
@@ -53,6 +56,7 @@ TEST(RuntimeGeneratedInitializerTest, StartUpInstallsTheLoggingInitializerAndThe
   foundation::PlatformServices::Unbind();
   scene::AdGate::Unbind();
   platform::AnalyticsServices::Unbind();
+  SvcModule::Network::GiftServices::Unbind();
   platform::Profile::ResetForTesting();
   analytics::CrashlyticsInitializer::Shutdown();
 
@@ -101,6 +105,36 @@ TEST(RuntimeGeneratedInitializerTest, TheSixModuleContextsComeUpInOrderAndTheSea
   EXPECT_EQ(analytics::AnalyticsHelper::Recorded().back().name, "Cofferton_Earn");
   EXPECT_EQ(analytics::AnalyticsHelper::Recorded().back().mask, 7);
 
+  scene::AdGate::Unbind();
+  platform::AnalyticsServices::Unbind();
+  foundation::PlatformServices::Unbind();
+  analytics::CrashlyticsInitializer::Shutdown();
+  SvcModule::Network::GiftServices::Unbind();
+  Debugger::ResetForTesting();
+}
+
+TEST(RuntimeGeneratedInitializerTest, TheRemoteProfileIsHookedAndTheUpdateCheckIsEquippedButNotStarted) {
+  using SvcModule::StoreUpdateBase::StoreUpdateChecker;
+  engine::test::TestApp t;
+  Debugger::ResetForTesting();
+  auto ids = game::RuntimeGeneratedInitializer::Register();
+  engine::LoadPhases::RunStartup(t.app(), "");
+  for (int id : ids) engine::LoadPhases::Unregister(id);
+
+  EXPECT_EQ(platform::FirebaseMessaging::OnMessageReceived().Count(), 1u);
+  EXPECT_EQ(platform::Platform::OnEnterFromApplicationPause().Count(), 1u);
+  EXPECT_TRUE(SvcModule::Network::GiftServices::findInventoryItem) << "the store pays the remote profile's gifts";
+  EXPECT_TRUE(StoreUpdateChecker::StoreVersionGetter());
+  EXPECT_TRUE(StoreUpdateChecker::VersionSuggestionsGetter());
+  EXPECT_TRUE(StoreUpdateChecker::SystemUpdatePopupHandler());
+  // Nothing starts the check, so the title screen's question ends after its wait with no.
+  engine::Task<bool> need = StoreUpdateChecker::IsNeedUpdateAsync(5);
+  t.RunFor(5.1);
+  ASSERT_TRUE(need.IsCompleted());
+  EXPECT_FALSE(need.Result());
+  EXPECT_TRUE(StoreUpdateChecker::IsProgressing());
+
+  SvcModule::Network::GiftServices::Unbind();
   scene::AdGate::Unbind();
   platform::AnalyticsServices::Unbind();
   foundation::PlatformServices::Unbind();

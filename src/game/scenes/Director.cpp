@@ -1,0 +1,10 @@
+#include "src/game/scenes/Director.h"
+
+namespace game {
+
+Director& Director::Instance() {
+  static Director director;
+  return director;
+}
+
+}  // namespace game
