@@ -22,6 +22,9 @@
 #include "src/platform/Module.h"
 #include "src/platform/PlatformContext.h"
 #include "src/platform/PublisherTransfer.h"
+#include "src/platform/consent/AdMobUmpConsent.h"
+#include "src/platform/consent/UmpHelper.h"
+#include "src/platform/firebase/FacebookInitializer.h"
 #include "src/platform/storeupdate/GooglePlayStoreVersionGetter.h"
 #include "src/platform/storeupdate/GoogleSystemUpdatePopupHandler.h"
 #include "src/platform/storeupdate/StoreUpdateChecker.h"
@@ -41,6 +44,8 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterAssembliesLoaded, [] { OnAfterAssembliesLoaded(); }));
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { OnBeforeSceneLoad(); }));
   ids.push_back(platform::FirebaseInitializer::RegisterStartup());
+  ids.push_back(platform::FacebookInitializer::RegisterStartup());
+  ids.push_back(platform::AdMobUmpConsent::RegisterStartup());
   ids.push_back(analytics::CrashlyticsInitializer::RegisterStartup());
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterSceneLoad, [] { OnAfterSceneLoad(); }));
   return ids;
@@ -54,7 +59,10 @@ void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
   SvcPlatform::Diagnostics::Debugger::SetDebuggerInitializer(std::make_shared<platform::DebuggerInitializer>());
 }
 
-void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() { analytics::ActionEventCatalog::RegisterAll(); }
+void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() {
+  analytics::ActionEventCatalog::RegisterAll();
+  platform::UmpHelper::SetUmpConsent(std::make_shared<platform::AdMobUmpConsent>());
+}
 
 void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   platform::ApplicationEventHelper::Initialize();
