@@ -22,6 +22,7 @@
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/scene/TransitionFactory.h"
 #include "src/scene/caches/CacheHelpers.h"
+#include "src/scene/ui/UIScrollbarExt.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ int Run(int argc, char** argv) {
   scene::FontAssetCacheHelper::RegisterStartup();
   engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] {
     scene::TransitionFactory::Install();
+    scene::UIScrollbarExt::Install();
     game::Root::SetPostfix("MASTER");
   });
   engine::SceneManager::Register("PlayScene", [] { game::GameShell::BuildPlayScene(); });

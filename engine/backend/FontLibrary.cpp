@@ -10,6 +10,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/core/Console.h"
+#include "engine/render/TextLines.h"
 
 namespace engine {
 
@@ -21,9 +22,6 @@ const char* kBuiltInMap = R"({
                 "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"]
 })";
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
-// Scripts written without spaces may break between any two characters.
-bool BreaksAnywhere(char32_t c) { return c >= 0x2E80; }
 }  // namespace
 
 std::u32string DecodeUtf8(const std::string& s) { return utf8::Decode(s); }
@@ -126,48 +124,14 @@ Image FontLibrary::Render(const std::string& fontName, int pixelSize, const std:
   const auto& files = FilesFor(fontName);
   std::u32string text = DecodeUtf8(utf8);
 
-  // Split into lines at '\n', then wrap each at word (or CJK character) boundaries.
-  std::vector<std::u32string> lines;
-  std::u32string para;
   auto widthOf = [&](const std::u32string& s) {
     TTF_Font* f = FontForLine(files, px, s);
     int w = 0, h = 0;
     if (f && !s.empty()) TTF_SizeUTF8(f, EncodeUtf8(s).c_str(), &w, &h);
-    return w;
+    return static_cast<float>(w);
   };
-  auto flush = [&](const std::u32string& p) {
-    if (wrapPx <= 0 || widthOf(p) <= wrapPx) {
-      lines.push_back(p);
-      return;
-    }
-    std::u32string cur;
-    size_t i = 0;
-    while (i < p.size()) {
-      size_t j = i;
-      if (BreaksAnywhere(p[i])) j = i + 1;
-      else while (j < p.size() && !IsSpace(p[j]) && !BreaksAnywhere(p[j])) ++j;
-      if (j == i) j = i + 1;  // a space
-      std::u32string word = p.substr(i, j - i);
-      std::u32string trial = cur + word;
-      if (!cur.empty() && widthOf(trial) > wrapPx) {
-        while (!cur.empty() && IsSpace(cur.back())) cur.pop_back();
-        lines.push_back(cur);
-        cur.clear();
-        size_t k = 0;
-        while (k < word.size() && IsSpace(word[k])) ++k;
-        word = word.substr(k);
-        trial = word;
-      }
-      cur = trial;
-      i = j;
-    }
-    lines.push_back(cur);
-  };
-  for (char32_t c : text) {
-    if (c == U'\n') { flush(para); para.clear(); }
-    else if (c != U'\r') para.push_back(c);
-  }
-  flush(para);
+  std::vector<std::u32string> lines;
+  for (auto& line : BreakTextLines(text, static_cast<float>(wrapPx), widthOf)) lines.push_back(std::move(line.text));
 
   struct Line { SDL_Surface* s; };
   std::vector<Line> rendered;

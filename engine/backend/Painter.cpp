@@ -310,7 +310,12 @@ void Painter::DrawQuads(Texture* tex, const std::vector<SpriteQuad>& quads, cons
       float sw = q.uv.width * tex->width, sh = q.uv.height * tex->height;
       if (Integral(sx) && Integral(sy) && Integral(sw) && Integral(sh)) {
         Vec3 lo = m.Apply(Vec3(q.min.x, q.min.y, 0)), hi = m.Apply(Vec3(q.max.x, q.max.y, 0));
-        SDL_FRect dst{view.ToX(lo.x), view.ToY(hi.y), view.ToX(hi.x) - view.ToX(lo.x), view.ToY(lo.y) - view.ToY(hi.y)};
+        // Edges land on whole pixels, each rounded once: neighbouring quads (the slices of
+        // a sliced sprite) then share their edge instead of leaving a seam between them.
+        float x0 = std::round(view.ToX(lo.x)), x1 = std::round(view.ToX(hi.x));
+        float y0 = std::round(view.ToY(hi.y)), y1 = std::round(view.ToY(lo.y));
+        if (x1 <= x0 || y1 <= y0) continue;
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (!Sane(dst.x) || !Sane(dst.y) || !Sane(dst.w) || !Sane(dst.h)) continue;
         SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
                      static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
@@ -377,8 +382,8 @@ void Painter::DrawText(const TextMesh& t, const View& view) {
   float unitsPerPx = t.size / px;
   float w = tex->width * unitsPerPx, h = tex->height * unitsPerPx;
   int a = static_cast<int>(t.anchor);
-  float x0 = (a % 3 == 0) ? 0 : (a % 3 == 1) ? -w / 2 : -w;
-  float y0 = (a / 3 == 0) ? -h : (a / 3 == 1) ? -h / 2 : 0;
+  float x0 = t.offset.x + ((a % 3 == 0) ? 0 : (a % 3 == 1) ? -w / 2 : -w);
+  float y0 = t.offset.y + ((a / 3 == 0) ? -h : (a / 3 == 1) ? -h / 2 : 0);
   const Color fill = t.DrawColor();
   // An outlined look lays the grown glyphs in the outline's colour under the text.
   if (const Material* look = t.sharedMaterial().get(); look && look->hasOutline()) {

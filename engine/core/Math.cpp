@@ -27,4 +27,20 @@ bool Color::FromHex(const char* text, Color& out) {
   return true;
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  float omega = 2.0f / smoothTime;
+  float x = omega * deltaTime;
+  float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  float change = current - target;
+  float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * e;
+  float out = target + (change + temp) * e;
+  if ((target - current > 0) == (out > target)) {  // overshot: stop on the target
+    out = target;
+    velocity = 0;
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -112,6 +112,9 @@ struct Affine2D {
 };
 
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+// Moves `current` towards `target` like a critically damped spring that gets there in
+// about `smoothTime` seconds, carrying `velocity` from call to call; it never overshoots.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8);

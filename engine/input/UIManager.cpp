@@ -39,6 +39,12 @@ UIItem* UIManager::ItemAt(Vec2 screenPx) const {
   return nullptr;
 }
 
+void UIManager::CancelPress() {
+  Ref<UIItem> item = pressed_;
+  pressed_ = nullptr;
+  if (item) item->Exit();
+}
+
 void UIManager::Dispatch() {
   auto& in = app_.Service<InputService>();
   Vec2 pos = in.pointerPosition();

@@ -25,6 +25,9 @@ class UIManager final : public AppService {
   // The collider a press at this point lands on, item or not.
   BoxCollider* ColliderAt(Vec2 screenPx) const;
   UIItem* pressedItem() const { return pressed_.get(); }
+  // Ends the press under way as if the pointer had slid off (OnUp) and forgets it, so
+  // the release makes no click: a swipe that began on an item takes the pointer over.
+  void CancelPress();
 
  private:
   void Dispatch();

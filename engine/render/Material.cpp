@@ -1,5 +1,8 @@
 #include "engine/render/Material.h"
 
+#include "engine/core/Console.h"
+#include "engine/resources/Resources.h"
+
 namespace engine {
 
 namespace {
@@ -53,6 +56,16 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& entry, std::s
     }
     m->bold = entry["bold"].get<bool>();
   }
+  return m;
+}
+
+std::shared_ptr<Material> Material::Load(const std::string& resourceName) {
+  std::optional<std::string> text = Resources::LoadText(resourceName);
+  if (!text) return nullptr;  // logged by the loader
+  auto json = nlohmann::json::parse(*text, nullptr, false);
+  std::string error = "it is not JSON";
+  std::shared_ptr<Material> m = json.is_discarded() ? nullptr : FromJson(json, error);
+  if (!m) Console::LogError("Material " + resourceName + ": " + error);
   return m;
 }
 

@@ -30,6 +30,9 @@ struct Material {
   // nullptr with `error` set when the entry is not an object with a text "name" or a
   // field has the wrong type.
   static std::shared_ptr<Material> FromJson(const nlohmann::json& entry, std::string& error);
+  // A material resource: the file "<name>.json" of the assets holding one entry of the
+  // form above. nullptr, with an error naming it, when it is missing or does not read.
+  static std::shared_ptr<Material> Load(const std::string& resourceName);
 };
 
 }  // namespace engine

@@ -56,11 +56,11 @@ uint64_t RenderSignature(const Renderer& r) {
   if (const auto* s = dynamic_cast<const SpriteRenderer*>(&r)) {
     f.Add(1);
     f.Add(s->collection), f.Add(s->spriteName), f.Add(s->flipX), f.Add(s->flipY), f.Add(s->drawMode);
-    f.Add(s->size), f.Add(s->anchor), f.Add(s->clipRect);
+    f.Add(s->size), f.Add(s->anchor), f.Add(s->clipRect), f.Add(s->pixelsPerUnit);
   } else if (const auto* t = dynamic_cast<const TextMesh*>(&r)) {
     f.Add(2);
     f.Add(t->text), f.Add(t->font), f.Add(t->size), f.Add(t->anchor), f.Add(t->alignment), f.Add(t->wrapWidth);
-    f.Add(t->lineSpacing);
+    f.Add(t->lineSpacing), f.Add(t->offset);
   } else if (const auto* me = dynamic_cast<const MeshRenderer*>(&r)) {
     f.Add(3);
     f.Add(me->vertices), f.Add(me->uv), f.Add(me->colors), f.Add(me->triangles), f.Add(me->collection);

@@ -112,8 +112,8 @@ bool RendererWorldBounds(const Renderer& r, WorldBox& box) {
     if (t->text.empty() || t->size <= 0) return false;
     const Vec2 size = MeasureText(*t);
     const int a = static_cast<int>(t->anchor);
-    const float x0 = (a % 3 == 0) ? 0 : (a % 3 == 1) ? -size.x / 2 : -size.x;
-    const float y0 = (a / 3 == 0) ? -size.y : (a / 3 == 1) ? -size.y / 2 : 0;
+    const float x0 = t->offset.x + ((a % 3 == 0) ? 0 : (a % 3 == 1) ? -size.x / 2 : -size.x);
+    const float y0 = t->offset.y + ((a / 3 == 0) ? -size.y : (a / 3 == 1) ? -size.y / 2 : 0);
     bool any = false;
     AddRect(m, {x0, y0}, {x0 + size.x, y0 + size.y}, 0, any, box);
     return any;

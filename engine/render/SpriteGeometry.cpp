@@ -29,12 +29,14 @@ bool Clip(SpriteQuad& q, Vec2 lo, Vec2 hi) {
 }  // namespace
 
 Vec2 SpriteWorldSize(const SpriteRenderer& r, const SpriteDef& sprite, float ppu) {
+  if (r.pixelsPerUnit > 0) ppu = r.pixelsPerUnit;
   if (ppu <= 0) ppu = 100;
   Vec2 own{sprite.width / ppu, sprite.height / ppu};
   return {r.size.x > 0 ? r.size.x : own.x, r.size.y > 0 ? r.size.y : own.y};
 }
 
 std::vector<SpriteQuad> BuildSpriteQuads(const SpriteRenderer& r, const SpriteDef& sprite, float ppu) {
+  if (r.pixelsPerUnit > 0) ppu = r.pixelsPerUnit;
   if (ppu <= 0) ppu = 100;
   std::vector<SpriteQuad> quads;
   Vec2 size = SpriteWorldSize(r, sprite, ppu);

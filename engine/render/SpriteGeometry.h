@@ -16,7 +16,8 @@ struct SpriteQuad {
   Rect uv;
 };
 
-// World size of the renderer before its transform's scale.
+// World size of the renderer before its transform's scale. A renderer's own
+// pixelsPerUnit, when set, stands in for the collection's `pixelsPerUnit` here and below.
 Vec2 SpriteWorldSize(const SpriteRenderer& renderer, const SpriteDef& sprite, float pixelsPerUnit);
 
 // Quads for the renderer; empty when nothing is visible (zero size or clipped away).

@@ -26,6 +26,9 @@ class SpriteRenderer : public Renderer {
   // The part of the sprite shown, as fractions of it (0..1, origin lower-left). A
   // progress bar narrows this; the rest is clipped, not squashed.
   Rect clipRect{0, 0, 1, 1};
+  // Sprite pixels per local unit for the sprite's own size, sliced corners and tiles;
+  // 0: the collection's. Interface images, measured in canvas units, set it.
+  float pixelsPerUnit = 0;
 
   void SetSprite(const std::string& collectionName, const std::string& name) {
     collection = collectionName;

@@ -22,6 +22,7 @@ class TextMesh : public Renderer {
   TextAlignment alignment = TextAlignment::Center;
   float wrapWidth = 0;        // world units; 0: no wrapping
   float lineSpacing = 1;      // multiple of the line height
+  Vec2 offset{0, 0};          // where the anchor point sits, local units from the transform
 
   // The font asset it was given, if any; giving one sets `font` to the asset's family.
   const std::shared_ptr<FontAsset>& fontAsset() const { return fontAsset_; }

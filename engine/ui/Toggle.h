@@ -1,0 +1,31 @@
+#pragma once
+// A selectable that a click turns on and off. Its graphic (a check mark) shows while it
+// is on, faded in and out over 0.1 s unless the transition is None.
+#include "engine/core/Ref.h"
+#include "engine/input/UIEvent.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+class Toggle : public Selectable, public IPointerClickHandler {
+ public:
+  enum class ToggleTransition { None, Fade };
+
+  ToggleTransition toggleTransition = ToggleTransition::Fade;
+  Ref<Graphic> graphic;
+  UIEvent<bool> onValueChanged;
+
+  bool isOn() const { return isOn_; }
+  void SetIsOn(bool on);                 // announces a change
+  void SetIsOnWithoutNotify(bool on);
+
+  void OnEnable() override;
+  void OnPointerClick(PointerEventData& data) override;
+
+ private:
+  void Set(bool on, bool notify);
+  void PlayEffect(bool instant);
+  bool isOn_ = false;
+};
+
+}  // namespace engine::ui
