@@ -9,7 +9,13 @@
 #include "engine/core/Console.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/InputService.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/platform/consent/ConsentKR.h"
+#include "src/platform/consent/ConsentWorld.h"
 
 namespace game {
 
@@ -17,6 +23,51 @@ using SvcPlatform::Diagnostics::Debugger;
 
 namespace {
 constexpr double kOpening = 0.6;  // seconds for the level's blocks to settle before its first picture
+
+template <class W>
+W* OpenWindow() {
+  for (engine::Object* root : engine::App::Current().world().roots())
+    if (W* w = root ? root->GetComponentInChildren<W>() : nullptr) return w;
+  return nullptr;
+}
+
+void TapOn(engine::Component* c) {
+  auto* rect = c ? engine::ui::RectTransform::Of(c->gameObject()) : nullptr;
+  if (!rect) return;
+  engine::Vec3 corners[4];
+  rect->GetWorldCorners(corners);
+  const engine::Vec2 at = engine::ui::RectTransformUtility::WorldToScreenPoint(
+      engine::ui::RectTransformUtility::ResolveCamera(rect, nullptr), (corners[0] + corners[2]) * 0.5f);
+  auto& input = engine::App::Current().Service<engine::InputService>();
+  input.FeedPointer(at, true);
+  input.FeedPointer(at, false);
+}
+
+// The next tap a player makes on an open terms window: every box, then the start button.
+engine::Component* NextConsentTap() {
+  if (auto* world = OpenWindow<platform::ConsentWorld>()) {
+    if (world->termsOfServiceToggle && !world->termsOfServiceToggle->isOn()) return world->termsOfServiceToggle.get();
+    return world->startButtonImage.get();
+  }
+  if (auto* korean = OpenWindow<platform::ConsentKR>()) {
+    for (auto* toggle : {korean->tosToggle.get(), korean->privacyPolicyToggle.get()})
+      if (toggle && !toggle->isOn()) return toggle;
+    return korean->startBtnImage.get();
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool HeadlessDemo::TapThroughConsent() {
+  engine::Component* next = NextConsentTap();
+  if (!next) return false;
+  if (consentWait_ > 0) {
+    --consentWait_;
+  } else {
+    TapOn(next);
+    consentWait_ = 2;  // the press and the release each take a frame
+  }
+  return true;
 }
 
 HeadlessDemo* HeadlessDemo::Start(const std::string& folder) {
@@ -69,8 +120,10 @@ void HeadlessDemo::Update() {
   board::PuzzleCtrl* ctrl = play ? play->puzzleCtrl.get() : nullptr;
   switch (step_) {
     case Step::FindScene:
+      // A first run asks for the terms before the level: the player accepts them.
+      if (TapThroughConsent()) break;
       if (engine::Object* scene = engine::Object::Find("PlayScene")) shell_ = scene->GetComponent<GameShell>();
-      if (shell_ && shell_->play && shell_->play->puzzleCtrl) {
+      if (shell_ && shell_->play && shell_->play->puzzleCtrl && shell_->play->puzzleCtrl->grid) {
         step_ = Step::Opening;
         since_ = now;
       }

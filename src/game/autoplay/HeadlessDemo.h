@@ -1,6 +1,6 @@
 #pragma once
 // The game playing level 1 by itself where there is no display to play in: the scripted
-// player taps through the screen, and three moments are left as pictures in a folder
+// player taps through the screen (accepting the terms first on a first run), and three moments are left as pictures in a folder
 // (the level at its start, a turn in the middle of its fall, the level's end) together
 // with one contact sheet of all three. Then the program quits.
 #include <string>
@@ -33,6 +33,8 @@ class HeadlessDemo : public engine::Component {
 
  private:
   enum class Step { FindScene, Opening, Playing, Ending, Done };
+  // Taps through a terms window that is open; false when none is.
+  bool TapThroughConsent();
   bool Picture(const char* name);
   void Finish(bool ended);
 
@@ -43,6 +45,7 @@ class HeadlessDemo : public engine::Component {
   int turnFrame_ = -1;
   bool turnTaken_ = false;
   int pictures_ = 0;
+  int consentWait_ = 0;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "src/board/outline/OutlineTemplates.h"
 #include "src/board/view/ViewTemplates.h"
 #include "src/game/scenes/Root.h"
+#include "src/platform/Platform.h"
+#include "src/platform/consent/ConsentTemplates.h"
 
 namespace game {
 
@@ -12,6 +14,8 @@ GameShell* BuildShellForPlay() {
   board::ViewTemplates::Register();
   board::OutlineTemplates::Register();
   board::EffectTemplates::Register();
+  platform::ConsentTemplates::Register();
+  platform::Platform::SetIsTOSAgreed(true);
   Root::SetPostfix("MASTER");
   GameShell::BuildPlayScene();
   engine::Object* scene = engine::Object::Find("PlayScene");

@@ -1,13 +1,16 @@
 #pragma once
 // What the program shows until the title and level-map scenes exist: the levels of the
 // game data, one after another, on the play scene. A won level moves on to the next
-// (after the last, back to the first); a lost one is tried again with a tap.
+// (after the last, back to the first); a lost one is tried again with a tap. Until the
+// loading scene exists, the shell runs the first-run consent steps (terms, consent
+// service, tracking) in that order before the first level.
 #include <cstddef>
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/TextMesh.h"
+#include "engine/task/Task.h"
 #include "src/game/scenes/PlaySceneHandler.h"
 
 namespace game {
@@ -29,6 +32,7 @@ class GameShell : public engine::Component {
 
  private:
   enum class State { Playing, Won, Lost };
+  static engine::Task<void> CoConsentThenPlay(engine::Ref<GameShell> shell);
   void StartLevel(size_t index);
   void ShowMovesLeft(const PlaySceneHandler& handler);
 

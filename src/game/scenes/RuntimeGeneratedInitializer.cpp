@@ -23,6 +23,7 @@
 #include "src/platform/PlatformContext.h"
 #include "src/platform/PublisherTransfer.h"
 #include "src/platform/consent/AdMobUmpConsent.h"
+#include "src/platform/consent/ConsentTemplates.h"
 #include "src/platform/consent/UmpHelper.h"
 #include "src/platform/firebase/FacebookInitializer.h"
 #include "src/platform/storeupdate/GooglePlayStoreVersionGetter.h"
@@ -46,6 +47,7 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(platform::FirebaseInitializer::RegisterStartup());
   ids.push_back(platform::FacebookInitializer::RegisterStartup());
   ids.push_back(platform::AdMobUmpConsent::RegisterStartup());
+  ids.push_back(platform::ConsentTemplates::RegisterStartup());
   ids.push_back(analytics::CrashlyticsInitializer::RegisterStartup());
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterSceneLoad, [] { OnAfterSceneLoad(); }));
   return ids;
