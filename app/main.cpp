@@ -6,11 +6,9 @@
 #include <string>
 
 #include "src/game/autoplay/HeadlessDemo.h"
-#include "src/game/scenes/GameShell.h"
 #include "engine/app/AppSetup.h"
 #include "engine/app/Application.h"
 #include "engine/app/LoadPhases.h"
-#include "engine/app/SceneManager.h"
 #include "engine/backend/GameRunner.h"
 #include "engine/core/App.h"
 #include "engine/core/ExceptionText.h"
@@ -18,7 +16,7 @@
 #include "src/board/effects/EffectTemplates.h"
 #include "src/board/outline/OutlineTemplates.h"
 #include "src/board/view/ViewTemplates.h"
-#include "src/game/scenes/Root.h"
+#include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/scene/TransitionFactory.h"
 #include "src/scene/caches/CacheHelpers.h"
@@ -69,10 +67,10 @@ int Run(int argc, char** argv) {
   engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] {
     scene::TransitionFactory::Install();
     scene::UIScrollbarExt::Install();
-    game::Root::SetPostfix("MASTER");
   });
-  engine::SceneManager::Register("PlayScene", [] { game::GameShell::BuildPlayScene(); });
-  engine::LoadPhases::RunStartup(app, "PlayScene");
+  // The director on "Play" starts the game and leads to the first screen.
+  game::PlayEngineScene::Register();
+  engine::LoadPhases::RunStartup(app, game::PlayEngineScene::kName);
   if (!options.demo.empty()) game::HeadlessDemo::Start(options.demo);
   return engine::RunGame(app, options);
 }

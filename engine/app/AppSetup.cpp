@@ -8,7 +8,9 @@
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
 #include "engine/input/InputService.h"
+#include "engine/prefs/EncryptedFileStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/ProtectedPrefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/task/TaskService.h"
@@ -29,6 +31,7 @@ void SetUpApp(App& app) {
   if (ec) Console::LogError("App: cannot make the data folder " + data + ": " + ec.message());
   auto path = (std::filesystem::path(data) / "settings.sqlite").string();
   app.Service<PrefsService>().SetStore(std::make_shared<SqlitePrefsStore>(path));
+  app.Service<ProtectedPrefsService>().SetStore(std::make_shared<EncryptedFileStore>(data));
 }
 
 }  // namespace engine

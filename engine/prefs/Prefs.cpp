@@ -1,15 +1,24 @@
 #include "engine/prefs/Prefs.h"
 
 #include "engine/core/Console.h"
+#include "engine/prefs/ProtectedPrefs.h"
 
 namespace engine {
 
-PrefsService::PrefsService(App&) : store_(std::make_shared<MemoryPrefsStore>()) {}
-
-void PrefsService::SetStore(std::shared_ptr<PrefsStore> store) {
+void StoredValues::SetStore(std::shared_ptr<PrefsStore> store) {
   store_ = store ? std::move(store) : std::make_shared<MemoryPrefsStore>();
   values_ = store_->Load();
   dirty = false;
+}
+
+bool StoredValues::Commit(const char* what) {
+  if (!store_->Commit(values_)) {
+    // The values themselves never reach a log line.
+    Console::LogError(std::string(what) + ": the store refused the save; the previous save is kept");
+    return false;
+  }
+  dirty = false;
+  return true;
 }
 
 namespace {
@@ -43,19 +52,19 @@ bool Prefs::HasKey(const std::string& key) { return Svc().values().count(key) !=
 void Prefs::DeleteKey(const std::string& key) {
   if (Svc().values().erase(key)) Svc().dirty = true;
 }
+// Erasing the stored settings erases the protected ones with them: nothing of an
+// earlier account may outlive the erase.
 void Prefs::DeleteAll() {
   Svc().values().clear();
   Svc().dirty = true;
+  ProtectedPrefs::DeleteAll();
 }
 
 bool Prefs::Save() {
-  auto& svc = Svc();
-  if (!svc.store()->Commit(svc.values())) {
-    Console::LogError("Prefs.Save: the settings store refused the save; the previous save is kept");
-    return false;
-  }
-  svc.dirty = false;
-  return true;
+  bool ok = Svc().Commit("Prefs.Save");
+  auto* protectedValues = App::Current().FindService<ProtectedPrefsService>();
+  if (protectedValues && protectedValues->dirty && !ProtectedPrefs::Save()) ok = false;
+  return ok;
 }
 
 }  // namespace engine

@@ -39,18 +39,26 @@ class MemoryPrefsStore final : public PrefsStore {
   int failNext = 0;
 };
 
-// The App's settings: the values in memory and the store they are saved to.
-class PrefsService final : public AppService {
+// Values in memory and the store they are saved to.
+class StoredValues {
  public:
-  explicit PrefsService(App& app);
+  StoredValues() : store_(std::make_shared<MemoryPrefsStore>()) {}
   void SetStore(std::shared_ptr<PrefsStore> store);  // loads what the store holds
   PrefsStore* store() const { return store_.get(); }
   PrefMap& values() { return values_; }
+  // Commits the values; false (and logged as `what`) when the store refused.
+  bool Commit(const char* what);
   bool dirty = false;
 
  private:
   std::shared_ptr<PrefsStore> store_;
   PrefMap values_;
+};
+
+// The App's settings.
+class PrefsService final : public AppService, public StoredValues {
+ public:
+  explicit PrefsService(App&) {}
 };
 
 class Prefs {
@@ -63,8 +71,10 @@ class Prefs {
   static void SetString(const std::string& key, const std::string& value);
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
+  // Also erases the protected values (ProtectedPrefs).
   static void DeleteAll();
-  // Commits every value to the store; false (and logged) when the store refused.
+  // Commits every value to the store, and the protected values to theirs when they
+  // changed; false (and logged) when a store refused.
   static bool Save();
 };
 

@@ -5,7 +5,7 @@
 // Prints its base URL and UDP port, serves until interrupted, then stops cleanly. The
 // seed file holds one object per service, by the service's name:
 //   {"time": {"fixedMs": 0}, "profile": {"key": "...", "users": [...]},
-//    "storeupdate": {"production": {"game": [...]}}}
+//    "storeupdate": {"production": {"game": [...]}}, "login": {"sessionLifetimeSec": 86400}}
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "peer/core/Peer.h"
+#include "peer/login/LoginService.h"
 #include "peer/services/EchoService.h"
 #include "peer/services/ProfileService.h"
 #include "peer/services/StoreUpdateService.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     peer.Add<peer::ProfileService>();
     peer.Add<peer::StoreUpdateService>();
     peer.Add<peer::EchoService>();
+    peer.Add<peer::LoginService>();
     if (!seedPath.empty()) {
       std::ifstream in(seedPath);
       if (!in) {

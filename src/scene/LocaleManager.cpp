@@ -1,5 +1,8 @@
 #include "src/scene/LocaleManager.h"
 
+#include <set>
+#include <vector>
+
 #include "engine/core/App.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/app/Application.h"
@@ -18,6 +21,7 @@ struct LocaleState final : engine::AppService {
   bool used = false;
   std::string language = "EN";
   std::map<std::string, std::string> stringTable;
+  std::set<std::string> missingKeys;
   foundation::AtomicEvent<> onLocaleChange;
 };
 
@@ -51,9 +55,16 @@ std::string LocaleManager::language() { return State().language; }
 const std::map<std::string, std::string>& LocaleManager::stringTable() { return State().stringTable; }
 
 std::string LocaleManager::GetString(const std::string& key) {
-  const auto& table = State().stringTable;
-  auto it = table.find(key);
-  return it == table.end() ? key : it->second;
+  auto& st = State();
+  auto it = st.stringTable.find(key);
+  if (it != st.stringTable.end()) return it->second;
+  st.missingKeys.insert(key);
+  return key;
+}
+
+std::vector<std::string> LocaleManager::MissingKeys() {
+  const auto& missing = State().missingKeys;
+  return {missing.begin(), missing.end()};
 }
 
 void LocaleManager::ChangeLocaleLanguage() {

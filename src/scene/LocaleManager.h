@@ -7,6 +7,7 @@
 // state belongs to the current App, so every App starts with a first use of its own.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "src/foundation/core/AtomicEvent.h"
 
@@ -29,6 +30,9 @@ class LocaleManager {
 
   // The text of `key` in the loaded language, or `key` itself.
   static std::string GetString(const std::string& key);
+  // Every key asked for in the current App that the loaded texts lack, sorted (tests:
+  // a screen that shows a key instead of its text).
+  static std::vector<std::string> MissingKeys();
   // Reads the stored language again, reloads its texts and raises OnLocaleChange.
   static void ChangeLocaleLanguage();
   // Empties the texts and reads them again for the loaded language.

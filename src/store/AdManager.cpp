@@ -1,6 +1,7 @@
 #include "src/store/AdManager.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/app/Screen.h"
 #include "engine/core/App.h"
@@ -61,6 +62,28 @@ void AdManager::ShowInterstitial(const std::string& zone, bool isEnter, CloseCal
 void AdManager::SkipInterstitial(float seconds) {
   skips.push_back(seconds);
   skipUntil = engine::App::Current().RealtimeSinceStartup() + seconds;
+}
+
+void AdManager::Run(int32_t m) {
+  using SvcPlatform::Diagnostics::Debugger;
+  Debugger::Assert(m > 0 && m < 274, "AdManager.Run " + std::to_string(m) + " is not AdType");
+  if (running_) {
+    Debugger::Assert(false, "AdManager.Run Already Running!");
+    Debugger::Log("AdManager.Run Already Running!!");
+    return;
+  }
+  running_ = true;
+  mode_ = m;
+  runs.push_back(m);
+  Debugger::Log("AdManager.Run - Mode : " + std::to_string(m) + " Ads Type");
+}
+
+void AdManager::Stop() {
+  if (!running_) {
+    SvcPlatform::Diagnostics::Debugger::Warning("AdManager.Stop AdManager is not running..");
+    return;
+  }
+  running_ = false;
 }
 
 int AdManager::GetBannerHeightInPixel() const {

@@ -4,6 +4,7 @@
 // scene or popup name) and direction, the show itself, and the banner's height. This is
 // the least form; the manager proper (zones, intervals, mediation) replaces its insides
 // and keeps these calls. The test hooks stand where the zone rules will be.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,16 @@ class AdManager final : public platform::IModuleContext, public std::enable_shar
   // No interstitial for the next `seconds` of real time (a purchase, a grace period).
   void SkipInterstitial(float seconds);
 
+  // The mode word's kinds: banner 1, interstitial 16, video 256; 273 takes all three.
+  static constexpr int32_t kModeBanner = 1, kModeInterstitial = 16, kModeVideo = 256, kModeAll = 273;
+  // Starts the banner and interstitials (the kinds of `m`); a second Run before Stop is
+  // refused with an assertion.
+  void Run(int32_t m);
+  // Ends the banner; a warning when not running.
+  void Stop();
+  bool Running() const { return running_; }
+  int32_t mode() const { return mode_; }
+
   // ---- stand-in settings and records ----
   Gate interstitialGate;  // empty: never
   bool skipOnce = false;
@@ -54,6 +65,11 @@ class AdManager final : public platform::IModuleContext, public std::enable_shar
   std::vector<Shown> asked;  // every IsPossibleToShowInterstitial question, in order
   double skipUntil = 0;       // real time since start before which none shows
   std::vector<float> skips;   // every SkipInterstitial, in order
+  std::vector<int32_t> runs;  // every Run that started, its mode word, in order
+
+ private:
+  bool running_ = false;
+  int32_t mode_ = kModeAll;
 };
 
 }  // namespace store

@@ -104,6 +104,25 @@ void Arp(Buffer& b, double start, const std::vector<int>& notes, double step, do
   }
 }
 
+// A looping tune for the music channel: one chord a bar, its root held low and its
+// notes picked upward `picks` times a bar; every note ends inside its bar, so the last
+// bar runs out silent and the loop joins without a click.
+void Tune(Buffer& b, double bar, const std::vector<std::vector<int>>& chords, int picks, double amp, Wave lead) {
+  for (size_t i = 0; i < chords.size(); ++i) {
+    const double t0 = bar * static_cast<double>(i);
+    const auto& chord = chords[i];
+    const double root = Note(chord.front() - 12);
+    Tone(b, t0, bar * 0.96, root, root, amp * 0.55, Wave::Sine, 0.02);
+    const double step = bar / picks;
+    for (int k = 0; k < picks; ++k) {
+      const int note = chord[static_cast<size_t>(k) % chord.size()] + (k >= static_cast<int>(chord.size()) ? 12 : 0);
+      const double f = Note(note);
+      Tone(b, t0 + step * k, step * 0.95, f, f, amp * 0.45, lead, 0.006);
+      Tone(b, t0 + step * k, step * 0.6, f * 2, f * 2, amp * 0.08, Wave::Sine, 0.006);
+    }
+  }
+}
+
 struct Recipe {
   const char* name;
   double seconds;
@@ -260,6 +279,13 @@ std::vector<Recipe> Recipes() {
        }},
       {"bonustime", 0.8, [](Buffer& b) {
          Arp(b, 0, {C5, G5, C6, E6, G6, C7}, 0.08, 0.3, 0.28, Wave::Triangle);
+       }},
+      // The music: a calm loop for the title and the map, a livelier one for play.
+      {"mainscene", 8.0, [](Buffer& b) {  // C, A minor, F, G around middle C
+         Tune(b, 2.0, {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}}, 4, 0.5, Wave::Triangle);
+       }},
+      {"playscene", 6.4, [](Buffer& b) {  // C, G, A minor, F an octave up, twice as busy
+         Tune(b, 1.6, {{C5, E5, G5}, {-2, 2, D5}, {0, C5, E5}, {-4, 0, C5}}, 8, 0.45, Wave::Soft);
        }},
       {"createbonus", 0.35, [](Buffer& b) {
          Tone(b, 0, 0.08, 400, 900, 0.4, Wave::Sine, 0.002);

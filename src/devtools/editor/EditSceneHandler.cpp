@@ -21,7 +21,7 @@ void EditSceneHandler::Awake() {
 void EditSceneHandler::OnDestroy() { Unsubscribe(); }
 
 void EditSceneHandler::Enter() {
-  game::Director::Instance().isEdit = true;
+  game::Director::Instance()->isEdit = true;
   Coordinate::width = 9;
   Coordinate::height = 9;
   Coordinate::sizeX = 1.0f;

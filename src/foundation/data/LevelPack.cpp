@@ -144,8 +144,10 @@ void LevelPack::Validate(const LevelData& v, const std::string& where, std::vect
     errors.push_back(where + ": starCondition needs 3 score thresholds");
   } else {
     const auto& s = *v.starCondition;
-    if (s[0] <= 0 || s[0] > s[1] || s[1] > s[2])
-      errors.push_back(where + ": starCondition must be positive and not decreasing");
+    // Equal thresholds would give two stars for one score.
+    if (s[0] <= 0 || s[0] >= s[1] || s[1] >= s[2])
+      errors.push_back(where + ": starCondition must be positive and rising (" + std::to_string(s[0]) + ", " +
+                       std::to_string(s[1]) + ", " + std::to_string(s[2]) + ")");
   }
   auto cells = [&](const char* name, size_t size, bool present, bool required) {
     if (!present) {
@@ -162,14 +164,23 @@ void LevelPack::Validate(const LevelData& v, const std::string& where, std::vect
   const bool blocksOk = cells("blockInfo", v.blockInfo ? v.blockInfo->size() : 0, v.blockInfo.has_value(), true);
   cells("directionInfo", v.directionInfo ? v.directionInfo->size() : 0, v.directionInfo.has_value(), false);
   int boardCells = 0;
+  bool neighbours = false;
+  // Cell (x, y) lies at y + 9x: its upper neighbour is the next entry, its right one 9 on.
+  auto onBoard = [&](int i) { return (*v.layerInfo)[static_cast<size_t>(i)].layerType != 3; };
   for (int i = 0; layersOk && i < kCells; ++i) {
     const int layer = (*v.layerInfo)[i].layerType;
     CheckRange(errors, where, "layerInfo[" + std::to_string(i) + "].layerType", layer, 0, 7);
-    if (layer != 3) ++boardCells;
-    if (layer == 3 && blocksOk && (*v.blockInfo)[i].blockType != 0)
-      errors.push_back(where + ": blockInfo[" + std::to_string(i) + "] holds a block on a cell that is not on the board");
+    if (layer == 3) {
+      if (blocksOk && (*v.blockInfo)[i].blockType != 0)
+        errors.push_back(where + ": blockInfo[" + std::to_string(i) + "] holds a block on a cell that is not on the board");
+      continue;
+    }
+    ++boardCells;
+    neighbours = neighbours || (i % 9 < 8 && onBoard(i + 1)) || (i + 9 < kCells && onBoard(i + 9));
   }
-  if (layersOk && boardCells == 0) errors.push_back(where + ": no cell is part of the board");
+  // No group can form without two cells side by side, so such a level could never be played.
+  if (layersOk && boardCells == 0) errors.push_back(where + ": layerInfo: no cell is part of the board");
+  else if (layersOk && !neighbours) errors.push_back(where + ": layerInfo: no two board cells are neighbours");
   for (int i = 0; blocksOk && i < kCells; ++i) {
     const auto& b = (*v.blockInfo)[i];
     CheckBlock(errors, where, "blockInfo[" + std::to_string(i) + "]", b.blockType, b.blockColor, b.detailType,

@@ -9,13 +9,11 @@
 #include "engine/core/Console.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/InputService.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/render/Camera.h"
 #include "src/foundation/core/Debugger.h"
-#include "src/platform/consent/ConsentKR.h"
-#include "src/platform/consent/ConsentWorld.h"
+#include "src/game/scenes/MainSceneHandler.h"
+#include "src/scene/Scene.h"
 
 namespace game {
 
@@ -23,51 +21,7 @@ using SvcPlatform::Diagnostics::Debugger;
 
 namespace {
 constexpr double kOpening = 0.6;  // seconds for the level's blocks to settle before its first picture
-
-template <class W>
-W* OpenWindow() {
-  for (engine::Object* root : engine::App::Current().world().roots())
-    if (W* w = root ? root->GetComponentInChildren<W>() : nullptr) return w;
-  return nullptr;
-}
-
-void TapOn(engine::Component* c) {
-  auto* rect = c ? engine::ui::RectTransform::Of(c->gameObject()) : nullptr;
-  if (!rect) return;
-  engine::Vec3 corners[4];
-  rect->GetWorldCorners(corners);
-  const engine::Vec2 at = engine::ui::RectTransformUtility::WorldToScreenPoint(
-      engine::ui::RectTransformUtility::ResolveCamera(rect, nullptr), (corners[0] + corners[2]) * 0.5f);
-  auto& input = engine::App::Current().Service<engine::InputService>();
-  input.FeedPointer(at, true);
-  input.FeedPointer(at, false);
-}
-
-// The next tap a player makes on an open terms window: every box, then the start button.
-engine::Component* NextConsentTap() {
-  if (auto* world = OpenWindow<platform::ConsentWorld>()) {
-    if (world->termsOfServiceToggle && !world->termsOfServiceToggle->isOn()) return world->termsOfServiceToggle.get();
-    return world->startButtonImage.get();
-  }
-  if (auto* korean = OpenWindow<platform::ConsentKR>()) {
-    for (auto* toggle : {korean->tosToggle.get(), korean->privacyPolicyToggle.get()})
-      if (toggle && !toggle->isOn()) return toggle;
-    return korean->startBtnImage.get();
-  }
-  return nullptr;
-}
-}  // namespace
-
-bool HeadlessDemo::TapThroughConsent() {
-  engine::Component* next = NextConsentTap();
-  if (!next) return false;
-  if (consentWait_ > 0) {
-    --consentWait_;
-  } else {
-    TapOn(next);
-    consentWait_ = 2;  // the press and the release each take a frame
-  }
-  return true;
+constexpr int kTitleSettle = 30;  // frames the title shows before its picture and the tap
 }
 
 HeadlessDemo* HeadlessDemo::Start(const std::string& folder) {
@@ -95,7 +49,8 @@ void HeadlessDemo::Finish(bool ended) {
   if (AutoPlayer* p = player_.get()) p->SetEnabled(false);
   const std::filesystem::path dir(folder);
   std::vector<std::pair<std::string, engine::Image>> moments;
-  for (auto [caption, name] : {std::pair{"Start", kStart}, std::pair{"Mid-turn", kTurn}, std::pair{"End", kEnd}}) {
+  for (auto [caption, name] : {std::pair{"Title", kTitle}, std::pair{"Start", kStart}, std::pair{"Mid-turn", kTurn},
+                               std::pair{"End", kEnd}}) {
     std::error_code ec;
     if (std::filesystem::exists(dir / name, ec)) moments.emplace_back(caption, engine::LoadPng((dir / name).string()));
   }
@@ -114,22 +69,43 @@ void HeadlessDemo::Finish(bool ended) {
   engine::App::Current().Quit();
 }
 
+void HeadlessDemo::PassTitle() {
+  engine::Object* current = scene::Scene::CurrentScene();
+  if (!current || current->name() != MainSceneHandler::kName || scene::Scene::IsSceneChanging()) {
+    titleFrames_ = 0;
+    return;
+  }
+  if (++titleFrames_ < kTitleSettle) return;
+  if (!titleTaken_) {
+    Picture(kTitle);
+    titleTaken_ = true;
+  }
+  auto* title = current->GetComponent<MainSceneHandler>();
+  engine::UIItem* button = title ? title->playButton.get() : nullptr;
+  engine::Camera* cam = scene::Scene::GetCamera(current);
+  if (!button || !cam) return;
+  const engine::Vec3 at = cam->WorldToScreenPoint(button->transform().position());
+  auto& input = engine::App::Current().Service<engine::InputService>();
+  input.FeedPointer({at.x, at.y}, true);
+  input.FeedPointer({at.x, at.y}, false);
+  titleFrames_ = 0;  // tapped again only if the screen stays
+}
+
 void HeadlessDemo::Update() {
   const double now = engine::Time::time();
   PlaySceneHandler* play = shell_ ? shell_->play.get() : nullptr;
   board::PuzzleCtrl* ctrl = play ? play->puzzleCtrl.get() : nullptr;
   switch (step_) {
     case Step::FindScene:
-      // A first run asks for the terms before the level: the player accepts them.
-      if (TapThroughConsent()) break;
+      PassTitle();
       if (engine::Object* scene = engine::Object::Find("PlayScene")) shell_ = scene->GetComponent<GameShell>();
-      if (shell_ && shell_->play && shell_->play->puzzleCtrl && shell_->play->puzzleCtrl->grid) {
+      if (shell_ && shell_->play && shell_->play->puzzleCtrl) {
         step_ = Step::Opening;
         since_ = now;
       }
       break;
     case Step::Opening:
-      if (!ctrl || ctrl->touchBlocker || now - since_ < kOpening) break;
+      if (!ctrl || ctrl->touchBlocker || scene::Scene::IsSceneChanging() || now - since_ < kOpening) break;
       Picture(kStart);
       player_ = shell_->gameObject()->AddComponent<AutoPlayer>();
       player_->play = shell_->play;

@@ -1,8 +1,9 @@
 #pragma once
-// The game playing level 1 by itself where there is no display to play in: the scripted
-// player taps through the screen (accepting the terms first on a first run), and three moments are left as pictures in a folder
-// (the level at its start, a turn in the middle of its fall, the level's end) together
-// with one contact sheet of all three. Then the program quits.
+// The game playing level 1 by itself where there is no display to play in: when the game
+// opens on its title screen, that screen is pictured and its play button tapped; then the
+// scripted player taps through the screen, and three moments of the level are left as
+// pictures in a folder (its start, a turn in the middle of its fall, its end) together
+// with one contact sheet of them all. Then the program quits.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,7 @@ class HeadlessDemo : public engine::Component {
   void Update() override;
 
   // The pictures' file names in the folder.
+  static constexpr const char* kTitle = "play-title.png";
   static constexpr const char* kStart = "play-start.png";
   static constexpr const char* kTurn = "play-turn.png";
   static constexpr const char* kEnd = "play-end.png";
@@ -33,9 +35,9 @@ class HeadlessDemo : public engine::Component {
 
  private:
   enum class Step { FindScene, Opening, Playing, Ending, Done };
-  // Taps through a terms window that is open; false when none is.
-  bool TapThroughConsent();
   bool Picture(const char* name);
+  // While the title screen is current: its picture once, then a tap on its play button.
+  void PassTitle();
   void Finish(bool ended);
 
   Step step_ = Step::FindScene;
@@ -45,7 +47,8 @@ class HeadlessDemo : public engine::Component {
   int turnFrame_ = -1;
   bool turnTaken_ = false;
   int pictures_ = 0;
-  int consentWait_ = 0;
+  bool titleTaken_ = false;
+  int titleFrames_ = 0;  // frames the title has been current and still
 };
 
 }  // namespace game

@@ -22,8 +22,8 @@ std::shared_ptr<T> Named(const std::vector<std::shared_ptr<T>>& list, const std:
 
 }  // namespace
 
-void DirectorFontsBinding::Bind() {
-  auto fonts = std::make_shared<scene::DirectorFonts>();
+scene::DirectorFonts DirectorFontsBinding::Load() {
+  scene::DirectorFonts fonts;
   auto fontAsset = scene::FontAssetCacheScriptable::Load(scene::FontAssetCacheHelper::SettingsName);
   auto materialAsset = scene::MaterialCacheScriptable::Load(scene::MaterialCacheHelper::SettingsName);
   const std::vector<std::shared_ptr<engine::FontAsset>> noFonts;
@@ -32,12 +32,17 @@ void DirectorFontsBinding::Bind() {
   const auto& m = materialAsset ? materialAsset->materials : noMaterials;
   const char* fa = scene::FontAssetCacheHelper::SettingsName;
   const char* ma = scene::MaterialCacheHelper::SettingsName;
-  fonts->en = Named(f, "en", fa);
-  fonts->other = Named(f, "other", fa);
-  fonts->en_normal = Named(m, "en_normal", ma);
-  fonts->other_normal = Named(m, "other_normal", ma);
-  fonts->en_outline = Named(m, "en_outline", ma);
-  fonts->other_outline = Named(m, "other_outline", ma);
+  fonts.en = Named(f, "en", fa);
+  fonts.other = Named(f, "other", fa);
+  fonts.en_normal = Named(m, "en_normal", ma);
+  fonts.other_normal = Named(m, "other_normal", ma);
+  fonts.en_outline = Named(m, "en_outline", ma);
+  fonts.other_outline = Named(m, "other_outline", ma);
+  return fonts;
+}
+
+void DirectorFontsBinding::Bind() {
+  auto fonts = std::make_shared<scene::DirectorFonts>(Load());
   scene::DirectorFonts::Bind([fonts] { return fonts.get(); });
 }
 

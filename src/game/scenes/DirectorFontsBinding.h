@@ -1,11 +1,16 @@
 #pragma once
-// Gives the kit the director's text fonts and materials, read from the shipped font and
-// material assets by their names, until the game's director holds them itself.
+// The director's text fonts and materials, read from the shipped font and material
+// assets by their names. The director holds them; a screen built without a director
+// binds them for the kit here.
+#include "src/scene/DirectorFonts.h"
+
 namespace game {
 
 class DirectorFontsBinding {
  public:
-  // Binds for the current App; a font or material the assets lack stays empty (logged).
+  // A font or material the assets lack stays empty (logged).
+  static scene::DirectorFonts Load();
+  // Binds a loaded set for the current App.
   static void Bind();
 };
 

@@ -11,6 +11,7 @@
 #include "src/board/play/PuzzleCtrlBuilder.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/pool/PoolManager.h"
+#include "src/game/scenes/Director.h"
 #include "src/game/scenes/DirectorFontsBinding.h"
 #include "src/game/scenes/Root.h"
 #include "src/platform/Platform.h"
@@ -26,17 +27,6 @@ namespace game {
 using SvcPlatform::Diagnostics::Debugger;
 
 namespace {
-
-engine::TextMesh* Label(const std::string& name, engine::Vec3 at, float size,
-                        const std::shared_ptr<engine::Material>& look) {
-  engine::Object* o = engine::Object::Create(name);
-  o->transform().SetPosition(at);
-  auto* text = o->AddComponent<engine::TextMesh>();
-  text->font = "Sans Bold";
-  text->size = size;
-  text->SetSharedMaterial(look);
-  return text;
-}
 
 // The game's text of `key` with "{0}" standing for `value`.
 std::string Text(const std::string& key, int value = 0) {
@@ -58,7 +48,30 @@ constexpr double kNextLevelDelay = 2.5;
 
 }  // namespace
 
+engine::TextMesh* GameShell::Label(const std::string& name, engine::Vec3 at, float size,
+                                   const std::shared_ptr<engine::Material>& look, engine::Object* parent) {
+  engine::Object* o = engine::Object::Create(name, parent);
+  o->transform().SetPosition(at);
+  auto* text = o->AddComponent<engine::TextMesh>();
+  text->font = "Sans Bold";
+  text->size = size;
+  text->SetSharedMaterial(look);
+  return text;
+}
+
+std::shared_ptr<engine::Material> GameShell::LabelLook() {
+  if (auto materials = scene::MaterialCacheScriptable::Load(scene::MaterialCacheHelper::SettingsName))
+    for (const auto& m : materials->materials)
+      if (m && m->name == "outline_label") return m;
+  return nullptr;
+}
+
 void GameShell::BuildPlayScene() {
+  BuildPlayMember(BuildRoots());
+  DirectorFontsBinding::Bind();
+}
+
+engine::Object* GameShell::BuildRoots() {
   // The pools live for the whole run, so they sit in the scene from the start.
   if (!engine::Object::Find("PoolManager")) {
     engine::Object* pools = engine::Object::Create("PoolManager");
@@ -68,36 +81,49 @@ void GameShell::BuildPlayScene() {
   // The fade of the director's scene changes.
   if (!engine::Object::Find("GUISceneFader"))
     engine::Object::Create("GUISceneFader")->AddComponent<scene::GUISceneFader>();
-  // The director's three roots; the play scene is the one member, with its camera and
-  // the curtain that swallows taps while a change runs.
   engine::Object* scenes = engine::Object::Create(scene::Scene::kGameSceneName);
   engine::Object::Create(scene::Scene::kPopupWndName);
   engine::Object::Create(scene::Scene::kUIOverlayName);
-  engine::Object* scene = engine::Object::Create("PlayScene", scenes);
-  engine::Object* camObj = engine::Object::Create("cam", scene);
+  return scenes;
+}
+
+engine::Object* GameShell::BuildMember(const std::string& name, engine::Object* scenes) {
+  engine::Object* member = engine::Object::Create(name, scenes);
+  engine::Object* camObj = engine::Object::Create("cam", member);
   camObj->tag = "MainCamera";
   camObj->transform().SetPosition({0, 0, -10});
   auto* cam = camObj->AddComponent<engine::Camera>();
   cam->orthographicSize = 8;
-  cam->backgroundColor = {0.42f, 0.33f, 0.62f, 1};
-  engine::Object* curtain = engine::Object::Create("curtain", scene);
+  cam->backgroundColor = kBackground;
+  engine::Object* curtain = engine::Object::Create("curtain", member);
   curtain->transform().SetLocalPosition({0, 0, -5});
   curtain->AddComponent<engine::BoxCollider>();
   curtain->SetActive(false);
+  return member;
+}
+
+GameShell* GameShell::BuildPlayMember(engine::Object* scenes) {
+  engine::Object* scene = BuildMember("PlayScene", scenes);
 
   auto* handler = scene->AddComponent<PlaySceneHandler>();
   handler->puzzleCtrl = board::PuzzleCtrlBuilder::Build(scene);
 
   auto* shell = scene->AddComponent<GameShell>();
   shell->play = handler;
-  DirectorFontsBinding::Bind();
-  std::shared_ptr<engine::Material> look;
-  if (auto materials = scene::MaterialCacheScriptable::Load(scene::MaterialCacheHelper::SettingsName))
-    for (const auto& m : materials->materials)
-      if (m && m->name == "outline_label") look = m;
+  std::shared_ptr<engine::Material> look = LabelLook();
   shell->labelLook = look;
-  shell->title = Label("LevelTitle", {0, -7.3f, -1}, 0.5f, look);
-  shell->status = Label("Status", {0, -6.4f, -1}, 0.55f, look);
+  // Part of the member, so they go when another screen is shown.
+  shell->title = Label("LevelTitle", {0, -7.3f, -1}, 0.5f, look, scene);
+  shell->status = Label("Status", {0, -6.4f, -1}, 0.55f, look, scene);
+  return shell;
+}
+
+void GameShell::Awake() {
+  HandleWith("OnEnterScene", [this](const std::any& param) -> std::any {
+    OnEnterScene(param);
+    return {};
+  });
+  Handle("OnLeaveScene", &GameShell::OnLeaveScene);
 }
 
 void GameShell::Start() {
@@ -110,6 +136,7 @@ void GameShell::Start() {
     label->SetSharedMaterial(labelLook);
     scene::LocaleManager::SetFont(label);
   }
+  if (!entersItself) return;
   // The platform services come up alongside the first level; nothing waits for them.
   platform::Platform::InitAsync().Forget();
   // As the game's director does when the game scene starts.
@@ -130,6 +157,32 @@ engine::Task<void> GameShell::CoConsentThenPlay(engine::Ref<GameShell> shell) {
     }
   }
   if (GameShell* alive = shell.get()) alive->StartLevel(0);
+}
+
+void GameShell::OnEnterScene(const std::any& param) {
+  std::shared_ptr<Data::LevelData> level;
+  if (const auto* given = std::any_cast<std::shared_ptr<Data::LevelData>>(&param)) level = *given;
+  auto data = Root::Data();
+  if (!level && data) level = data->currentLevel;
+  if (level && data && data->levelData) {
+    const auto& levels = *data->levelData;
+    for (size_t i = 0; i < levels.size(); ++i)
+      if (levels[i] == level) levelIndex_ = i;
+  }
+  state_ = State::Playing;
+  if (title) title->text = Text("shell_level", static_cast<int>(levelIndex_ + 1));
+  if (status) status->text = "";
+  if (Director* director = Director::InstanceIfAny()) {
+    director->bgmName = "playscene";
+    director->BGMSetting();
+  }
+}
+
+void GameShell::OnLeaveScene() {
+  if (Director* director = Director::InstanceIfAny()) {
+    director->bgmName = "mainscene";
+    director->BGMSetting();
+  }
 }
 
 void GameShell::ShowMovesLeft(const PlaySceneHandler& handler) {

@@ -49,6 +49,20 @@ void LumoraAchievement::TreasureCount() {
   if (auto* c = Counters()) Check("treasure", c->treasureCount);
 }
 
+void LumoraAchievement::StarCount() {
+  if (auto data = Root::Data()) Check("star", data->StarCount());
+}
+void LumoraAchievement::ThreeStarCount() {
+  if (auto data = Root::Data()) Check("3stars", data->ThreeStarCount());
+}
+
+void LumoraAchievement::SaveContexts() {
+  auto data = Root::Data();
+  if (!data || !data->achievements) return;
+  for (const auto& a : *data->achievements)
+    if (a) a->SaveContext();
+}
+
 void LumoraAchievement::SetReporter(Reporter reporter) { CurrentReporter() = std::move(reporter); }
 
 void LumoraAchievement::InstallForPuzzle() { board::IPuzzleAchievement::Set(std::make_shared<PuzzleAchievement>()); }

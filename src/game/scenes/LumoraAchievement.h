@@ -1,7 +1,8 @@
 #pragma once
-// The achievements that follow the play counters of the game record: after a counter
-// rises, every achievement on that counter whose count is reached becomes successful, and
-// every successful achievement not yet reported goes to the game services.
+// The achievements that follow the player's counters: the play counters of the game
+// record, the total of stars and the number of three-star levels. After a counter rises,
+// every achievement on that counter whose count is reached becomes successful, and every
+// successful achievement not yet reported goes to the game services.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,11 @@ class LumoraAchievement {
   static void PotionCount();
   static void ShufflerCount();
   static void TreasureCount();
+  // The sum of every level's best stars, and the number of levels with three.
+  static void StarCount();
+  static void ThreeStarCount();
+  // Writes every achievement record into the stored settings.
+  static void SaveContexts();
 
   static void SetReporter(Reporter reporter);
   // Lets the puzzle's counters reach these checks.

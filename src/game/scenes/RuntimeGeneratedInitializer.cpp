@@ -1,9 +1,12 @@
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/app/LoadPhases.h"
 #include "src/account/SocialPlatformInstance.h"
+#include "src/account/login/VantorHelper.h"
 #include "src/analytics/AnalyticsFirebaseSender.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/analytics/AppsFlyerManager.h"
@@ -11,6 +14,7 @@
 #include "src/analytics/CrashlyticsInitializer.h"
 #include "src/analytics/actionevent/ActionEventCatalog.h"
 #include "src/analytics/actionevent/ActionEventManager.h"
+#include "src/analytics/actionevent/PriceEvents.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
 #include "src/network/remoteprofile/ControlCenter.h"
@@ -33,17 +37,50 @@
 #include "src/store/AdManager.h"
 #include "src/store/CoffertonInstance.h"
 #include "src/store/GiftServicesBinding.h"
+#include "src/store/IAPHelper.h"
 #include "src/store/SceneAdGate.h"
+#include "src/store/StoreAnalytics.h"
 
 namespace game {
 
+namespace {
+
+// The store module's and the wallet's item-flow events, money counters, user properties
+// and coin id go to the analytics.
+void BindStoreAnalytics() {
+  using store::StoreAnalytics;
+  StoreAnalytics::logItem = [](StoreAnalytics::ItemFlow flow, const std::string& itemId, int32_t count, int32_t countAfter,
+                               const std::string& /*stage: the analytics reads it itself*/, const std::string& where,
+                               float unitPrice) {
+    switch (flow) {
+      case StoreAnalytics::ItemFlow::Buy: analytics::AnalyticsHelper::LogItemBuy(itemId, count, countAfter, where, unitPrice); break;
+      case StoreAnalytics::ItemFlow::Earn: analytics::AnalyticsHelper::LogItemEarn(itemId, count, countAfter, where, unitPrice); break;
+      case StoreAnalytics::ItemFlow::Use: analytics::AnalyticsHelper::LogItemUse(itemId, count, countAfter, where, unitPrice); break;
+    }
+  };
+  StoreAnalytics::addActionPrice = [](const std::string& key, float price) {
+    auto* counter = analytics::ActionEventManager::GetActionEvent<analytics::PriceActionEvent>(key);
+    if (!counter) return false;
+    counter->AddPrice(price);
+    return true;
+  };
+  StoreAnalytics::setUserProperty = [](const std::string& key, const std::string& value) {
+    analytics::AnalyticsHelper::SetUserProperty(key, value);
+  };
+  StoreAnalytics::coinInventoryId = [] { return analytics::ActionEventManager::CoinInventoryId(); };
+}
+
+}  // namespace
+
 std::vector<int> RuntimeGeneratedInitializer::Register() {
-  std::vector<int> ids;
+  // The login client first: a deleted account's settings are erased before anything reads them.
+  std::vector<int> ids = account::VantorHelper::RegisterStartup();
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::SubsystemRegistration, [] { OnSubsystemRegistration(); }));
   ids.push_back(SvcPlatform::Diagnostics::Debugger::RegisterStartup());
   for (int id : foundation::SimpleJsonConverter::RegisterStartup()) ids.push_back(id);
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterAssembliesLoaded, [] { OnAfterAssembliesLoaded(); }));
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { OnBeforeSceneLoad(); }));
+  ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { store::IAPHelper::InitIsRich(); }));
   ids.push_back(platform::FirebaseInitializer::RegisterStartup());
   ids.push_back(platform::FacebookInitializer::RegisterStartup());
   ids.push_back(platform::AdMobUmpConsent::RegisterStartup());
@@ -57,6 +94,7 @@ void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
   platform::BindFoundationServices();
   store::SceneAdGate::Bind();
   store::GiftServicesBinding::Bind();
+  BindStoreAnalytics();
   analytics::AnalyticsHelper::BindPlatform();
   SvcPlatform::Diagnostics::Debugger::SetDebuggerInitializer(std::make_shared<platform::DebuggerInitializer>());
 }
@@ -75,8 +113,8 @@ void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   platform::Module::AddModuleContext(std::make_shared<platform::HelpDeskManager>());
   platform::Module::AddModuleContext(std::make_shared<store::AdManager>());
   platform::Module::AddModuleContext(std::make_shared<account::SocialPlatformInstance>());
-  // The attribution and event-log senders join the analytics sender when they exist,
-  // the attribution one first and the event-log one last.
+  // The attribution sender comes before this one and the event-log sender after it,
+  // once they exist.
   analytics::AnalyticsHelper::AddSender(analytics::AnalyticsFirebaseSender::Create());
   analytics::AnalyticsHelper::analyticsManager()->BindEvents();
   analytics::ActionEventManager::BeforeSceneLoad();

@@ -11,8 +11,8 @@ class RuntimeGeneratedInitializer {
   // runs its start-up); returns the registration ids.
   static std::vector<int> Register();
 
-  // The first start-up phase: the lower layers' calls into the higher ones are bound
-  // and the logging facade gets the platform's initializer.
+  // The first start-up phase: the lower layers' calls into the higher ones are bound (the
+  // store's analytics among them) and the logging facade gets the platform's initializer.
   static void OnSubsystemRegistration();
   // After the code is loaded: the conversion counters and their remote configuration,
   // and the consent-service adapter.

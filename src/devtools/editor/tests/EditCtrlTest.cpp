@@ -138,7 +138,7 @@ TEST_F(EditCtrlTest, ADirectionFillsItsRowOnTheBoardAndTheArrows) {
 // directions, then a layer follows the pointer cell by cell; positions off the board do
 // nothing.
 TEST_F(EditCtrlTest, AHeldButtonPaintsTheCellsThePointerCrosses) {
-  EXPECT_TRUE(game::Director::Instance().isEdit);
+  EXPECT_TRUE(game::Director::Instance()->isEdit);
   h->InitFull();
   Select(P::OnClickDirectionUP);
   h->editCtrl->PaintCell({0, 3});

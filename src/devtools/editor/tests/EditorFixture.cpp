@@ -71,10 +71,10 @@ void EditorTest::SetUp() {
 }
 
 void EditorTest::TearDown() {
+  if (auto* director = game::Director::InstanceIfAny()) director->isEdit = false;
   h = nullptr;
   app.reset();
   foundation::DataContainer<Data::Root>::ResetForTesting();
-  game::Director::Instance().isEdit = false;
   std::error_code ec;
   fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec, ec);

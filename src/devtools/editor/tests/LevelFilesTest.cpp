@@ -247,7 +247,7 @@ TEST_F(LevelFilesTest, ASavedLevelMustAlsoBuild) {
   PaintValidLevel();
   h->conditions.starCount = {300, 200, 100};
   EXPECT_FALSE(h->Save(0, "update", false));
-  EXPECT_TRUE(app->log().Contains("0.txt: starCondition must be positive and not decreasing"));
+  EXPECT_TRUE(app->log().Contains("0.txt: starCondition must be positive and rising"));
   EXPECT_EQ(Bytes(0), before);
   h->conditions.starCount = {100, 200, 300};
   h->conditions.mission = {};

@@ -418,6 +418,22 @@ TEST_F(LevelPackTest, HostileInputsGiveOneLineAndStatusOne) {
        {"0.txt: level 0: spawnInfo[0]"}},
       {"negative life of a blocker", levelFile(level([](Json& l) { l["blockInfo"][40]["blockLife"] = -1; })), "build",
        {"0.txt: level 0: blockInfo[40].blockLife is -1"}},
+      {"no two board cells side by side",
+       levelFile(level([](Json& l) {
+         // Only (0, 0) and (1, 1) are on the board: they touch at a corner, which forms no group.
+         for (int i = 0; i < 81; ++i) {
+           l["layerInfo"][i]["layerType"] = i == 0 || i == 10 ? 0 : 3;
+           l["blockInfo"][i] = {{"blockType", i == 0 || i == 10 ? 1 : 0}};
+         }
+       })),
+       "build", {"0.txt: level 0: layerInfo: no two board cells are neighbours"}},
+      {"two equal star thresholds", levelFile(level([](Json& l) { l["starCondition"] = {1000, 1000, 3000}; })),
+       "build", {"0.txt: level 0: starCondition must be positive and rising (1000, 1000, 3000)"}},
+      {"five missions",
+       levelFile(level([](Json& l) {
+         for (int i = 0; i < 4; ++i) l["missionInfo"].push_back(l["missionInfo"][0]);
+       })),
+       "build", {"0.txt: level 0: missionInfo has more than the 4 missions shown"}},
       {"life on a jewel", levelFile(level([](Json& l) { l["blockInfo"][5]["blockLife"] = 2; })), "build",
        {"level 0: blockInfo[5].blockLife is 2, expected 0 to 0"}},
       {"blocker detail past the last kind", levelFile(level([](Json& l) { l["blockInfo"][40]["detailType"] = 19; })),

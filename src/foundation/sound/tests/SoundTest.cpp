@@ -330,8 +330,10 @@ TEST(SoundAssetsTest, EveryListedClipHasAGeneratedSound) {
   for (const auto& name : s.audioClips) {
     auto* info = s.clipDic.count(name) ? s.clipDic.at(name).get() : nullptr;
     ASSERT_NE(info, nullptr) << name;
-    EXPECT_GT(info->clip->length(), 0.05) << name;
-    EXPECT_LT(info->clip->length(), 2.0) << name;
+    // Effects are short; the music loops run for a few bars.
+    const bool music = name == "mainscene" || name == "playscene";
+    EXPECT_GT(info->clip->length(), music ? 4.0 : 0.05) << name;
+    EXPECT_LT(info->clip->length(), music ? 10.0 : 2.0) << name;
   }
   EXPECT_FALSE(t.log().Contains("no clip named"));
   TLSoundHelper::ResetForTesting();

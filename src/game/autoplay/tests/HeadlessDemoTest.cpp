@@ -11,6 +11,7 @@
 #include "src/foundation/data/DataContainer.h"
 #include "src/game/autoplay/ShellForPlay.h"
 #include "src/game/scenes/Root.h"
+#include "src/game/scenes/tests/GameLaunch.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,26 @@ TEST(HeadlessDemoTest, LevelOneIsPlayedThroughTheScreenAndLeavesItsPictures) {
   EXPECT_EQ(t.log().CountOfType(engine::LogType::Error), 0);
   fs::remove_all(dir.parent_path());
   foundation::DataContainer<Data::Root>::ResetForTesting();
+}
+
+// The program's own start: the director opens the title, whose picture is kept and
+// whose play button the demo taps through the screen before it plays level 1.
+TEST(HeadlessDemoTest, FromTheDirectorsStartTheTitleIsPicturedAndItsButtonLeadsIntoLevelOne) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("ninefold-demo-title-" + std::to_string(::getpid())) / "pictures";
+  fs::remove_all(dir.parent_path());
+  test::GameLaunch game;
+  engine::HeadlessRenderer renderer(game.t().app());
+  game.Start();
+  HeadlessDemo::Start(dir.string());
+  ASSERT_TRUE(game.t().RunUntil([&] { return game.t().app().quitRequested(); }, 300));
+  EXPECT_TRUE(game.t().log().Contains("HeadlessDemo: level 1 won")) << "the title was passed";
+  const engine::Image title = engine::LoadPng((dir / HeadlessDemo::kTitle).string());
+  const engine::Image start = engine::LoadPng((dir / HeadlessDemo::kStart).string());
+  EXPECT_EQ(title.width, 720);
+  EXPECT_NE(title.pixels, start.pixels);
+  EXPECT_GT(engine::LoadPng((dir / HeadlessDemo::kSheet).string()).width, 4 * 360) << "four pictures side by side";
+  fs::remove_all(dir.parent_path());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/analytics/CrashlyticsInitializer.h"
 #include "src/analytics/actionevent/ActionEventManager.h"
+#include "src/analytics/actionevent/PriceEvents.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/PlatformServices.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
@@ -31,6 +32,7 @@
 #include "src/store/AdManager.h"
 #include "src/store/Cofferton.h"
 #include "src/store/CoffertonInstance.h"
+#include "src/store/StoreAnalytics.h"
 #include "src/store/Wallet.h"
 
 namespace {
@@ -57,6 +59,7 @@ TEST(RuntimeGeneratedInitializerTest, StartUpInstallsTheLoggingInitializerAndThe
   scene::AdGate::Unbind();
   platform::AnalyticsServices::Unbind();
   SvcModule::Network::GiftServices::Unbind();
+  store::StoreAnalytics::Unbind();
   platform::Profile::ResetForTesting();
   analytics::CrashlyticsInitializer::Shutdown();
 
@@ -107,6 +110,40 @@ TEST(RuntimeGeneratedInitializerTest, TheSixModuleContextsComeUpInOrderAndTheSea
 
   scene::AdGate::Unbind();
   platform::AnalyticsServices::Unbind();
+  store::StoreAnalytics::Unbind();
+  foundation::PlatformServices::Unbind();
+  analytics::CrashlyticsInitializer::Shutdown();
+  Debugger::ResetForTesting();
+}
+
+TEST(RuntimeGeneratedInitializerTest, TheCountersComeThirtyDayTwinsFirstAndTheStoreFeedsThem) {
+  engine::test::TestApp t;
+  Debugger::ResetForTesting();
+  auto ids = game::RuntimeGeneratedInitializer::Register();
+  engine::LoadPhases::RunStartup(t.app(), "");
+  for (int id : ids) engine::LoadPhases::Unregister(id);
+
+  std::vector<std::string> keys;
+  for (auto& counter : analytics::ActionEventManager::AllActionEvents()) keys.push_back(counter->Key());
+  ASSERT_EQ(keys.size(), 19u);
+  const auto isTwin = [](const std::string& key) { return key.size() > 5 && key.substr(key.size() - 5) == "_CV30"; };
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(isTwin(keys[i]), i < 9) << i << " " << keys[i];
+  // Each twin watches the lifetime counter of its own name, in the same order.
+  for (size_t i = 0; i < 9; ++i) EXPECT_EQ(keys[i], keys[i + 10] + "_CV30");
+
+  // The store's money counters, user properties and coin id reach the analytics.
+  ASSERT_TRUE(store::StoreAnalytics::AddActionPrice("AEO_PURCHASE", 4.99f));
+  auto* purchases = analytics::ActionEventManager::GetActionEvent<analytics::PriceActionEvent>("AEO_PURCHASE");
+  ASSERT_NE(purchases, nullptr);
+  EXPECT_FLOAT_EQ(purchases->TotalPrice(), 4.99f);
+  EXPECT_FALSE(store::StoreAnalytics::AddActionPrice("AEO_NOSUCH", 1));
+  analytics::ActionEventManager::SetCoinInventoryId("jewelcoin");
+  EXPECT_EQ(store::StoreAnalytics::CoinInventoryId(), "jewelcoin");
+  EXPECT_TRUE(static_cast<bool>(store::StoreAnalytics::setUserProperty));
+
+  scene::AdGate::Unbind();
+  platform::AnalyticsServices::Unbind();
+  store::StoreAnalytics::Unbind();
   foundation::PlatformServices::Unbind();
   analytics::CrashlyticsInitializer::Shutdown();
   SvcModule::Network::GiftServices::Unbind();

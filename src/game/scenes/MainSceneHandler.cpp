@@ -1,0 +1,77 @@
+#include "src/game/scenes/MainSceneHandler.h"
+
+#include <memory>
+
+#include "engine/input/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "src/foundation/core/Debugger.h"
+#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/Root.h"
+#include "src/scene/ButtonTween.h"
+#include "src/scene/LocaleManager.h"
+#include "src/scene/Scene.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Vec2 kButtonSize{4.6f, 1.6f};
+}  // namespace
+
+MainSceneHandler* MainSceneHandler::Build(engine::Object* scenes) {
+  engine::Object* member = GameShell::BuildMember(kName, scenes);
+
+  auto* handler = member->AddComponent<MainSceneHandler>();
+  const std::shared_ptr<engine::Material> look = GameShell::LabelLook();
+  handler->titleText = GameShell::Label("Title", {0, 4.6f, -1}, 1.6f, look, member);
+
+  engine::Object* mascot = engine::Object::Create("Mascot", member);
+  mascot->transform().SetPosition({0, 0.8f, -1});
+  mascot->transform().SetLocalScale({2.2f, 2.2f, 1});
+  mascot->AddComponent<engine::SpriteRenderer>()->SetSprite("mascot", "ani_joy_default_0");
+
+  engine::Object* button = engine::Object::Create("PlayButton", member);
+  button->transform().SetPosition({0, -4.2f, -1});
+  auto* face = button->AddComponent<engine::SpriteRenderer>();
+  face->SetSprite("ui", "button");
+  face->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+  face->size = kButtonSize;
+  button->AddComponent<engine::BoxCollider>()->size = {kButtonSize.x, kButtonSize.y, 0.2f};
+  handler->playButton = button->AddComponent<engine::UIItem>();
+  button->AddComponent<scene::ButtonTween>()->tweenDuration = 0.3f;
+  handler->playText = GameShell::Label("Label", {0, -4.2f, -1.1f}, 0.75f, look, button);
+  return handler;
+}
+
+void MainSceneHandler::Awake() {
+  HandleWith("OnEnterScene", [this](const std::any& param) -> std::any {
+    OnEnterScene(param);
+    return {};
+  });
+  Handle("OnLeaveScene", &MainSceneHandler::OnLeaveScene);
+  Handle("DoDataExchange", &MainSceneHandler::DoDataExchange);
+}
+
+void MainSceneHandler::Start() {
+  if (engine::UIItem* item = playButton.get()) item->OnClick.Add([this] { OnClickPlay(); });
+}
+
+void MainSceneHandler::DoDataExchange() { scene::Scene::ClearHistory(); }
+
+void MainSceneHandler::OnEnterScene(const std::any&) {
+  for (engine::TextMesh* text : {titleText.get(), playText.get()})
+    if (text) scene::LocaleManager::SetFont(text);
+  if (titleText) titleText->text = scene::LocaleManager::GetString("main_title");
+  if (playText) playText->text = scene::LocaleManager::GetString("main_play");
+}
+
+void MainSceneHandler::OnClickPlay() {
+  auto data = Root::Data();
+  if (!data || !data->levelData || data->levelData->empty()) {
+    SvcPlatform::Diagnostics::Debugger::LogError("MainSceneHandler.OnClickPlay : the game data has no levels");
+    return;
+  }
+  data->currentLevel = data->levelData->front();
+  scene::Scene::ChangeTo("PlayScene", data->currentLevel);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "src/game/scenes/PlayEngineScene.h"
+
+#include "engine/app/SceneManager.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "src/game/scenes/Director.h"
+#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/MainSceneHandler.h"
+#include "src/game/scenes/PlannerBuild.h"
+#include "src/scene/kit/JewelBannerAnchor.h"
+
+namespace game {
+
+void PlayEngineScene::Build() {
+  // The director comes first: it picks the game data's variant before anything reads it.
+  engine::Object* directorObject = engine::Object::Create("Director");
+  auto* anchor = engine::Object::Create("JewelBannerAnchor", directorObject)->AddComponent<scene::JewelBannerAnchor>();
+  auto* director = directorObject->AddComponent<Director>();
+  if (director && !director->isDestroying()) director->jewelBannerAnchor = anchor;
+
+  // Every level can be played.
+  engine::Object::Create("PlannerBuild")->AddComponent<PlannerBuild>()->lastLevelNumber = 0;
+
+  // Until the director shows a screen, this camera alone shows the loading indicator.
+  engine::Object* backdrop = engine::Object::Create("BackdropCamera");
+  backdrop->transform().SetPosition({0, 0, -10});
+  auto* cam = backdrop->AddComponent<engine::Camera>();
+  cam->orthographicSize = 8;
+  cam->depth = -100;
+  cam->backgroundColor = GameShell::kBackground;
+
+  engine::Object* scenes = GameShell::BuildRoots();
+  MainSceneHandler* title = MainSceneHandler::Build(scenes);
+  GameShell* shell = GameShell::BuildPlayMember(scenes);
+  shell->entersItself = false;
+  title->gameObject()->SetActive(false);
+  shell->gameObject()->SetActive(false);
+}
+
+void PlayEngineScene::Register() { engine::SceneManager::Register(kName, [] { Build(); }); }
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// The engine scene "Play": the director and the level count that live for the whole run,
+// a backdrop camera for the time before the first screen, and the scene director's roots
+// with the screens ("MainScene", "PlayScene"), hidden until the director shows one.
+namespace game {
+
+class PlayEngineScene {
+ public:
+  static constexpr const char* kName = "Play";
+
+  static void Build();
+  // Registers Build as the engine scene kName.
+  static void Register();
+};
+
+}  // namespace game

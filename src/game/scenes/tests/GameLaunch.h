@@ -1,0 +1,145 @@
+#pragma once
+// The game started as the program starts it, headless: the composition root's start-up
+// phases around the engine scene "Play" and its director, on the shipped assets. The
+// stored settings outlive one run, so NextRun starts the game again on what the last run
+// left, as a player opening the app again would. What a run leaves in the process (the
+// bound seams, the game data tree, the start-up registrations) is undone after it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/LoadPhases.h"
+#include "engine/app/SceneManager.h"
+#include "engine/core/Object.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/testing/TestApp.h"
+#include "sdk/purchasing/PurchasingStore.h"
+#include "src/analytics/CrashlyticsInitializer.h"
+#include "src/board/effects/EffectTemplates.h"
+#include "src/board/outline/OutlineTemplates.h"
+#include "src/board/view/ViewTemplates.h"
+#include "src/foundation/core/Debugger.h"
+#include "src/foundation/core/PlatformServices.h"
+#include "src/foundation/data/DataContainer.h"
+#include "src/foundation/data/Root.h"
+#include "src/foundation/sound/TLSoundHelper.h"
+#include "src/game/popups/CommonLogs.h"
+#include "src/game/scenes/MainSceneHandler.h"
+#include "src/game/scenes/PlayEngineScene.h"
+#include "src/game/scenes/RuntimeGeneratedInitializer.h"
+#include "src/platform/AnalyticsServices.h"
+#include "src/platform/Profile.h"
+#include "src/scene/AdGate.h"
+#include "src/scene/Scene.h"
+#include "src/scene/TransitionFactory.h"
+#include "src/store/Cofferton.h"
+#include "src/store/StoreAnalytics.h"
+
+namespace game::test {
+
+// The purchase-record lines the game writes, as "where shopItemId".
+struct IapLines final : ItemFlowLogger {
+  std::vector<std::string> lines;
+  void InventoryLog(CoffertonStatus, const std::string&, const std::string&, int) override {}
+  void ExchangeLog(const std::string&, const std::string&, int, const std::string&, int, CoffertonStatus) override {}
+  void SendIapLog(const std::string& where, const std::string& shopItemId) override {
+    lines.push_back(where + " " + shopItemId);
+  }
+  void SetValue(const std::string&, float) override {}
+  void SetStageName(const std::string&) override {}
+};
+
+class GameLaunch {
+ public:
+  // `storeBook`: the file in which the purchasing stand-in keeps what it has not had
+  // confirmed (none: memory only).
+  explicit GameLaunch(std::shared_ptr<engine::PrefsStore> store = std::make_shared<engine::MemoryPrefsStore>(),
+                      std::string storeBook = {})
+      : store_(std::move(store)), storeBook_(std::move(storeBook)) {
+    ResetStore();
+    MakeApp();
+  }
+  ~GameLaunch() {
+    EndRun();
+    sdk::purchasing::PurchasingStore::Shared().Reset();
+  }
+  GameLaunch(const GameLaunch&) = delete;
+  GameLaunch& operator=(const GameLaunch&) = delete;
+
+  engine::test::TestApp& t() { return *t_; }
+  engine::PrefsStore& store() { return *store_; }
+  IapLines& iapLines() { return *iapLines_; }
+
+  // The program's start-up: the phases in order around building "Play".
+  void Start() {
+    ids_ = RuntimeGeneratedInitializer::Register();
+    ids_.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { scene::TransitionFactory::Install(); }));
+    PlayEngineScene::Register();
+    engine::LoadPhases::RunStartup(t_->app(), PlayEngineScene::kName);
+    for (int id : ids_) engine::LoadPhases::Unregister(id);
+    ids_.clear();
+  }
+  // Until the title screen is current and its change has ended.
+  bool RunUntilTitle(double limitSeconds = 5) {
+    return t_->RunUntil([] { return IsCurrent(MainSceneHandler::kName); }, limitSeconds);
+  }
+  // Started, on the title, with the store's start done.
+  bool StartToTitle() {
+    Start();
+    return RunUntilTitle() && t_->RunUntil([] { return store::Cofferton::IsInitialized(); }, 5);
+  }
+  static bool IsCurrent(const std::string& sceneName) {
+    engine::Object* current = scene::Scene::CurrentScene();
+    return current && current->name() == sceneName && !scene::Scene::IsSceneChanging();
+  }
+
+  // This run ends (the App goes, as when the app is closed) and a new one is made on the
+  // same stored settings and the same store book; it is not started yet.
+  void NextRun() {
+    EndRun();
+    ResetStore();
+    MakeApp();
+  }
+
+ private:
+  void ResetStore() {
+    auto& shop = sdk::purchasing::PurchasingStore::Shared();
+    shop.Reset();
+    if (!storeBook_.empty()) shop.SetDataFile(storeBook_);
+  }
+  void MakeApp() {
+    SvcPlatform::Diagnostics::Debugger::ResetForTesting();
+    t_ = std::make_unique<engine::test::TestApp>();
+    t_->app().Service<engine::PrefsService>().SetStore(store_);
+    board::ViewTemplates::Register();
+    board::OutlineTemplates::Register();
+    board::EffectTemplates::Register();
+    iapLines_ = std::make_shared<IapLines>();
+    CommonLogs::BindItemFlow(iapLines_);
+  }
+  void EndRun() {
+    for (int id : ids_) engine::LoadPhases::Unregister(id);
+    ids_.clear();
+    // Closed as a player closes it: everything hears the quit (and saves what it saves).
+    if (t_) t_->app().Quit();
+    t_.reset();
+    engine::SceneManager::Unregister(PlayEngineScene::kName);
+    store::StoreAnalytics::Unbind();
+    scene::AdGate::Unbind();
+    platform::AnalyticsServices::Unbind();
+    foundation::PlatformServices::Unbind();
+    platform::Profile::ResetForTesting();
+    analytics::CrashlyticsInitializer::Shutdown();
+    SvcModule::TLSound::TLSoundHelper::ResetForTesting();
+    foundation::DataContainer<Data::Root>::ResetForTesting();
+    SvcPlatform::Diagnostics::Debugger::ResetForTesting();
+  }
+
+  std::shared_ptr<engine::PrefsStore> store_;
+  std::string storeBook_;
+  std::unique_ptr<engine::test::TestApp> t_;
+  std::shared_ptr<IapLines> iapLines_;
+  std::vector<int> ids_;
+};
+
+}  // namespace game::test
