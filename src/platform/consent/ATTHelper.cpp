@@ -5,6 +5,7 @@
 #include "sdk/tracking/TrackingPlugin.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/platform/Profile.h"
+#include "src/platform/consent/TLConsentBehaviour.h"
 
 namespace platform {
 
@@ -36,9 +37,7 @@ void ATTHelper::ShowATTAlert() {
 }
 
 void ATTHelper::ShowPrePrompt() {
-  const auto o = engine::Screen::orientation();
-  const bool landscape = o == engine::ScreenOrientation::LandscapeLeft || o == engine::ScreenOrientation::LandscapeRight;
-  ShowPrePromptWithOrientation(landscape ? 1 : 0);
+  ShowPrePromptWithOrientation(IsLandscape(engine::Screen::orientation()) ? 1 : 0);
 }
 
 void ATTHelper::ShowPrePromptWithOrientation(int index) {

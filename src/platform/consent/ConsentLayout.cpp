@@ -103,6 +103,8 @@ engine::ui::Toggle* ConsentLayout::ToggleRow(const std::string& name, Object* pa
   toggle->graphic = check;
   toggle->toggleTransition = engine::ui::Toggle::ToggleTransition::None;
   toggle->SetIsOnWithoutNotify(false);
+  // The toggle showed its state when it was added, before it had a check mark to show it with.
+  check->CrossFadeAlpha(0, 0, true);
   return toggle;
 }
 

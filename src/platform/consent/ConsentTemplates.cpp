@@ -180,6 +180,8 @@ Object* BuildTargetingAds(Object* parent) {
                               {520, 110}, {0, 20});
   L::LinkLabel("Ads_Links", panel, "<link=Ads>Our advertising partners</link>", 25, {520, 50}, {0, -80});
   auto* save = L::WideButton("SaveButton", panel, "Ads_Save", "Save", {300, 90}, {0, -205}, true);
+  // The company's name reads the same in every language: the table has it in English only.
+  L::Label("Ads_Company", panel, "{0}", 20, Look::Regular, {520, 30}, {0, -272}, TextAnchor::MiddleCenter);
   engine::Ref<ConsentTargetingAds> self(w);
   engine::Ref<engine::ui::Toggle> toggleRef(toggle);
   w->targetingAdsToggle = toggle;
