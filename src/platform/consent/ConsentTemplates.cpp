@@ -228,6 +228,8 @@ Object* BuildATTHelper(Object* parent) {
 
 Object* BuildCheatView(Object* parent) {
   auto* root = L::Fill(TLConsentBehaviour::kCheatViewTemplate, parent);
+  // The page attaches its handlers when enabled: only once its lists are filled.
+  root->gameObject()->SetActive(false);
   auto* view = root->gameObject()->AddComponent<TLConsentCheatView>();
   const char* windows[] = {"ConsentKR", "ConsentEU", "ConsentWorld", "TargetingAds", "ATT"};
   for (int i = 0; i < 5; ++i)
@@ -239,6 +241,7 @@ Object* BuildCheatView(Object* parent) {
     view->languageList.emplace_back(L::WideButton("Language" + std::to_string(i), root->gameObject(), "Name",
                                                   engine::SystemLanguageName(languages[i]), {260, 56},
                                                   {150, 280 - 66.f * static_cast<float>(i)}, true));
+  root->gameObject()->SetActive(true);
   return root->gameObject();
 }
 

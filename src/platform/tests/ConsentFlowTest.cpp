@@ -6,8 +6,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Button.h"
 #include "src/platform/Platform.h"
+#include "engine/resources/Templates.h"
 #include "src/platform/consent/ConsentKR.h"
+#include "src/platform/consent/TLConsentCheatView.h"
 #include "src/platform/consent/ConsentWorld.h"
+#include "src/platform/consent/ConsentLayout.h"
 #include "src/platform/consent/TLConsentHelper.h"
 #include "src/platform/tests/ConsentFixture.h"
 
@@ -171,6 +174,26 @@ TEST_F(ConsentFlowTest, TheDeveloperPanelOpensWindowsByNumberAndIgnoresAnUnknown
   Flow().ShowWindow(9);
   EXPECT_EQ(Flow().attHelper(), nullptr);
   EXPECT_EQ(Lines("no window of type 9").size(), 1u);
+}
+
+TEST_F(ConsentFlowTest, TheDeveloperPanelSwitchesTheLanguageOfTheOpenWindow) {
+  Flow().ShowTOSWorld();
+  engine::Object* page = engine::Templates::Instantiate(TLConsentBehaviour::kCheatViewTemplate);
+  auto* panel = page->GetComponent<platform::TLConsentCheatView>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->languageList.size(), platform::TLConsentCheatView::Languages().size());
+  EXPECT_EQ(panel->selectedLanguage(), 0) << "it starts at the window's language, English";
+  panel->languageList[1]->onClick.Invoke();  // Japanese
+  EXPECT_EQ(panel->selectedLanguage(), 1);
+  const auto title = [&] {
+    for (auto* label : Flow().consentWorld()->gameObject()->GetComponentsInChildren<engine::ui::Text>(true))
+      if (label->gameObject()->name() == "World_Title") return label->text();
+    return std::string();
+  };
+  EXPECT_EQ(title(), "ようこそ！");
+  panel->windowList[static_cast<int>(platform::WindowType::TargetingAds)]->onClick.Invoke();
+  EXPECT_EQ(Flow().consentWorld(), nullptr);
+  EXPECT_NE(Flow().consentTargetingAds(), nullptr);
 }
 
 }  // namespace
