@@ -5,8 +5,6 @@
 #include "src/board/outline/OutlineTemplates.h"
 #include "src/board/view/ViewTemplates.h"
 #include "src/game/scenes/Root.h"
-#include "src/platform/Platform.h"
-#include "src/platform/consent/ConsentTemplates.h"
 
 namespace game {
 
@@ -14,8 +12,6 @@ GameShell* BuildShellForPlay() {
   board::ViewTemplates::Register();
   board::OutlineTemplates::Register();
   board::EffectTemplates::Register();
-  platform::ConsentTemplates::Register();
-  platform::Platform::SetIsTOSAgreed(true);
   Root::SetPostfix("MASTER");
   GameShell::BuildPlayScene();
   engine::Object* scene = engine::Object::Find("PlayScene");

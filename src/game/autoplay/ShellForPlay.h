@@ -1,8 +1,7 @@
 #pragma once
-// The program's play scene made the way a test or a benchmark needs it: the board's and
-// the consent flow's templates registered, the shipped game data chosen, the shell
-// built, for a player who accepted the terms in an earlier run. Level 1 starts within
-// the first frames, once the consent steps have found nothing to ask.
+// The program's play scene made the way a test or a benchmark needs it: the board's
+// templates registered, the shipped game data chosen, the shell built. Level 1 starts
+// on the first frame.
 #include "src/game/scenes/GameShell.h"
 
 namespace game {

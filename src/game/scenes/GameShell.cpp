@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/ExceptionText.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/input/BoxCollider.h"
@@ -15,8 +14,6 @@
 #include "src/game/scenes/DirectorFontsBinding.h"
 #include "src/game/scenes/Root.h"
 #include "src/platform/Platform.h"
-#include "src/platform/consent/TLConsentHelper.h"
-#include "src/platform/firebase/FacebookInitializer.h"
 #include "src/scene/GUISceneFader.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
@@ -139,24 +136,7 @@ void GameShell::Start() {
   if (!entersItself) return;
   // The platform services come up alongside the first level; nothing waits for them.
   platform::Platform::InitAsync().Forget();
-  // As the game's director does when the game scene starts.
-  platform::FacebookInitializer::Initialize();
-  CoConsentThenPlay(this).Forget();
-}
-
-engine::Task<void> GameShell::CoConsentThenPlay(engine::Ref<GameShell> shell) {
-  using Step = engine::Task<void> (*)();
-  for (Step step : {&platform::TLConsentHelper::BeginAsync, &platform::TLConsentHelper::BeginCmpAsync,
-                    &platform::TLConsentHelper::BeginATTAsync}) {
-    try {
-      engine::Task<void> running = step();
-      co_await running;
-    } catch (...) {
-      // A step that fails has nothing more to ask; the game goes on without it.
-      Debugger::LogError("GameShell : a consent step failed: " + engine::DescribeException(std::current_exception()));
-    }
-  }
-  if (GameShell* alive = shell.get()) alive->StartLevel(0);
+  StartLevel(0);
 }
 
 void GameShell::OnEnterScene(const std::any& param) {

@@ -1,9 +1,7 @@
 #pragma once
 // What the program shows until the level-map scene exists: the levels of the game data,
 // one after another, on the play scene. A won level moves on to the next (after the last,
-// back to the first); a lost one is tried again with a tap. Entering by itself, the shell
-// first runs the consent steps (terms, consent service, tracking) in that order, as the
-// loading scene will.
+// back to the first); a lost one is tried again with a tap.
 #include <any>
 #include <cstddef>
 #include <memory>
@@ -12,7 +10,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/TextMesh.h"
-#include "engine/task/Task.h"
 #include "src/game/scenes/PlaySceneHandler.h"
 
 namespace game {
@@ -53,7 +50,6 @@ class GameShell : public engine::Component {
 
  private:
   enum class State { Playing, Won, Lost };
-  static engine::Task<void> CoConsentThenPlay(engine::Ref<GameShell> shell);
   void StartLevel(size_t index);
   // Follows the level the play scene was entered with, and plays the play scene's music.
   void OnEnterScene(const std::any& param);
