@@ -152,76 +152,65 @@ W* TLConsentBehaviour::MakeWindow(const std::string& templateName) {
   return window;
 }
 
-void TLConsentBehaviour::ShowTOSKR(engine::ScreenOrientation orientation) {
-  if (!consentKR_)
-    consentKR_ = MakeWindow<ConsentKR>(IsLandscape(orientation) ? std::string("ConsentKR_Landscape")
-                                                                : std::string("ConsentKR_") + ScreenOrientationName(orientation));
-  ConsentKR* window = consentKR_.get();
+template <class W>
+void TLConsentBehaviour::Open(engine::Ref<W>& slot, const std::string& templateName, engine::UIEvent<> W::*confirm,
+                              int& subscription, void (TLConsentBehaviour::*onConfirm)()) {
+  if (!slot) slot = MakeWindow<W>(templateName);
+  W* window = slot.get();
   if (!window) return;
-  window->OnDidClickStartPlaying.Remove(krSubscription_);
-  krSubscription_ = window->OnDidClickStartPlaying.Add([this] { OnDidClickStartPlayingKR(); });
+  (window->*confirm).Remove(subscription);
+  subscription = (window->*confirm).Add([this, onConfirm] { (this->*onConfirm)(); });
   window->Show();
+}
+
+template <class W>
+void TLConsentBehaviour::Close(engine::Ref<W>& slot, engine::UIEvent<> W::*confirm, int& subscription) {
+  if (W* window = slot.get()) {
+    (window->*confirm).Remove(std::exchange(subscription, 0));
+    window->Hide();
+  }
+  FinishConsent();
+}
+
+// The Korean and EU windows have one template for both landscapes and one per upright orientation.
+static std::string ByOrientation(const char* window, engine::ScreenOrientation orientation) {
+  return std::string(window) + (IsLandscape(orientation) ? "Landscape" : ScreenOrientationName(orientation));
+}
+
+void TLConsentBehaviour::ShowTOSKR(engine::ScreenOrientation orientation) {
+  Open(consentKR_, ByOrientation("ConsentKR_", orientation), &ConsentKR::OnDidClickStartPlaying, krSubscription_,
+       &TLConsentBehaviour::OnDidClickStartPlayingKR);
 }
 
 void TLConsentBehaviour::ShowTOSWorld() {
-  if (!consentWorld_) consentWorld_ = MakeWindow<ConsentWorld>("ConsentWorld");
-  ConsentWorld* window = consentWorld_.get();
-  if (!window) return;
-  window->OnDidClickStartPlaying.Remove(worldSubscription_);
-  worldSubscription_ = window->OnDidClickStartPlaying.Add([this] { OnDidClickStartPlayingWorld(); });
-  window->Show();
+  Open(consentWorld_, "ConsentWorld", &ConsentWorld::OnDidClickStartPlaying, worldSubscription_,
+       &TLConsentBehaviour::OnDidClickStartPlayingWorld);
 }
 
 void TLConsentBehaviour::ShowTOSEU(engine::ScreenOrientation orientation) {
-  if (!consentEU_)
-    consentEU_ = MakeWindow<ConsentEU>(IsLandscape(orientation) ? std::string("ConsentEU_Landscape")
-                                                                : std::string("ConsentEU_") + ScreenOrientationName(orientation));
-  ConsentEU* window = consentEU_.get();
-  if (!window) return;
-  window->OnDidClickStartPlaying.Remove(euSubscription_);
-  euSubscription_ = window->OnDidClickStartPlaying.Add([this] { OnDidClickStartPlayingEU(); });
-  window->Show();
+  Open(consentEU_, ByOrientation("ConsentEU_", orientation), &ConsentEU::OnDidClickStartPlaying, euSubscription_,
+       &TLConsentBehaviour::OnDidClickStartPlayingEU);
 }
 
 void TLConsentBehaviour::ShowTargetingAds() {
-  if (!consentTargetingAds_) consentTargetingAds_ = MakeWindow<ConsentTargetingAds>("ConsentTargetingAds");
-  ConsentTargetingAds* window = consentTargetingAds_.get();
-  if (!window) return;
-  window->OnDidClickSave.Remove(targetingAdsSubscription_);
-  targetingAdsSubscription_ = window->OnDidClickSave.Add([this] { OnDidClickSaveTargetingAds(); });
-  window->Show();
+  Open(consentTargetingAds_, "ConsentTargetingAds", &ConsentTargetingAds::OnDidClickSave, targetingAdsSubscription_,
+       &TLConsentBehaviour::OnDidClickSaveTargetingAds);
 }
 
 void TLConsentBehaviour::OnDidClickStartPlayingKR() {
-  if (ConsentKR* window = consentKR_.get()) {
-    window->OnDidClickStartPlaying.Remove(std::exchange(krSubscription_, 0));
-    window->Hide();
-  }
-  FinishConsent();
+  Close(consentKR_, &ConsentKR::OnDidClickStartPlaying, krSubscription_);
 }
 
 void TLConsentBehaviour::OnDidClickStartPlayingWorld() {
-  if (ConsentWorld* window = consentWorld_.get()) {
-    window->OnDidClickStartPlaying.Remove(std::exchange(worldSubscription_, 0));
-    window->Hide();
-  }
-  FinishConsent();
+  Close(consentWorld_, &ConsentWorld::OnDidClickStartPlaying, worldSubscription_);
 }
 
 void TLConsentBehaviour::OnDidClickStartPlayingEU() {
-  if (ConsentEU* window = consentEU_.get()) {
-    window->OnDidClickStartPlaying.Remove(std::exchange(euSubscription_, 0));
-    window->Hide();
-  }
-  FinishConsent();
+  Close(consentEU_, &ConsentEU::OnDidClickStartPlaying, euSubscription_);
 }
 
 void TLConsentBehaviour::OnDidClickSaveTargetingAds() {
-  if (ConsentTargetingAds* window = consentTargetingAds_.get()) {
-    window->OnDidClickSave.Remove(std::exchange(targetingAdsSubscription_, 0));
-    window->Hide();
-  }
-  FinishConsent();
+  Close(consentTargetingAds_, &ConsentTargetingAds::OnDidClickSave, targetingAdsSubscription_);
 }
 
 bool TLConsentBehaviour::DestroyWindows() {

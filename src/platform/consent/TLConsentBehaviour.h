@@ -11,6 +11,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/input/UIEvent.h"
 #include "engine/routine/Routine.h"
 #include "engine/task/Task.h"
 #include "sdk/tracking/TrackingPlugin.h"
@@ -100,6 +101,13 @@ class TLConsentBehaviour final : public engine::Component, public ICheatPadViewC
   // Makes a window from its template under the canvas; none (asserted) when missing.
   template <class W>
   W* MakeWindow(const std::string& templateName);
+  // Makes the window once, listens to its confirm event (once) and shows it.
+  template <class W>
+  void Open(engine::Ref<W>& slot, const std::string& templateName, engine::UIEvent<> W::*confirm, int& subscription,
+            void (TLConsentBehaviour::*onConfirm)());
+  // The window's confirm: stop listening, hide it, end the step.
+  template <class W>
+  void Close(engine::Ref<W>& slot, engine::UIEvent<> W::*confirm, int& subscription);
   // Destroys every window and the tracking object; whether there was any.
   bool DestroyWindows();
   ATTHelper* EnsureATTHelper();
