@@ -19,6 +19,7 @@ class ApplicationState final : public AppService {
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   int targetFrameRate = -1;
   std::string graphicsDeviceName;
+  std::optional<std::string> operatingSystem, deviceModel;  // set by tests; else the host's
   std::vector<std::string> openedURLs;
   std::string absoluteURL;
   std::optional<Rect> safeArea;

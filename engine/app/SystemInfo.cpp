@@ -1,5 +1,7 @@
 #include "engine/app/SystemInfo.h"
 
+#include <sys/utsname.h>
+
 #include "engine/app/ApplicationState.h"
 
 namespace engine {
@@ -11,6 +13,35 @@ std::string SystemInfo::graphicsDeviceName() {
 
 void SystemInfo::SetGraphicsDeviceName(const std::string& name) {
   if (auto* s = ApplicationState::Current()) s->graphicsDeviceName = name;
+}
+
+namespace {
+utsname Host() {
+  utsname u{};
+  if (::uname(&u) != 0) u = utsname{};
+  return u;
+}
+}  // namespace
+
+std::string SystemInfo::operatingSystem() {
+  auto* s = ApplicationState::Current();
+  if (s && s->operatingSystem) return *s->operatingSystem;
+  const utsname u = Host();
+  return std::string(u.sysname) + " " + u.release;
+}
+
+std::string SystemInfo::deviceModel() {
+  auto* s = ApplicationState::Current();
+  if (s && s->deviceModel) return *s->deviceModel;
+  return Host().machine;
+}
+
+void SystemInfo::SetOperatingSystem(std::optional<std::string> text) {
+  if (auto* s = ApplicationState::Current()) s->operatingSystem = std::move(text);
+}
+
+void SystemInfo::SetDeviceModel(std::optional<std::string> text) {
+  if (auto* s = ApplicationState::Current()) s->deviceModel = std::move(text);
 }
 
 }  // namespace engine

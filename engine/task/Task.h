@@ -116,6 +116,14 @@ struct TaskStateBase {
     if (done()) QueueContinuation(std::move(c));
     else continuations.push_back(std::move(c));
   }
+  // The coroutine that was to complete this task was destroyed unfinished (its App went
+  // away under it): whatever awaits it can never resume, so it is freed now. Each awaiter
+  // freed frees in turn what awaits it, so a whole chain of awaits goes, not only its tip.
+  void Abandon() {
+    if (done()) return;
+    auto waiting = std::move(continuations);
+    continuations.clear();
+  }
   void Forget() {
     if (forgotten) return;
     forgotten = true;
@@ -166,6 +174,7 @@ struct TaskPromiseBase {
 template <class T>
 struct TaskPromise : TaskPromiseBase {
   std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+  ~TaskPromise() { state->Abandon(); }
   Task<T> get_return_object();
   template <class U>
   void return_value(U&& v) {
@@ -178,6 +187,7 @@ struct TaskPromise : TaskPromiseBase {
 template <>
 struct TaskPromise<void> : TaskPromiseBase {
   std::shared_ptr<TaskState<void>> state = std::make_shared<TaskState<void>>();
+  ~TaskPromise() { state->Abandon(); }
   Task<void> get_return_object();
   void return_void() { state->TryComplete(TaskStatus::Succeeded); }
   void unhandled_exception() { Fail(*state); }

@@ -5,7 +5,8 @@
 // Prints its base URL and UDP port, serves until interrupted, then stops cleanly. The
 // seed file holds one object per service, by the service's name:
 //   {"time": {"fixedMs": 0}, "profile": {"key": "...", "users": [...]},
-//    "storeupdate": {"production": {"game": [...]}}, "login": {"sessionLifetimeSec": 86400}}
+//    "storeupdate": {"production": {"game": [...]}}, "login": {"sessionLifetimeSec": 86400}, "eventlog": {"status": 200},
+//    "ecpm": {"key": "...", "caps": [{"platform": "android", "adtype": "banner", "geo": "kr", "cap": 0.8}]}}
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "peer/core/Peer.h"
+#include "peer/ecpm/ECPMService.h"
+#include "peer/eventlog/EventLogService.h"
 #include "peer/login/LoginService.h"
 #include "peer/services/EchoService.h"
 #include "peer/services/ProfileService.h"
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
     peer.Add<peer::ProfileService>();
     peer.Add<peer::StoreUpdateService>();
     peer.Add<peer::EchoService>();
+    peer.Add<peer::EventLogService>();
+    peer.Add<peer::ECPMService>();
     peer.Add<peer::LoginService>();
     if (!seedPath.empty()) {
       std::ifstream in(seedPath);

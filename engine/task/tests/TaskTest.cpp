@@ -519,13 +519,25 @@ TEST(TaskShutdownTest, WaitingTasksAreFreedWithTheirApp) {
     Guard g(&live);
     co_await WaitUntil([] { return false; });
   };
+  // Awaits on awaits, as a request's caller's caller waits: the whole chain goes, not
+  // only the coroutine at its tip.
+  auto middle = [&]() -> Task<int> {
+    Guard g(&live);
+    co_await yielding();
+    co_return 1;
+  };
+  auto outer = [&]() -> Task<void> {
+    Guard g(&live);
+    co_await middle();
+  };
   {
     test::TestApp app;
     delayed();
     yielding();
     polling();
+    outer();
     app.RunFrames(2);
-    EXPECT_EQ(live, 3);
+    EXPECT_EQ(live, 6);
   }
   EXPECT_EQ(live, 0);
 }

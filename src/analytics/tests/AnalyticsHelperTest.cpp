@@ -28,7 +28,8 @@ TEST(AnalyticsHelperTest, EventsAreRecordedWithTheirMaskAndThePlatformReachesThe
 
   analytics::AppsFlyerManager attribution;
   EXPECT_EQ(analytics::AppsFlyerManager::Instance(), nullptr);
-  attribution.Initialize();
+  attribution.Initialize();  // its start-up goes on a frame later
+  t.RunFrames(1);
   EXPECT_EQ(analytics::AppsFlyerManager::Instance(), &attribution);
 }
 

@@ -15,8 +15,15 @@
 #include "src/analytics/actionevent/ActionEventCatalog.h"
 #include "src/analytics/actionevent/ActionEventManager.h"
 #include "src/analytics/actionevent/PriceEvents.h"
+#include "src/analytics/appsflyer/AnalyticsAppsflyerSender.h"
+#include "src/analytics/appsflyer/AppsFlyerAdRevenueInitializer.h"
+#include "src/analytics/appsflyer/AppsFlyerObjectScript.h"
+#include "src/analytics/commonlog/BootTimeLogger.h"
+#include "src/analytics/commonlog/PerformanceInfoLogger.h"
+#include "src/analytics/skiff/AnalyticsSkiffSender.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
+#include "src/game/popups/CommonLogsBinding.h"
 #include "src/network/remoteprofile/ControlCenter.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/DebuggerInitializer.h"
@@ -86,6 +93,8 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(platform::AdMobUmpConsent::RegisterStartup());
   ids.push_back(platform::ConsentTemplates::RegisterStartup());
   ids.push_back(analytics::CrashlyticsInitializer::RegisterStartup());
+  ids.push_back(SvcModule::CommonLog::BootTimeLogger::RegisterStartup());
+  ids.push_back(SvcModule::CommonLog::PerformanceInfoLogger::RegisterStartup());
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterSceneLoad, [] { OnAfterSceneLoad(); }));
   return ids;
 }
@@ -113,9 +122,14 @@ void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   platform::Module::AddModuleContext(std::make_shared<platform::HelpDeskManager>());
   platform::Module::AddModuleContext(std::make_shared<store::AdManager>());
   platform::Module::AddModuleContext(std::make_shared<account::SocialPlatformInstance>());
-  // The attribution sender comes before this one and the event-log sender after it,
-  // once they exist.
+  // The senders, the attribution one first and the event-log one last; the attribution
+  // SDK's host template and ad-revenue connector; the common loggers behind the game's logs.
+  analytics::AnalyticsHelper::AddSender(std::make_shared<analytics::AnalyticsAppsflyerSender>());
   analytics::AnalyticsHelper::AddSender(analytics::AnalyticsFirebaseSender::Create());
+  analytics::AnalyticsHelper::AddSender(analytics::AnalyticsSkiffSender::FromSettings());
+  analytics::AppsFlyerObjectScript::RegisterTemplate();
+  analytics::AppsFlyerAdRevenueInitializer::BeforeSceneLoad();
+  game::CommonLogsBinding::Bind();
   analytics::AnalyticsHelper::analyticsManager()->BindEvents();
   analytics::ActionEventManager::BeforeSceneLoad();
   SvcModule::Network::ControlCenter::Hook();

@@ -27,7 +27,9 @@ bool IsBlockerOf(const BlockHandler* b, std::initializer_list<BlockBlocker> kind
   return std::find(kinds.begin(), kinds.end(), static_cast<BlockBlocker>(b->info.detailType)) != kinds.end();
 }
 
-class ShippedLevelTest : public PuzzleFixture {
+// One test per level, so that each stays short under the sanitizers and the set runs in
+// parallel.
+class ShippedLevelTest : public PuzzleFixture, public ::testing::WithParamInterface<std::string> {
  protected:
   // How much a block matters to the missions still open.
   int Worth(const BlockHandler* b) const {
@@ -126,74 +128,71 @@ class ShippedLevelTest : public PuzzleFixture {
   std::set<std::string> missing;
 };
 
-TEST_F(ShippedLevelTest, EveryLevelPlaysToItsEndWithEveryPictureDrawnAndEveryMirrorSeen) {
-  const auto files = ShippedLevels();
-  ASSERT_FALSE(files.empty());
-  for (const std::string& file : files) {
-    SCOPED_TRACE(file);
-    TearDown();
-    SetUp();
-    missing.clear();
-    PlayShipped(file);
-    const bool hasMirrors = !Mirrors().empty();
-    int turnsWithMirrors = 0;
-    int taps = 0;
-    while (!Over() && taps < level->touchLimit + 5) {
-      BlockHandler* b = Choose(taps < 10);
-      ASSERT_NE(b, nullptr) << "something to tap at tap " << taps;
-      Turn(b);
-      ++taps;
-      if (Over()) break;
-      // Mirrors may be cleared; those still standing are seen.
-      for (const BlockHandler* m : Mirrors())
-        EXPECT_TRUE(m->gameObject()->activeInHierarchy()) << "mirror at " << m->point.ToString() << " after tap " << taps;
-      turnsWithMirrors += !Mirrors().empty();
+TEST(ShippedLevelSetTest, TheSetIsNotEmpty) { EXPECT_FALSE(ShippedLevels().empty()); }
+
+TEST_P(ShippedLevelTest, PlaysToItsEndWithEveryPictureDrawnAndEveryMirrorSeen) {
+  PlayShipped(GetParam());
+  const bool hasMirrors = !Mirrors().empty();
+  int turnsWithMirrors = 0;
+  int taps = 0;
+  while (!Over() && taps < level->touchLimit + 5) {
+    BlockHandler* b = Choose(taps < 10);
+    ASSERT_NE(b, nullptr) << "something to tap at tap " << taps;
+    Turn(b);
+    ++taps;
+    if (Over()) break;
+    // Mirrors may be cleared; those still standing are seen.
+    for (const BlockHandler* m : Mirrors())
+      EXPECT_TRUE(m->gameObject()->activeInHierarchy()) << "mirror at " << m->point.ToString() << " after tap " << taps;
+    turnsWithMirrors += !Mirrors().empty();
+  }
+  if (hasMirrors) {
+    EXPECT_GE(turnsWithMirrors, 10) << "the mirrors were watched over ten turns";
+  }
+  EXPECT_TRUE(Over()) << "the level ended after " << taps << " taps";
+  std::string names;
+  for (const std::string& m : missing) names += " " + m;
+  EXPECT_TRUE(missing.empty()) << "missing:" << names;
+  EXPECT_FALSE(app->log().Contains("Sprite not found"));
+  EXPECT_FALSE(app->log().Contains("is inactive"));
+}
+
+TEST_P(ShippedLevelTest, NoColumnStaysEmptyForMoreThanAFewTurns) {
+  constexpr int kTaps = 30;
+  constexpr int kTurnsEmpty = 3;
+  PlayShipped(GetParam());
+  std::array<int, 9> emptyFor{};
+  for (int tap = 0; tap < kTaps; ++tap) {
+    // The player continues a failed level as long as the test wants turns.
+    if (!fails.empty()) {
+      const GameOver how = fails.back().gameOver;
+      if (how == GameOver::NOTOUCHBLOCK) break;
+      fails.clear();
+      if (how == GameOver::TOUCHLIMIT) ctrl->AddMove();
+      else ctrl->AddTimebomb();
+      ASSERT_TRUE(Settle(10));
+      if (!fails.empty()) break;
     }
-    if (hasMirrors) {
-      EXPECT_GE(turnsWithMirrors, 10) << "the mirrors were watched over ten turns";
+    if (!clears.empty()) break;
+    BlockHandler* b = Choose();
+    if (!b) break;
+    Turn(b);
+    const std::array<int, 9> drained = DrainedCells();
+    for (size_t x = 0; x < 9; ++x) {
+      emptyFor[x] = drained[x] > 0 ? emptyFor[x] + 1 : 0;
+      EXPECT_LE(emptyFor[x], kTurnsEmpty) << "column " << x << " has " << drained[x] << " empty cells after tap "
+                                          << tap + 1;
     }
-    EXPECT_TRUE(Over()) << "the level ended after " << taps << " taps";
-    std::string names;
-    for (const std::string& m : missing) names += " " + m;
-    EXPECT_TRUE(missing.empty()) << "missing:" << names;
-    EXPECT_FALSE(app->log().Contains("Sprite not found"));
-    EXPECT_FALSE(app->log().Contains("is inactive"));
   }
 }
 
-TEST_F(ShippedLevelTest, NoColumnStaysEmptyForMoreThanAFewTurns) {
-  constexpr int kTaps = 30;
-  constexpr int kTurnsEmpty = 3;
-  for (const std::string& file : ShippedLevels()) {
-    SCOPED_TRACE(file);
-    TearDown();
-    SetUp();
-    PlayShipped(file);
-    std::array<int, 9> emptyFor{};
-    for (int tap = 0; tap < kTaps; ++tap) {
-      // The player continues a failed level as long as the test wants turns.
-      if (!fails.empty()) {
-        const GameOver how = fails.back().gameOver;
-        if (how == GameOver::NOTOUCHBLOCK) break;
-        fails.clear();
-        if (how == GameOver::TOUCHLIMIT) ctrl->AddMove();
-        else ctrl->AddTimebomb();
-        ASSERT_TRUE(Settle(10));
-        if (!fails.empty()) break;
-      }
-      if (!clears.empty()) break;
-      BlockHandler* b = Choose();
-      if (!b) break;
-      Turn(b);
-      const std::array<int, 9> drained = DrainedCells();
-      for (size_t x = 0; x < 9; ++x) {
-        emptyFor[x] = drained[x] > 0 ? emptyFor[x] + 1 : 0;
-        EXPECT_LE(emptyFor[x], kTurnsEmpty) << "column " << x << " has " << drained[x] << " empty cells after tap "
-                                            << tap + 1;
-      }
-    }
-  }
-}
+// "MASTER/12.txt" reads as "MASTER_12" in the test's name.
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelTest, ::testing::ValuesIn(ShippedLevels()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param.substr(0, info.param.rfind('.'));
+                           std::replace(name.begin(), name.end(), '/', '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace board::test

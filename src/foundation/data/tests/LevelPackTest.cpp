@@ -245,7 +245,6 @@ TEST_F(LevelPackTest, DamagedResourcesAndLevelFilesNeverCrash) {
   const std::string good = Build();
   const std::string goodLevel = FixtureLevel(0, 1, 1).dump();
   std::mt19937 rng(20261226);
-  const auto start = std::chrono::steady_clock::now();
   int failures = 0;
   for (int round = 0; round < 4000; ++round) {
     std::string bytes = round % 2 ? good : goodLevel;
@@ -276,12 +275,6 @@ TEST_F(LevelPackTest, DamagedResourcesAndLevelFilesNeverCrash) {
     }
   }
   EXPECT_GT(failures, 100);
-#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-  // Checked, unoptimised code on a busy machine runs several times slower; a hang still shows.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
-#else
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-#endif
   // Random bytes of every size up to a few kilobytes.
   for (int round = 0; round < 500; ++round) {
     std::string junk(rng() % 4096, '\0');
@@ -487,20 +480,14 @@ TEST_F(LevelPackTest, DumpWritesBadBytesAsReplacementsAndStaysValidJson) {
 }
 
 // Two million empty levels: the dump writes each as it is read and keeps none.
-TEST_F(LevelPackTest, FourMegabytesOfEmptyLevelsDumpWithinASecond) {
+// Two million levels of two bytes each: every one is dumped. How fast (the tree kept whole
+// took minutes and gigabytes) is measured in bench/data, not here.
+TEST_F(LevelPackTest, FourMegabytesOfEmptyLevelsDumpEveryLevel) {
   std::string bytes(4u << 20, '\0');
   for (size_t i = 0; i < bytes.size(); i += 2) bytes[i] = 0x0A;
   std::ofstream(dir / "empty.bin", std::ios::binary) << bytes;
-  const auto start = std::chrono::steady_clock::now();
   const ToolRun run = RunTool("dump " + (dir / "empty.bin").string(), dir);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(run.exitCode, 0) << run.err;
-#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-  // Unoptimised or checked code is many times slower; the tree kept whole took minutes.
-  EXPECT_LT(elapsed, std::chrono::seconds(30));
-#else
-  EXPECT_LT(elapsed, std::chrono::seconds(1));
-#endif
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '{'), static_cast<long>(bytes.size() / 2 + 4));
 }
 

@@ -32,17 +32,14 @@ using store::Wallet;
 const std::vector<std::vector<UploadClientDataParam>> kOneUpload{{{"gamedata", -1}, {"walletdata", -1}}};
 
 // Stored settings that keep what every save carried of the wallet and the purchase
-// ledger, and that can fail a save with an error, as a broken disk would.
+// ledger, and that can fail its saves with an error, as a broken disk would.
 struct WatchedStore final : engine::PrefsStore {
   struct Saved {
     std::string wallet, ledger;
   };
   engine::PrefMap Load() override { return committed; }
   bool Commit(const engine::PrefMap& values) override {
-    if (throwNext) {
-      throwNext = false;
-      throw std::runtime_error("the settings file cannot be written");
-    }
+    if (broken) throw std::runtime_error("the settings file cannot be written");
     committed = values;
     saves.push_back({Text("wallet_inventory"), Text(store::PurchaseLedger::kStoredKey)});
     return true;
@@ -53,7 +50,7 @@ struct WatchedStore final : engine::PrefsStore {
   }
   engine::PrefMap committed;
   std::vector<Saved> saves;
-  bool throwNext = false;
+  bool broken = false;  // every save fails from then on
 };
 
 // The count of `id` in a stored wallet text (["id", count, ...]); 0 when absent.
@@ -167,8 +164,9 @@ TEST_F(DirectorPurchaseTest, EveryFailureAnswersFalseUnlockedAndPaysNothing) {
 }
 
 TEST_F(DirectorPurchaseTest, AnErrorWhilePayingStillUnlocksAndAnswersFalse) {
-  // The settings file breaks while the rewards are being paid.
-  Wallet::itemChangedCallback().Subscribe([this](const store::InventoryItem&, int32_t) { disk->throwNext = true; });
+  // The settings file breaks while the rewards are being paid (whatever else writes
+  // settings meanwhile fails too).
+  Wallet::itemChangedCallback().Subscribe([this](const store::InventoryItem&, int32_t) { disk->broken = true; });
   Shop().purchaseAnswers().Push(PurchaseAnswer::Success());
   Buy("coin200");
   ASSERT_EQ(answers.size(), 1u);

@@ -85,8 +85,9 @@ TEST(RuntimeGeneratedInitializerTest, TheSixModuleContextsComeUpInOrderAndTheSea
                                              "platform.HelpDeskManager", "store.AdManager", "account.SocialPlatformInstance"}));
   EXPECT_NE(engine::Object::Find(platform::ApplicationEventHelper::kObjectName), nullptr);
   EXPECT_EQ(engine::Prefs::GetString("publishertransfer_before_publisher_key", ""), "ninefold");
-  // The analytics sender is registered, the nineteen counters too, and uncaught errors are heard.
-  EXPECT_EQ(analytics::AnalyticsHelper::SenderCount(), 1);
+  // The attribution, analytics and event-log senders are registered, the nineteen counters
+  // too, and uncaught errors are heard.
+  EXPECT_EQ(analytics::AnalyticsHelper::SenderCount(), 3);
   EXPECT_EQ(analytics::ActionEventManager::AllActionEvents().size(), 19u);
   EXPECT_TRUE(engine::UnhandledError::HasHandlers());
 
