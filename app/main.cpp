@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "src/game/autoplay/HeadlessDemo.h"
 #include "engine/app/AppSetup.h"
@@ -16,8 +17,11 @@
 #include "src/board/effects/EffectTemplates.h"
 #include "src/board/outline/OutlineTemplates.h"
 #include "src/board/view/ViewTemplates.h"
+#include "src/devtools/editor/EditScene.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
+#include "src/game/shop/ShopPopups.h"
+#include "src/platform/cheatpad/CheatPadManager.h"
 #include "src/scene/TransitionFactory.h"
 #include "src/scene/caches/CacheHelpers.h"
 #include "src/scene/ui/UIScrollbarExt.h"
@@ -33,14 +37,21 @@ std::string DataFolder(bool headless) {
 }
 
 int Run(int argc, char** argv) {
+  // --editor is the developer's door to the level editor; the engine reads the rest.
+  std::vector<char*> args;
+  bool editor = false;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0 && std::string(argv[i]) == "--editor") editor = true;
+    else args.push_back(argv[i]);
+  }
   engine::RunOptions options;
   std::string error;
-  if (!engine::ParseRunOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "ninefold: %s\n%s\n", error.c_str(), engine::RunUsage());
+  if (!engine::ParseRunOptions(static_cast<int>(args.size()), args.data(), options, error)) {
+    std::fprintf(stderr, "ninefold: %s\n%s [--editor]\n", error.c_str(), engine::RunUsage());
     return 2;
   }
   if (options.help) {
-    std::printf("%s\n", engine::RunUsage());
+    std::printf("%s [--editor]\n", engine::RunUsage());
     return 0;
   }
   // Without its assets the game would start as a screen of missing-picture checkers.
@@ -64,12 +75,15 @@ int Run(int argc, char** argv) {
   board::OutlineTemplates::RegisterStartup();
   board::EffectTemplates::RegisterStartup();
   scene::FontAssetCacheHelper::RegisterStartup();
+  platform::CheatPadManager::RegisterStartup();  // the developer's pad, once the profile says so
   engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] {
     scene::TransitionFactory::Install();
     scene::UIScrollbarExt::Install();
   });
   // The director on "Play" starts the game and leads to the first screen.
+  game::shop::ShopPopups::Register();
   game::PlayEngineScene::Register();
+  devtools::EditScene::RegisterStartup(editor);  // "EditScene" beside the game's screens
   engine::LoadPhases::RunStartup(app, game::PlayEngineScene::kName);
   if (!options.demo.empty()) game::HeadlessDemo::Start(options.demo);
   return engine::RunGame(app, options);

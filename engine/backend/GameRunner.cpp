@@ -14,6 +14,7 @@
 #include "engine/backend/SdlEvents.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
+#include "engine/input/InputService.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -105,6 +106,9 @@ class Window {
   State state() const { return state_; }
 
   void Pump() {
+    // The system's text input (and its on-screen keyboard) runs only while a field listens.
+    const bool typing = app_.Service<InputService>().textInputActive();
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) events_.Handle(e);
   }

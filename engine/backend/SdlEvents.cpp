@@ -51,12 +51,20 @@ void SdlEventRouter::Handle(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONUP: {
       // Mouse events SDL makes up from touches would count every tap twice.
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-      mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-      input.FeedPointer({static_cast<float>(e.button.x), H - static_cast<float>(e.button.y)}, mouseDown_);
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      const Vec2 at{static_cast<float>(e.button.x), H - static_cast<float>(e.button.y)};
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        mouseDown_ = down;
+        input.FeedPointer(at, mouseDown_);
+      } else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
+        input.FeedPointer(at, mouseDown_);  // the other buttons read the pointer's position
+        input.FeedMouseButton(e.button.button == SDL_BUTTON_RIGHT ? 1 : 2, down);
+      }
       break;
+    }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       input.FeedPointer({static_cast<float>(e.motion.x), H - static_cast<float>(e.motion.y)}, mouseDown_);
@@ -83,10 +91,22 @@ void SdlEventRouter::Handle(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
+    case SDL_KEYUP: {
+      const SDL_Keycode sym = e.key.keysym.sym;
+      // A field that listens takes Backspace as a deletion (repeats included), not as
+      // the back key, and Return as the end of its line.
+      if (input.textInputActive() && e.type == SDL_KEYDOWN) {
+        if (sym == SDLK_BACKSPACE) {
+          input.FeedText("\b");
+          break;
+        }
+        if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) input.FeedText("\n");
+      }
       if (e.key.repeat) break;
-      if (Key k = KeyOf(e.key.keysym.sym); k != Key::None) input.FeedKey(k, e.type == SDL_KEYDOWN);
+      if (Key k = KeyOf(sym); k != Key::None) input.FeedKey(k, e.type == SDL_KEYDOWN);
       break;
+    }
+    case SDL_TEXTINPUT: input.FeedText(e.text.text); break;
     default: break;
   }
 }

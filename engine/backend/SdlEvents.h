@@ -1,8 +1,9 @@
 #pragma once
 // Turns SDL's events into the App's input and lifecycle: the left mouse button and the
-// first finger are the pointer, Escape and Backspace (and Android's back) the back
-// key, minimise and restore pause and resume, focus loss releases everything, closing
-// the window quits.
+// first finger are the pointer, the right and middle buttons the secondary ones, Escape
+// and Backspace (and Android's back) the back key, typed text goes to a listening text
+// field (which then takes Backspace), minimise and restore pause and resume, focus loss
+// releases everything, closing the window quits.
 #include <cstdint>
 #include <set>
 

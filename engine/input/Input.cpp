@@ -15,15 +15,15 @@ InputService* Svc() {
 
 bool Input::GetMouseButtonDown(int button) {
   auto* s = Svc();
-  return button == 0 && s && s->pointerPressedThisFrame();
+  return s && s->MouseButtonPressedThisFrame(button);
 }
 bool Input::GetMouseButton(int button) {
   auto* s = Svc();
-  return button == 0 && s && s->pointerHeld();
+  return s && s->MouseButtonHeld(button);
 }
 bool Input::GetMouseButtonUp(int button) {
   auto* s = Svc();
-  return button == 0 && s && s->pointerReleasedThisFrame();
+  return s && s->MouseButtonReleasedThisFrame(button);
 }
 Vec3 Input::mousePosition() {
   auto* s = Svc();
@@ -56,6 +56,10 @@ bool Input::GetKeyUp(Key key) {
 bool Input::anyKey() {
   auto* s = Svc();
   return s && s->anyKeyHeld();
+}
+std::string Input::inputString() {
+  auto* s = Svc();
+  return s ? s->inputString() : std::string();
 }
 bool Input::anyKeyDown() {
   auto* s = Svc();

@@ -1,6 +1,8 @@
 #pragma once
 // Static view of the current App's input, in the words game code uses. Without an App
 // everything reads as idle.
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/input/InputService.h"
 #include "engine/input/Key.h"
@@ -9,8 +11,8 @@ namespace engine {
 
 class Input {
  public:
-  // Mouse button 0 is the primary pointer (the first finger on a touch screen); other
-  // buttons are never down.
+  // Mouse button 0 is the primary pointer (the first finger on a touch screen), 1 the
+  // secondary button and 2 the middle one; other buttons are never down.
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
@@ -23,6 +25,9 @@ class Input {
   static bool GetKeyUp(Key key);
   static bool anyKey();
   static bool anyKeyDown();
+  // What the keyboard typed since the last frame while a text field listened ("\b" a
+  // deleted character, "\n" Return).
+  static std::string inputString();
 };
 
 }  // namespace engine

@@ -4,8 +4,15 @@
 // turns them into this frame's state: pressed this frame, held, released this frame.
 // A press and a release fed between two frames are spread over two frames, so a quick
 // tap is never lost and each frame sees at most one edge per button or key.
+//
+// Typed text arrives apart from the keys: while a text field listens (text input is
+// active) the back ends feed what the keyboard types, "\b" for a deleted character and
+// "\n" for Return, and the frame's text is what was fed since the last frame. While text
+// input is active the keys that type (letters, digits, space) are not pressed as keys,
+// so typing into a field never fires a key command.
 #include <array>
 #include <deque>
+#include <string>
 
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
@@ -35,6 +42,15 @@ class InputService final : public AppService {
   // call it (the pointer counts as one touch while it is down).
   void FeedTouchCount(int count);
   void FeedKey(Key key, bool down);
+  // The secondary (1) and middle (2) mouse buttons; the pointer's position comes from
+  // FeedPointer. Other buttons are ignored.
+  void FeedMouseButton(int button, bool down);
+  // Text typed on the keyboard (UTF-8), while text input is active; ignored otherwise.
+  void FeedText(const std::string& utf8);
+  // Whether a text field listens; the window back end follows it (the system's text
+  // input and on-screen keyboard).
+  void SetTextInputActive(bool active);
+  bool textInputActive() const { return textInputActive_; }
   // Forgets every fed change and releases everything at once (e.g. on focus loss).
   void ReleaseAll();
 
@@ -50,6 +66,12 @@ class InputService final : public AppService {
   bool KeyReleasedThisFrame(Key key) const;
   bool anyKeyHeld() const;
   bool anyKeyPressedThisFrame() const;
+  // Button 0 is the pointer; 1 and 2 as fed by FeedMouseButton.
+  bool MouseButtonPressedThisFrame(int button) const;
+  bool MouseButtonHeld(int button) const;
+  bool MouseButtonReleasedThisFrame(int button) const;
+  // What was typed since the last frame.
+  const std::string& inputString() const { return inputString_; }
 
  private:
   struct PointerEvent {
@@ -63,8 +85,14 @@ class InputService final : public AppService {
   struct KeyState {
     bool held = false, pressed = false, released = false;
   };
+  struct ButtonEvent {
+    int button;
+    bool down;
+  };
+  static constexpr int kExtraButtons = 2;  // secondary and middle
   void BeginFrame();
   static size_t Index(Key key);
+  static bool Types(Key key);
 
   App& app_;
   int hook_ = 0;
@@ -77,6 +105,11 @@ class InputService final : public AppService {
   bool pointerReleased_ = false;
   int fedTouches_ = 0;
   std::array<KeyState, kKeyCount> keys_{};
+  std::deque<ButtonEvent> buttonEvents_;
+  std::array<KeyState, kExtraButtons> buttons_{};
+  std::string pendingText_;
+  std::string inputString_;
+  bool textInputActive_ = false;
 };
 
 }  // namespace engine

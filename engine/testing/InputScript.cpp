@@ -24,6 +24,25 @@ void PointerUp(TestApp& t, Vec2 screenPx) {
   t.Step();
 }
 
+void MouseButtonDown(TestApp& t, int button, Vec2 screenPx) {
+  In(t).FeedPointer(screenPx, In(t).pointerHeld());
+  In(t).FeedMouseButton(button, true);
+  t.Step();
+}
+
+void MouseButtonUp(TestApp& t, int button, Vec2 screenPx) {
+  In(t).FeedPointer(screenPx, In(t).pointerHeld());
+  In(t).FeedMouseButton(button, false);
+  t.Step();
+}
+
+void SetTouchCount(TestApp& t, int fingers) { In(t).FeedTouchCount(fingers); }
+
+void TypeText(TestApp& t, const std::string& text) {
+  In(t).FeedText(text);
+  t.Step();
+}
+
 void TapScreen(TestApp& t, Vec2 screenPx) {
   PointerDown(t, screenPx);
   PointerUp(t, screenPx);

@@ -1,6 +1,8 @@
 #pragma once
 // Scripted input for headless tests: what a player's finger and keys would do, one
 // frame per edge.
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 #include "engine/testing/TestApp.h"
@@ -25,5 +27,16 @@ void PressKey(TestApp& t, Key key);
 void PointerDown(TestApp& t, Vec2 screenPx);
 void PointerMove(TestApp& t, Vec2 screenPx);
 void PointerUp(TestApp& t, Vec2 screenPx);
+
+// The secondary (1) or middle (2) mouse button pressed or released at `screenPx`, one
+// frame each.
+void MouseButtonDown(TestApp& t, int button, Vec2 screenPx);
+void MouseButtonUp(TestApp& t, int button, Vec2 screenPx);
+// Fingers on the screen, as a touch screen reports them (0 lifts them all).
+void SetTouchCount(TestApp& t, int fingers);
+
+// Typing into the field that listens, as the keyboard would: `text` in UTF-8, with "\b"
+// for Backspace and "\n" for Return; one frame.
+void TypeText(TestApp& t, const std::string& text);
 
 }  // namespace engine::test

@@ -15,13 +15,15 @@ int HexValue(char c) {
 }
 }  // namespace
 
-std::string UrlEscape(std::string_view bytes) {
+std::string UrlEscape(std::string_view bytes) { return UrlEscape(bytes, {}); }
+
+std::string UrlEscape(std::string_view bytes, std::string_view alsoKept) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(bytes.size() * 3 / 2);
   for (char ch : bytes) {
     auto c = static_cast<unsigned char>(ch);
-    if (Kept(c)) {
+    if (Kept(c) || alsoKept.find(ch) != std::string_view::npos) {
       out.push_back(ch);
     } else if (c == ' ') {
       out.push_back('+');

@@ -9,6 +9,8 @@
 namespace engine::web {
 
 std::string UrlEscape(std::string_view bytes);
+// The same with the characters of `alsoKept` left as they are too (a space still is "+").
+std::string UrlEscape(std::string_view bytes, std::string_view alsoKept);
 std::string UrlUnescape(std::string_view text);
 
 }  // namespace engine::web

@@ -147,15 +147,24 @@ std::string LoginService::NewSession(const std::string& userId) {
   return session;
 }
 
+std::optional<std::string> LoginService::LiveSessionUser(const std::string& key) {
+  if (key.empty()) return std::nullopt;
+  auto rows = database().Query(
+      "SELECT s.user_id FROM login_sessions s JOIN login_accounts a ON a.user_id = s.user_id"
+      " WHERE s.digest = ? AND s.expires_at > ? AND a.deleted = 0",
+      {LoginSecrets::Digest(key), NowMs()});
+  if (rows.empty()) return std::nullopt;
+  return Database::Text(rows[0][0]);
+}
+
+std::optional<std::string> LoginService::SessionOwner(const std::string& sessionKey) {
+  std::lock_guard l(m_);
+  return LiveSessionUser(sessionKey);
+}
+
 std::optional<std::string> LoginService::SessionUser(Call& call) {
   const auto key = call.request.Header("apiKey");
-  if (key && !key->empty()) {
-    auto rows = database().Query(
-        "SELECT s.user_id FROM login_sessions s JOIN login_accounts a ON a.user_id = s.user_id"
-        " WHERE s.digest = ? AND s.expires_at > ? AND a.deleted = 0",
-        {LoginSecrets::Digest(*key), NowMs()});
-    if (!rows.empty()) return Database::Text(rows[0][0]);
-  }
+  if (auto user = LiveSessionUser(key.value_or(""))) return user;
   call.Json(401, Answer("failure", kSessionExpired));
   return std::nullopt;
 }

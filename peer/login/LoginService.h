@@ -52,6 +52,9 @@ class LoginService : public Service {
   void SetSignInKey(const std::string& key);
   // Every session handed out so far ends now.
   void ExpireSessions();
+  // The account of a live session key; none for an unknown, ended or deleted one. Other
+  // services of the peer check their "apiKey" with it.
+  std::optional<std::string> SessionOwner(const std::string& sessionKey);
 
   // Views for tests; none of them shows a secret.
   bool HasAccount(const std::string& userId);
@@ -91,6 +94,7 @@ class LoginService : public Service {
   void LinkSocialId(Call& call);
   void UnlinkSocialId(Call& call);
 
+  std::optional<std::string> LiveSessionUser(const std::string& key);
   // The user of the request's live session; answers 401 itself when there is none.
   std::optional<std::string> SessionUser(Call& call);
   // The body's social id, proven by its sign-in token; answers "failure" itself when not.

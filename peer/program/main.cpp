@@ -25,6 +25,7 @@
 #include "peer/services/ProfileService.h"
 #include "peer/services/StoreUpdateService.h"
 #include "peer/services/TimeService.h"
+#include "peer/sync/SyncService.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     peer.Add<peer::EchoService>();
     peer.Add<peer::EventLogService>();
     peer.Add<peer::ECPMService>();
-    peer.Add<peer::LoginService>();
+    peer.Add<peer::SyncService>(peer.Add<peer::LoginService>());
     if (!seedPath.empty()) {
       std::ifstream in(seedPath);
       if (!in) {

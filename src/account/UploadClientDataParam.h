@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "src/foundation/core/Json.h"
+
 namespace account {
 
 struct UploadClientDataParam {
@@ -12,5 +14,10 @@ struct UploadClientDataParam {
 
   bool operator==(const UploadClientDataParam&) const = default;
 };
+NF_JSON_RECORD(UploadClientDataParam, dataConverterKey, index)
 
 }  // namespace account
+
+namespace account::sync {
+using account::UploadClientDataParam;
+}  // namespace account::sync

@@ -291,6 +291,10 @@ std::vector<Recipe> Recipes() {
          Tone(b, 0, 0.08, 400, 900, 0.4, Wave::Sine, 0.002);
          Bell(b, 0.06, 0.28, 1568, 0.3);
        }},
+      // The popups: a rising pop as one opens, a falling one as it leaves, a short tick per button.
+      {"popup", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 520, 1040, 0.4, Wave::Sine, 0.004); }},
+      {"popdown", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 900, 450, 0.35, Wave::Sine, 0.004); }},
+      {"button_click", 0.08, [](Buffer& b) { Tone(b, 0, 0.07, 1400, 1100, 0.35, Wave::Triangle, 0.001); }},
   };
 }
 

@@ -165,5 +165,41 @@ TEST(InputEdges, PressKeyGivesDownThenUp) {
   EXPECT_FALSE(rec->frames[1].key);
 }
 
+TEST(InputEdges, SecondaryButtonsHaveTheirOwnEdges) {
+  test::TestApp t;
+  test::MouseButtonDown(t, 1, {30, 40});
+  EXPECT_TRUE(Input::GetMouseButtonDown(1));
+  EXPECT_TRUE(Input::GetMouseButton(1));
+  EXPECT_FALSE(Input::GetMouseButton(0));  // the pointer stays up
+  EXPECT_FALSE(Input::GetMouseButton(2));
+  EXPECT_EQ(Input::mousePosition().x, 30);
+  t.Step();
+  EXPECT_FALSE(Input::GetMouseButtonDown(1));
+  EXPECT_TRUE(Input::GetMouseButton(1));
+  test::MouseButtonUp(t, 1, {30, 40});
+  EXPECT_TRUE(Input::GetMouseButtonUp(1));
+  EXPECT_FALSE(Input::GetMouseButton(5));
+}
+
+TEST(InputEdges, TextReachesOnlyAListeningFieldAndItsKeysFireNoCommand) {
+  test::TestApp t;
+  auto& in = t.app().Service<InputService>();
+  test::TypeText(t, "ignored");
+  EXPECT_EQ(Input::inputString(), "");
+  in.SetTextInputActive(true);
+  in.FeedKey(Key::A, true);
+  in.FeedKey(Key::Escape, true);
+  test::TypeText(t, "a\b");
+  EXPECT_EQ(Input::inputString(), "a\b");
+  EXPECT_FALSE(Input::GetKey(Key::A));
+  EXPECT_TRUE(Input::GetKey(Key::Escape));
+  t.Step();
+  EXPECT_EQ(Input::inputString(), "");  // one frame's text only
+  in.FeedText("lost");
+  in.SetTextInputActive(false);
+  t.Step();
+  EXPECT_EQ(Input::inputString(), "");
+}
+
 }  // namespace
 }  // namespace engine

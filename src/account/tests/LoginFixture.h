@@ -25,6 +25,7 @@
 #include "src/account/login/HelpDeskMetaData.h"
 #include "src/account/login/VantorConfig.h"
 #include "src/account/login/VantorHelper.h"
+#include "src/account/sync/MirrowenHelper.h"
 #include "src/account/tests/ScriptedLoginBridge.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/network/config/ConfigManager.h"
@@ -118,7 +119,8 @@ class LoginTest : public ::testing::Test {
   void WriteConfig(const std::string& base, const std::string& stagingBase = "") {
     auto entry = [&](const std::string& root) {
       return R"({"vantor": {"loginUrl": ")" + root + login.loginRoot() + R"(", "socialUrl": ")" + root +
-             login.socialRoot() + R"(", "timeOutSec": )" + std::to_string(timeOutSec) + "}}";
+             login.socialRoot() + R"(", "timeOutSec": )" + std::to_string(timeOutSec) + "}" +
+             (otherServices ? otherServices(root) : std::string()) + "}";
     };
     assets.Write("svcbq.configuration.json", R"({"TargetEnv": "production", "configs": {"production": )" +
                                                  entry(base) + R"(, "staging": )" +
@@ -128,6 +130,7 @@ class LoginTest : public ::testing::Test {
   // A fresh process's state of the login client and the layers it uses.
   void ResetProcess() {
     VantorHelper::ResetForTesting();
+    account::sync::MirrowenHelper::ResetForTesting();
     account::Backend::ResetForTesting();
     account::VantorConfig::ResetForTesting();
     SvcBQConfig::ConfigManager::ResetForTesting();
@@ -141,7 +144,8 @@ class LoginTest : public ::testing::Test {
     app = std::make_unique<engine::test::TestApp>(options);
     app->app().Service<engine::TaskService>();
     app->app().Service<engine::PrefsService>().SetStore(std::make_shared<engine::SqlitePrefsStore>(SettingsFile()));
-    app->app().Service<engine::ProtectedPrefsService>().SetStore(std::make_shared<engine::EncryptedFileStore>(data.path()));
+    app->app().Service<engine::ProtectedPrefsService>().SetStore(
+        std::make_shared<engine::EncryptedFileStore>(deviceData->path()));
     device = std::make_shared<AlertDevice>();
     platform::NativeInterface::SetImpl(device);
     using SvcPlatform::Diagnostics::Debugger;
@@ -201,7 +205,7 @@ class LoginTest : public ::testing::Test {
         out.push_back(r);
     return out;
   }
-  std::string SettingsFile() const { return data.file("settings.sqlite"); }
+  std::string SettingsFile() const { return deviceData->file("settings.sqlite"); }
   // Logs the device in with a new account of the peer's (stored as a first run stores it).
   VantorHelper::LoginInfo FirstRun() {
     StartUp();
@@ -224,6 +228,10 @@ class LoginTest : public ::testing::Test {
   int timeOutSec = 30;
   SvcModule::Network::testing::TempAssets assets;
   engine::prefstest::TempDir data;
+  // Where the device's stored settings live; a test moves it to play another device.
+  const engine::prefstest::TempDir* deviceData = &data;
+  // More services of each environment's configuration: `, "key": {...}` at a root.
+  std::function<std::string(const std::string& root)> otherServices;
   peer::Peer peer;
   peer::LoginService& login;
   std::unique_ptr<engine::test::TestApp> app;

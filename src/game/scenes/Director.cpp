@@ -19,6 +19,7 @@
 #include "src/game/popups/CoffertonCustomLogger.h"
 #include "src/game/scenes/DataMigration.h"
 #include "src/game/scenes/DirectorFontsBinding.h"
+#include "src/game/scenes/LumoraAlarm.h"
 #include "src/game/scenes/Root.h"
 #include "src/platform/Platform.h"
 #include "src/platform/PlatformContext.h"
@@ -194,6 +195,15 @@ void Director::OnDestroy() {
   store::Wallet::itemChangedCallback().Unsubscribe(itemToken_);
   store::PurchaseLedger::onPaid().Unsubscribe(paidToken_);
   if (scene::DirectorFonts::Current() == this) scene::DirectorFonts::Unbind();
+}
+
+void Director::OnApplicationPause(bool paused) {
+  if (serving_ && paused) LumoraAlarm::RegisterAlarm();
+}
+
+void Director::OnApplicationQuit() {
+  if (serving_) LumoraAlarm::RegisterAlarm();
+  SingletonBehaviour<Director>::OnApplicationQuit();
 }
 
 void Director::BGMSetting() {

@@ -56,6 +56,9 @@ class Director : public foundation::SingletonBehaviour<Director>, public scene::
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  // Going away (a pause, not the resume; or the quit) leaves the reminders scheduled anew.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   // Music by the options record: on plays `bgmName` on channel 0, looping; off fades it out.
   void BGMSetting();

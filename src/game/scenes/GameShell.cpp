@@ -14,6 +14,7 @@
 #include "src/game/scenes/DirectorFontsBinding.h"
 #include "src/game/scenes/Root.h"
 #include "src/platform/Platform.h"
+#include "src/platform/Profile.h"
 #include "src/scene/GUISceneFader.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
@@ -193,6 +194,12 @@ void GameShell::StartLevel(size_t index) {
 void GameShell::Update() {
   PlaySceneHandler* handler = play.get();
   if (!handler) return;
+  // A developer holding E goes to the level editor, when the program has one.
+  if (engine::Input::GetKey(engine::Key::E) && platform::Profile::IsEnableCheat() &&
+      !scene::Scene::IsSceneChanging() && scene::Scene::sceneCache().count("EditScene")) {
+    scene::Scene::ChangeTo("EditScene");
+    return;
+  }
   ShowMovesLeft(*handler);
   switch (state_) {
     case State::Playing:

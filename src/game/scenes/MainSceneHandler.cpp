@@ -5,7 +5,9 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/sound/TLSoundHelper.h"
 #include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/LumoraAlarm.h"
 #include "src/game/scenes/Root.h"
 #include "src/scene/ButtonTween.h"
 #include "src/scene/LocaleManager.h"
@@ -15,6 +17,10 @@ namespace game {
 
 namespace {
 constexpr engine::Vec2 kButtonSize{4.6f, 1.6f};
+constexpr engine::Vec2 kStoreButtonSize{3.6f, 1.2f};
+constexpr const char* kStorePopup = "StorePopup";
+
+bool HasPopup(const std::string& name) { return scene::Scene::popupCache().count(name) != 0; }
 }  // namespace
 
 MainSceneHandler* MainSceneHandler::Build(engine::Object* scenes) {
@@ -39,6 +45,17 @@ MainSceneHandler* MainSceneHandler::Build(engine::Object* scenes) {
   handler->playButton = button->AddComponent<engine::UIItem>();
   button->AddComponent<scene::ButtonTween>()->tweenDuration = 0.3f;
   handler->playText = GameShell::Label("Label", {0, -4.2f, -1.1f}, 0.75f, look, button);
+
+  engine::Object* store = engine::Object::Create("StoreButton", member);
+  store->transform().SetPosition({0, -6.2f, -1});
+  auto* storeFace = store->AddComponent<engine::SpriteRenderer>();
+  storeFace->SetSprite("ui", "button");
+  storeFace->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+  storeFace->size = kStoreButtonSize;
+  store->AddComponent<engine::BoxCollider>()->size = {kStoreButtonSize.x, kStoreButtonSize.y, 0.2f};
+  handler->storeButton = store->AddComponent<engine::UIItem>();
+  store->AddComponent<scene::ButtonTween>()->tweenDuration = 0.3f;
+  handler->storeText = GameShell::Label("Label", {0, -6.2f, -1.1f}, 0.55f, look, store);
   return handler;
 }
 
@@ -53,15 +70,33 @@ void MainSceneHandler::Awake() {
 
 void MainSceneHandler::Start() {
   if (engine::UIItem* item = playButton.get()) item->OnClick.Add([this] { OnClickPlay(); });
+  if (engine::UIItem* item = storeButton.get()) item->OnClick.Add([this] { OnClickStore(); });
 }
 
 void MainSceneHandler::DoDataExchange() { scene::Scene::ClearHistory(); }
 
 void MainSceneHandler::OnEnterScene(const std::any&) {
-  for (engine::TextMesh* text : {titleText.get(), playText.get()})
+  for (engine::TextMesh* text : {titleText.get(), playText.get(), storeText.get()})
     if (text) scene::LocaleManager::SetFont(text);
   if (titleText) titleText->text = scene::LocaleManager::GetString("main_title");
   if (playText) playText->text = scene::LocaleManager::GetString("main_play");
+  if (storeText) storeText->text = scene::LocaleManager::GetString("m_store");
+  if (storeButton) storeButton->gameObject()->SetActive(HasPopup(kStorePopup));
+  OfferDailyReward();
+}
+
+void MainSceneHandler::OnClickStore() {
+  if (!HasPopup(kStorePopup) || scene::Scene::IsPopupOpen()) return;
+  SvcModule::TLSound::TLSoundHelper::Play("button_click");
+  scene::Scene::ShowPopup(kStorePopup);
+}
+
+void MainSceneHandler::OfferDailyReward() {
+  if (LumoraAlarm::GetValidDailyDate() >= 0) {
+    if (HasPopup("DailyPopup")) scene::Scene::QueuePopup("DailyPopup");
+  } else if (LumoraAlarm::IsExpiredSevenDaysDailyReward() && LumoraAlarm::IsDailyRewardChance()) {
+    if (HasPopup("DailySpinPopup")) scene::Scene::QueuePopup("DailySpinPopup");
+  }
 }
 
 void MainSceneHandler::OnClickPlay() {

@@ -1,5 +1,8 @@
 #include "src/game/scenes/PlayEngineScene.h"
 
+#include <map>
+#include <utility>
+
 #include "engine/app/SceneManager.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
@@ -7,9 +10,25 @@
 #include "src/game/scenes/GameShell.h"
 #include "src/game/scenes/MainSceneHandler.h"
 #include "src/game/scenes/PlannerBuild.h"
+#include "src/scene/Scene.h"
 #include "src/scene/kit/JewelBannerAnchor.h"
 
 namespace game {
+
+namespace {
+std::map<int, PlayEngineScene::PopupBuilder>& PopupBuilders() {
+  static std::map<int, PlayEngineScene::PopupBuilder> builders;
+  return builders;
+}
+}  // namespace
+
+int PlayEngineScene::AddPopupBuilder(PopupBuilder builder) {
+  static int nextId = 0;
+  PopupBuilders()[++nextId] = std::move(builder);
+  return nextId;
+}
+
+void PlayEngineScene::RemovePopupBuilder(int id) { PopupBuilders().erase(id); }
 
 void PlayEngineScene::Build() {
   // The director comes first: it picks the game data's variant before anything reads it.
@@ -33,6 +52,8 @@ void PlayEngineScene::Build() {
   MainSceneHandler* title = MainSceneHandler::Build(scenes);
   GameShell* shell = GameShell::BuildPlayMember(scenes);
   shell->entersItself = false;
+  if (engine::Object* popups = engine::Object::Find(scene::Scene::kPopupWndName))
+    for (const auto& [id, builder] : PopupBuilders()) builder(popups);
   title->gameObject()->SetActive(false);
   shell->gameObject()->SetActive(false);
 }

@@ -2,6 +2,12 @@
 // The engine scene "Play": the director and the level count that live for the whole run,
 // a backdrop camera for the time before the first screen, and the scene director's roots
 // with the screens ("MainScene", "PlayScene"), hidden until the director shows one.
+#include <functional>
+
+namespace engine {
+class Object;
+}
+
 namespace game {
 
 class PlayEngineScene {
@@ -11,6 +17,11 @@ class PlayEngineScene {
   static void Build();
   // Registers Build as the engine scene kName.
   static void Register();
+  // Popups built by modules above this one, each under the popups' root when the scene is
+  // built; Returns the id for RemovePopupBuilder.
+  using PopupBuilder = std::function<void(engine::Object* popups)>;
+  static int AddPopupBuilder(PopupBuilder builder);
+  static void RemovePopupBuilder(int id);
 };
 
 }  // namespace game

@@ -1,31 +1,56 @@
 #pragma once
-// The developer cheat pad as the platform's windows reach it: add a page, remove it,
-// close the pad. The pad itself plugs in through ICheatPad (per App); until one does,
-// and on profiles without developer features, every call does nothing. Main thread.
+// The developer's cheat pad: one window, made once the profile's user level carries the
+// developer flag, opened by a held gesture. Every operation that needs the window warns
+// "CheatPadObject is null" and does nothing while there is none, so the calls are harmless
+// on a player's device.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "src/platform/cheatpad/ICheatPadViewCreator.h"
+#include "engine/core/Ref.h"
+#include "src/foundation/core/AtomicEvent.h"
+#include "src/foundation/core/SingletonBehaviour.h"
 
 namespace platform {
 
-class ICheatPad {
- public:
-  virtual ~ICheatPad() = default;
-  virtual void AddCheatPadView(ICheatPadViewCreator* creator, const std::string& removeKey, bool isOn) = 0;
-  virtual void RemoveCheatPadView(const std::string& removeKey) = 0;
-  virtual void CloseCheatPad() = 0;
-};
+class CheatPadObject;
+class ICheatPadInitializer;
+class ICheatPadViewCreator;
 
-class CheatPadManager {
+class CheatPadManager : public foundation::Singleton<CheatPadManager> {
  public:
-  static void AddCheatPadView(ICheatPadViewCreator* creator, const std::string& removeKey, bool isOn);
-  static void RemoveCheatPadView(const std::string& removeKey);
-  static void CloseCheatPad();
+  static constexpr const char* kTemplateName = "CheatPadObject";
 
-  // The pad of the current App; none removes it.
-  static void SetCheatPad(std::shared_ptr<ICheatPad> pad);
-  static ICheatPad* cheatPad();
+  engine::Ref<CheatPadObject> cheatPadObject;
+  std::shared_ptr<ICheatPadInitializer> tempInitializer;
+  foundation::AtomicEvent<CheatPadObject*> onCreateCheatPadObject;
+
+  // Start-up hook: from now on each setting of the user level with the developer flag
+  // makes the window if there is none. Registering again replaces the earlier hook.
+  static void CreateCheatPadManager();
+  // Runs CreateCheatPadManager before the first scene loads; the id is for LoadPhases::Unregister.
+  static int RegisterStartup();
+  // Test isolation: drops the hook and the instance.
+  static void ResetForTesting();
+
+  void DoCreateCheatPadManager();
+  bool HasCheatPad() const;
+  void AddCheatPadView(const std::shared_ptr<ICheatPadViewCreator>& creator, const std::optional<std::string>& removeKey,
+                       bool isOn);
+  void RemoveCheatPadView(const std::optional<std::string>& removeKey);
+  void OpenCheatPad();
+  void CloseCheatPad();
+  void OnGestureAccepted() { OpenCheatPad(); }
+  void OnClickClose() { CloseCheatPad(); }
+  void RegisterOnCreateCheatPadObject(const std::function<void(CheatPadObject*)>& afterCreateEvent);
+  std::shared_ptr<ICheatPadInitializer> Initializer() const;
+  void SetInitializer(std::shared_ptr<ICheatPadInitializer> initializer);
+  bool IsActive() const;
+  void ActivateGestureDetector(bool activate);
+
+ private:
+  inline static int userLvToken_ = 0;
 };
 
 }  // namespace platform

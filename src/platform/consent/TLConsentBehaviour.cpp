@@ -1,5 +1,7 @@
 #include "src/platform/consent/TLConsentBehaviour.h"
 
+#include <memory>
+
 #include "engine/app/Application.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
@@ -13,6 +15,7 @@
 #include "src/foundation/settings/PlayerPrefsUtil.h"
 #include "src/platform/Platform.h"
 #include "src/platform/cheatpad/CheatPadManager.h"
+#include "src/platform/cheatpad/CheatPadViewCreator.h"
 #include "src/platform/consent/ATTHelper.h"
 #include "src/platform/consent/ConsentEU.h"
 #include "src/platform/consent/ConsentKR.h"
@@ -111,10 +114,14 @@ void TLConsentBehaviour::SetIsGdprRejected(bool rejected) {
 
 void TLConsentBehaviour::OnEnable() {
   UpdateUIWithOrientation(GetOrientation());
-  CheatPadManager::AddCheatPadView(this, kCheatPadKey, false);
+  // As a page of the developer pad (which does nothing on a player's device).
+  CheatPadManager::Instance().AddCheatPadView(std::make_shared<NamedCheatPadViewCreator>(kCheatPadKey, kCheatViewTemplate),
+                                              std::string(kCheatPadKey), false);
 }
 
-void TLConsentBehaviour::OnDisable() { CheatPadManager::RemoveCheatPadView(kCheatPadKey); }
+void TLConsentBehaviour::OnDisable() {
+  if (CheatPadManager::HasInstance()) CheatPadManager::Instance().RemoveCheatPadView(std::string(kCheatPadKey));
+}
 
 void TLConsentBehaviour::OnDestroy() { StopListeningToTracking(); }
 

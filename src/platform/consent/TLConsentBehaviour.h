@@ -15,7 +15,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/task/Task.h"
 #include "sdk/tracking/TrackingPlugin.h"
-#include "src/platform/cheatpad/ICheatPadViewCreator.h"
 #include "src/platform/consent/TLConsentSetting.h"
 #include "src/platform/consent/UmpResult.h"
 
@@ -30,7 +29,7 @@ class ConsentWorld;
 // The windows the developer panel opens, by number.
 enum class WindowType { ConsentKR = 0, ConsentEU = 1, ConsentWorld = 2, TargetingAds = 3, ATT = 4 };
 
-class TLConsentBehaviour final : public engine::Component, public ICheatPadViewCreator {
+class TLConsentBehaviour final : public engine::Component {
  public:
   static constexpr const char* kTemplateName = "TLConsent";
   static constexpr const char* TLCONSENT_IS_GDPR_REJECTED = "TLCONSENT_IS_GDPR_REJECTED";
@@ -82,9 +81,6 @@ class TLConsentBehaviour final : public engine::Component, public ICheatPadViewC
 
   void UpdateUIWithOrientation(engine::ScreenOrientation orientation);
   static engine::ScreenOrientation GetOrientation();
-
-  std::string GetTabTitle() const override { return kCheatPadKey; }
-  std::string GetTemplateName() const override { return kCheatViewTemplate; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -64,7 +64,7 @@ void TLConsentCheatView::OnSelectLanguage(int index) {
 }
 
 void TLConsentCheatView::AfterChoice() {
-  CheatPadManager::CloseCheatPad();
+  if (CheatPadManager::HasInstance()) CheatPadManager::Instance().CloseCheatPad();
   TLConsentBehaviour* consent = TLConsentBehaviour::Instance();
   auto scrolls = consent ? consent->gameObject()->GetComponentsInChildren<engine::ui::ScrollRect>(false)
                          : std::vector<engine::ui::ScrollRect*>{};

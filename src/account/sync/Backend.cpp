@@ -1,0 +1,152 @@
+#include "src/account/sync/Backend.h"
+
+#include "src/account/login/ResponseMessages.h"
+#include "src/account/login/VantorHelper.h"
+#include "src/account/sync/MirrowenConfig.h"
+#include "src/account/sync/ObjectExt.h"
+#include "src/foundation/core/Debugger.h"
+#include "src/network/web/WebRequestHelper.h"
+
+namespace account::sync {
+namespace {
+
+using SvcPlatform::Diagnostics::Debugger;
+
+struct State {
+  bool setUp = false;
+  float timeOutSec = 15.0f;
+  std::optional<std::string> apiRootUrl;
+  Backend::HeaderMap headersForJson{{"Content-Type", "application/json"}};
+  Backend::HeaderMap headersForGzip{{"Content-Type", "application/x-www-form-urlencoded"}, {"Content-Encoding", "gzip"}};
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+bool IsBlank(const std::optional<std::string>& text) {
+  return !text || text->find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+}
+
+void Put(Backend::HeaderMap& headers, const std::string& name, const std::string& value) {
+  for (auto& [n, v] : headers)
+    if (n == name) {
+      v = value;
+      return;
+    }
+  headers.emplace_back(name, value);
+}
+
+std::string Url(const char* path) { return S().apiRootUrl.value_or("") + path; }
+
+}  // namespace
+
+void Backend::EnsureSetUp() {
+  State& s = S();
+  if (s.setUp) return;
+  s.setUp = true;
+  s.timeOutSec = static_cast<float>(MirrowenConfig::TimeOutSec());
+  s.apiRootUrl = MirrowenConfig::Url();
+}
+
+float Backend::timeOutSec() {
+  EnsureSetUp();
+  return S().timeOutSec;
+}
+const std::optional<std::string>& Backend::apiRootUrl() {
+  EnsureSetUp();
+  return S().apiRootUrl;
+}
+const Backend::HeaderMap& Backend::headersForJson() { return S().headersForJson; }
+const Backend::HeaderMap& Backend::headersForGzip() { return S().headersForGzip; }
+void Backend::ResetForTesting() { S() = State(); }
+
+void Backend::SetHeaderForJson(const std::string& name, const std::string& value) {
+  Debugger::Assert(!name.empty(), "Backend.SetHeaderForJson name instance is null or empty");
+  Put(S().headersForJson, name, value);
+}
+void Backend::SetHeaderForGzip(const std::string& name, const std::string& value) {
+  Debugger::Assert(!name.empty(), "Backend.SetHeaderForGzip name instance is null or empty");
+  Put(S().headersForGzip, name, value);
+}
+
+engine::Task<std::optional<LoadDataIfNotEqualResult>> Backend::LoadDataIfNotEqual(std::string apiKey,
+                                                                                  LoadDataIfNotEqualParam param) {
+  EnsureSetUp();
+  const std::string json = foundation::SimpleJsonConverter::Serialize(param);
+  Debugger::Assert(!apiKey.empty(), "Backend.LoadDataIfNotEqual apiKey instance is null or empty");
+  Debugger::Verbose("Mirrowen :: Backend :: LoadDataIfNotEqualParam param : " + json);
+  SetHeaderForJson("apiKey", apiKey);
+  return CallRestApi<LoadDataIfNotEqualResult>(Form::Json, Url("/LoadDataIfNotEqual"), json);
+}
+
+engine::Task<std::optional<UpdateDeviceIdResult>> Backend::UpdateDeviceId(std::string apiKey, UpdateDeviceIdParam param) {
+  EnsureSetUp();
+  Debugger::Assert(!apiKey.empty(), "Backend.UpdateDeviceId apiKey instance is null or empty");
+  const std::string json = foundation::SimpleJsonConverter::Serialize(param);
+  Debugger::Verbose("Mirrowen :: Backend :: UpdateDevicId param : " + json);
+  SetHeaderForJson("apiKey", apiKey);
+  return CallRestApi<UpdateDeviceIdResult>(Form::Json, Url("/UpdateDeviceId"), json);
+}
+
+engine::Task<std::optional<ReplaceDataIfNotEqualResult>> Backend::ReplaceDataIfNotEqual(
+    std::string apiKey, ReplaceDataIfNotEqualParam param) {
+  EnsureSetUp();
+  Debugger::Assert(!apiKey.empty(), "Backend.ReplaceDataIfNotEqual apiKey instance is null or empty");
+  Debugger::Verbose("<color=cyan>transform to uriForm : from ReplaceDataIfNotEqual</color>");
+  const std::string form = ObjectExt::ToUriString(param);
+  Debugger::Verbose("------------ after transform to uriForm");
+  Debugger::Verbose("<color=cyan>Mirrowen :: Backend :: ReplaceDataIfNotEqual param : " + form + "</color>");
+  SetHeaderForGzip("apiKey", apiKey);
+  return CallRestApi<ReplaceDataIfNotEqualResult>(Form::Gzip, Url("/ReplaceDataIfNotEqual"), form);
+}
+
+engine::Task<std::optional<UpdateDataResult>> Backend::UpdateData(std::string apiKey, UpdateDataParam param) {
+  EnsureSetUp();
+  Debugger::Assert(!apiKey.empty(), "Backend.UpdateData apiKey instance is null or empty");
+  Debugger::Verbose("transform to uriForm : from UpdateData");
+  const std::string form = ObjectExt::ToUriString(param);
+  Debugger::Verbose("------------ after transform to uriForm");
+  Debugger::Verbose("Mirrowen :: Backend :: UpdateData param : " + form);
+  SetHeaderForGzip("apiKey", apiKey);
+  return CallRestApi<UpdateDataResult>(Form::Gzip, Url("/UpdateData"), form);
+}
+
+engine::Task<std::optional<std::string>> Backend::Exchange(Form form, std::string apiUrl, std::string body) {
+  using SvcModule::Network::WebRequestHelper;
+  // The headers are taken now, in the step that wrote the key.
+  SvcModule::Network::RequestHeaders headers;
+  for (const auto& [name, value] : form == Form::Json ? S().headersForJson : S().headersForGzip)
+    headers.push_back({name, value});
+  engine::Task<SvcModule::Network::WebReply<std::string>> post =
+      form == Form::Json ? WebRequestHelper::Post(apiUrl, body, S().timeOutSec, headers)
+                         : WebRequestHelper::PostForGzip(apiUrl, body, S().timeOutSec, headers);
+  const SvcModule::Network::WebReply<std::string> reply = co_await post;
+  const std::string errorText = reply.error.text().value_or("");
+  Debugger::Verbose("Mirrowen :: Backend :: apiUrl : " + apiUrl);
+  if (form == Form::Json) Debugger::Verbose("Mirrowen :: Backend :: resultStr : " + reply.body.value_or(""));
+  Debugger::Verbose("Mirrowen :: Backend :: error text : " + errorText);
+  if (form == Form::Gzip) Debugger::Verbose("Mirrowen :: Backend :: resultStr : " + reply.body.value_or(""));
+  // The shared rule: the words inside a player's save are data, not a verdict.
+  if (ResponseMessages::IsSessionExpired(reply.error, reply.body)) {
+    Debugger::Log("Session Expired !!");
+    VantorHelper::SetSessionExpire();
+    co_return std::nullopt;
+  }
+  if (!IsBlank(reply.error.text())) {
+    Debugger::Log("Mirrowen :: Backend :: error.text : " + errorText);
+    co_return std::nullopt;
+  }
+  if (IsBlank(reply.body)) {
+    Debugger::Log("Mirrowen :: Backend :: resultStr is null or white space");
+    co_return std::nullopt;
+  }
+  co_return reply.body;
+}
+
+void Backend::ReportUnreadable(const std::string& apiUrl, const std::exception& error) {
+  Debugger::Assert(false, apiUrl + "::fail deserialize : " + error.what());
+}
+
+}  // namespace account::sync

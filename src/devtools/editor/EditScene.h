@@ -1,0 +1,84 @@
+#pragma once
+// "EditScene", the level editor's screen: the board at the top with previews of the
+// current selection under it, the settings panel (level number, move limit, star scores,
+// missions and the commands) and the palette's 68 labelled buttons. The director reaches
+// it by message name; the model behind it is EditSceneHandler.
+//
+// Keys while it shows: A saves the level and plays it, Z and X step the level number,
+// Escape goes back to the title.
+#include <any>
+#include <array>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "src/scene/IGameScene.h"
+
+namespace engine {
+class Camera;
+}
+namespace engine::ui {
+class InputField;
+class Text;
+}  // namespace engine::ui
+namespace board {
+class BlockHandler;
+class DirectionHandler;
+class LayerHandler;
+}  // namespace board
+
+namespace devtools {
+
+class EditSceneHandler;
+
+class EditScene : public engine::Component, public scene::IGameScene {
+ public:
+  static constexpr const char* kName = "EditScene";
+  static constexpr const char* kDataSetKey = "DataSet_1.3.21";
+
+  // The member "EditScene" under the scenes' root, hidden until the director shows it.
+  static EditScene* Build(engine::Object* scenes);
+  // Builds the member under the game's scenes root when there is none yet; false when
+  // the root does not exist.
+  static bool Install();
+  // Installs the member once the first scene has loaded; with `open` the editor then
+  // opens as soon as the director has shown the title. The id is for LoadPhases::Unregister.
+  static int RegisterStartup(bool open);
+
+  engine::Ref<engine::Camera> cam;
+  engine::Ref<EditSceneHandler> handler;
+  engine::Ref<engine::ui::Text> levelText;
+  engine::Ref<engine::ui::Text> setText;
+  engine::Ref<engine::ui::Text> selectionText;
+  engine::Ref<engine::ui::Text> missionText;
+  // Moves, the three star scores, then the colour weights BLUE to ORANGE.
+  std::array<engine::Ref<engine::ui::InputField>, 10> valueFields;
+  engine::Ref<board::BlockHandler> currentBlock;
+  engine::Ref<board::LayerHandler> currentLayer;
+  engine::Ref<board::DirectionHandler> currentDirection;
+  engine::Ref<engine::Object> blockPreviewParent;
+  // Seconds since the last key command.
+  float time = 0;
+
+  void Awake() override;
+  void Update() override;
+
+  void OnEnterScene(const std::any& param) override;
+  void OnLeaveScene() override;
+  void OnEscape();
+  void DoDataExchange() {}
+
+  // The data-set switch: "A" and "B" trade places, any other set stays.
+  void OnClickSetLabel();
+  // A panel value typed into its field, numbered as valueFields.
+  void OnEditValue(int field, const std::string& text);
+  // Shows the model's level number, values, missions and selection.
+  void Refresh();
+  void RefreshPreviews();
+
+ private:
+  void KeyCommands();
+};
+
+}  // namespace devtools

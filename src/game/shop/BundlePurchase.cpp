@@ -1,0 +1,41 @@
+#include "src/game/shop/BundlePurchase.h"
+
+#include "engine/prefs/Prefs.h"
+#include "src/analytics/AnalyticsHelper.h"
+#include "src/foundation/core/Debugger.h"
+#include "src/game/scenes/LevelSceneHandler.h"
+#include "src/scene/Scene.h"
+#include "src/store/Wallet.h"
+
+namespace game::shop {
+
+BundlePurchase::BundlePurchase(std::string placement, std::string shopItemId)
+    : placement_(std::move(placement)), id_(std::move(shopItemId)), coinsBefore_(store::Wallet::GetItemCount("jewelcoin")) {}
+
+int BundlePurchase::CountPurchase() const {
+  const int count = engine::Prefs::GetInt(id_, 0) + 1;
+  engine::Prefs::SetInt(id_, count);
+  return count;
+}
+
+void BundlePurchase::SendBuy(int count) {
+  if (sent_) return;
+  sent_ = true;
+  analytics::AnalyticsHelper::LogEvent(kEvent, {placement_, id_, LevelSceneHandler::LastLevel, count, "buy"});
+}
+
+void BundlePurchase::SendClose() const {
+  analytics::AnalyticsHelper::LogEvent(kEvent, {placement_, id_, "", "", "close"});
+}
+
+void BundlePurchase::CheckCoins() const {
+  SvcPlatform::Diagnostics::Debugger::Assert(store::Wallet::GetItemCount("jewelcoin") != coinsBefore_,
+                                             id_ + " purchase error");
+}
+
+void BundlePurchase::CheckBundleBanners() {
+  if (engine::Object* current = scene::Scene::CurrentScene())
+    current->SendMessage("CheckBundleBanners", {}, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+}  // namespace game::shop

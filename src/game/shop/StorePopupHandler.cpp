@@ -1,0 +1,309 @@
+#include "src/game/shop/StorePopupHandler.h"
+
+#include <tuple>
+
+#include "engine/app/Application.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/ClipRect.h"
+#include "src/analytics/AnalyticsHelper.h"
+#include "src/foundation/core/Debugger.h"
+#include "src/foundation/sound/TLSoundHelper.h"
+#include "src/game/scenes/CustomCalendar.h"
+#include "src/game/scenes/Director.h"
+#include "src/game/scenes/Root.h"
+#include "src/game/shop/BundlePurchase.h"
+#include "src/game/shop/PopupKit.h"
+#include "src/scene/LocaleManager.h"
+#include "src/scene/Scene.h"
+#include "src/store/Cofferton.h"
+#include "src/store/CoffertonInstance.h"
+#include "src/store/Wallet.h"
+
+namespace game::shop {
+
+using SvcModule::TLSound::TLSoundHelper;
+
+const std::vector<std::string> StorePopupHandler::bundleList{"beginnersbundle", "weekendbundle", "amethystbundle",
+                                                             "crystalbundle",   "rubybundle",    "emeraldbundle",
+                                                             "sapphirebundle",  "diamondbundle"};
+const std::vector<std::string> StorePopupHandler::coinList{"coin35", "coin200", "coin420", "coin870", "coin1800", "coin3800"};
+
+namespace {
+
+bool IsAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
+
+}  // namespace
+
+StorePopupHandler* StorePopupHandler::Build(engine::Object* popups) {
+  engine::Object* member = PopupKit::BuildMember(kName, popups);
+  auto* h = member->AddComponent<StorePopupHandler>();
+  h->curtain = PopupKit::Dim(member);
+  PopupKit::Panel(member, "Panel", {0, 0, -1}, {8.9f, 15.9f});
+
+  engine::Object* page1 = engine::Object::Create("Page1", member);
+  engine::Object* page2 = engine::Object::Create("Page2", member);
+  engine::Object* content = engine::Object::Create("content", page2);
+  h->pages = {page1, page2};
+  h->content = content;
+  auto* scroll = page2->AddComponent<ContentScroll>();
+  scroll->content = content;
+  scroll->camera = scene::Scene::GetCamera(member);
+  h->scroll = scroll;
+
+  for (const std::string& id : bundleList)
+    h->bundles.push_back(PackageItemHandler::Build(page1, id, [h](engine::UIItem* ui) { h->OnClickBuy(ui); }));
+  for (const std::string& id : coinList)
+    h->coins.push_back(CoinItemHandler::Build(page1, id, [h](const std::string& name) { h->BuyCoin(name); }));
+  h->timer = h->bundles[1]->timer->GetComponent<TimerHandler>();
+
+  // The list is seen only in its window; above and below it, taps meet the header and
+  // the footer, not the tiles scrolled out of sight.
+  page2->AddComponent<engine::ClipRect>()->rect = {-4.4f, scroll->viewBottom, 8.8f, scroll->viewTop - scroll->viewBottom};
+  for (const auto& [name, y, height] : {std::tuple{"HeaderCover", 7.3f, 1.4f}, std::tuple{"FooterCover", -7.3f, 2.2f}}) {
+    engine::Object* cover = engine::Object::Create(name, page2);
+    cover->transform().SetLocalPosition({0, y, -7});
+    cover->AddComponent<engine::BoxCollider>()->size = {8.8f, height, 0.2f};
+  }
+  h->titleText = PopupKit::Label(member, "Title", {0.75f, 7.3f, -7.5f}, 0.6f);
+  PopupKit::Picture(member, "CoinIcon", "coin", {-3.45f, 7.3f, -7.5f}, 0.55f);
+  h->coincount = PopupKit::Label(member, "CoinCount", {-3.0f, 7.3f, -7.5f}, 0.48f);
+  h->coincount->anchor = engine::TextAnchor::MiddleLeft;
+  h->coincount->alignment = engine::TextAlignment::Left;
+  PopupKit::CloseButton(member, {3.75f, 7.3f, -7.5f}, [h] { h->OnClickClose(); });
+
+  engine::TextMesh* more = nullptr;
+  h->moreOffers = PopupKit::Button(member, "MoreOffers", {1.25f, -6.85f, -7.5f}, {4.6f, 1.05f},
+                                   [h] { h->OnClickMoreOffers(); }, &more)->gameObject();
+  h->moreText = more;
+  engine::TextMesh* restore = nullptr;
+  h->restoreObjs = {PopupKit::Button(member, "Restore", {-2.75f, -6.85f, -7.5f}, {2.5f, 1.05f},
+                                     [h] { h->OnClickRestore(); }, &restore, "button_blue")->gameObject()};
+  h->restoreText = restore;
+  return h;
+}
+
+void StorePopupHandler::Awake() {
+  Handle("DoDataExchange", &StorePopupHandler::DoDataExchange);
+  Handle("OnEnterPopup", &StorePopupHandler::OnEnterPopup);
+  Handle("OnWillLeavePopup", &StorePopupHandler::OnWillLeavePopup);
+  Handle("OnLeavePopup", &StorePopupHandler::OnLeavePopup);
+  Handle("OnEscape", &StorePopupHandler::OnEscape);
+}
+
+void StorePopupHandler::DoDataExchange() {
+  for (auto& o : restoreObjs)
+    if (o) o->SetActive(!IsAndroid());
+  WriteCoins();
+}
+
+void StorePopupHandler::OnEnterPopup(const std::any&) {
+  if (curtain) curtain->SetActive(true);
+  TLSoundHelper::Play("popup");
+  itemToken_ = store::Wallet::itemChangedCallback().Subscribe([this](store::InventoryItem, int32_t) { WriteCoins(); });
+  localeToken_ = scene::LocaleManager::OnLocaleChange().Subscribe([this] { WriteCaptions(); });
+  for (size_t i = 0; i < bundles.size(); ++i)
+    if (bundles[i]) bundles[i]->Init(bundleList[i]);
+  for (size_t i = 0; i < coins.size(); ++i)
+    if (coins[i]) coins[i]->Init(coinList[i]);
+  WriteCaptions();
+  SetPage(1);
+  if (timer) timer->SetCallback([this] { Refresh(); });
+}
+
+void StorePopupHandler::OnWillLeavePopup() { TLSoundHelper::Play("popdown"); }
+
+void StorePopupHandler::OnLeavePopup() {
+  store::Wallet::itemChangedCallback().Unsubscribe(itemToken_);
+  scene::LocaleManager::OnLocaleChange().Unsubscribe(localeToken_);
+  itemToken_ = localeToken_ = 0;
+}
+
+void StorePopupHandler::OnEscape() { scene::Scene::ClosePopup(kName); }
+
+void StorePopupHandler::WriteCoins() {
+  if (coincount) coincount->text = PopupKit::CoinText(store::Wallet::GetItemCount(Director::kCoinId));
+}
+
+void StorePopupHandler::WriteCaptions() {
+  using scene::LocaleManager;
+  const std::pair<engine::TextMesh*, const char*> captions[] = {
+      {titleText.get(), "m_store"}, {moreText.get(), "m_more_offers"}, {restoreText.get(), "m_restore"}};
+  for (const auto& [text, key] : captions) {
+    if (!text) continue;
+    PopupKit::Refont(text);
+    text->text = LocaleManager::GetString(key);
+  }
+  for (size_t i = 0; i < bundles.size(); ++i) {
+    engine::TextMesh* title = bundles[i] ? bundles[i]->title.get() : nullptr;
+    if (!title) continue;
+    PopupKit::Refont(title);
+    title->text = LocaleManager::GetString("m_" + bundleList[i]);
+  }
+}
+
+bool StorePopupHandler::BeginnerEligible() {
+  if (engine::Prefs::GetInt(BundlePurchase::kBeginnersBought, 0) != 0) return false;
+  auto data = Root::Data();
+  if (!data || !data->levelData || data->levelData->size() < 12) return false;
+  const auto& level = (*data->levelData)[11];
+  return level && level->record().isClear;
+}
+
+StorePopupHandler::Page1 StorePopupHandler::ArrangePage1(bool eligible, bool weekend, bool payer, bool android) {
+  Page1 p;
+  const char* regular = payer ? "emeraldbundle" : "amethystbundle";
+  if (eligible) {
+    p.upper = "beginnersbundle";
+    p.lower = weekend ? "weekendbundle" : regular;
+  } else if (weekend) {
+    p.upper = "weekendbundle";
+    p.lower = regular;
+  } else if (android) {
+    p.upper = regular;
+    p.lower = payer ? "amethystbundle" : "emeraldbundle";
+  } else {
+    p.upper = regular;
+    p.lower = payer ? "sapphirebundle" : "emeraldbundle";
+  }
+  const bool richDesktop = payer && !android;
+  p.coinUpper = richDesktop ? "coin200" : "coin35";
+  p.coinLower = richDesktop ? "coin420" : "coin200";
+  return p;
+}
+
+std::vector<int> StorePopupHandler::ArrangePage2(bool eligible, bool weekend, bool payer) {
+  std::vector<int> out;
+  for (int i = 0; i < static_cast<int>(bundleList.size()); ++i) {
+    if (i == 0 && !eligible) continue;
+    if (i == 1 && !weekend) continue;
+    out.push_back(payer && i >= 2 ? 9 - i : i);
+  }
+  return out;
+}
+
+PackageItemHandler* StorePopupHandler::Bundle(const std::string& id) const {
+  for (size_t i = 0; i < bundleList.size() && i < bundles.size(); ++i)
+    if (bundleList[i] == id) return bundles[i].get();
+  return nullptr;
+}
+
+CoinItemHandler* StorePopupHandler::Coin(const std::string& id) const {
+  for (size_t i = 0; i < coinList.size() && i < coins.size(); ++i)
+    if (coinList[i] == id) return coins[i].get();
+  return nullptr;
+}
+
+void StorePopupHandler::Place(engine::Object* tile, engine::Object* parent, engine::Vec3 at) {
+  if (!tile || !parent) return;
+  tile->SetParent(parent, false);
+  tile->transform().SetLocalPosition(at);
+  tile->SetActive(true);
+}
+
+void StorePopupHandler::SetPage(int page) {
+  if (page < 1 || page > static_cast<int>(pages.size())) return;
+  currentPage = page;
+  for (size_t i = 0; i < pages.size(); ++i)
+    if (pages[i]) pages[i]->SetActive(static_cast<int>(i) + 1 == page);
+  for (auto& b : bundles)
+    if (b) b->gameObject()->SetActive(false);
+  for (auto& c : coins)
+    if (c) c->gameObject()->SetActive(false);
+
+  const bool eligible = BeginnerEligible();
+  const bool weekend = CustomCalendar::IsWeekend();
+  const bool payer = store::Cofferton::IsRich();
+  auto tileOf = [](engine::Component* c) { return c ? c->gameObject() : nullptr; };
+  if (page == 1) {
+    engine::Object* parent = pages[0].get();
+    const Page1 p = ArrangePage1(eligible, weekend, payer, IsAndroid());
+    Place(tileOf(Bundle(p.upper)), parent, kUpperBundle);
+    Place(tileOf(Bundle(p.lower)), parent, kLowerBundle);
+    Place(tileOf(Coin(p.coinUpper)), parent, kUpperCoin);
+    Place(tileOf(Coin(p.coinLower)), parent, kLowerCoin);
+  } else {
+    engine::Object* parent = content.get();
+    float y = kUpperBundle.y;
+    const std::vector<int> listed = ArrangePage2(eligible, weekend, payer);
+    for (int index : listed) {
+      Place(tileOf(bundles[static_cast<size_t>(index)].get()), parent, {0, y, -6});
+      y -= 4;
+    }
+    y += 0.5f;
+    for (auto& c : coins) {
+      Place(tileOf(c.get()), parent, {0, y, -6});
+      y -= 2.05f;
+    }
+    contentLength = 4.0f * static_cast<float>(listed.size()) + 7;
+    // The drag runs from the window's top to the last coin pack's lower edge.
+    if (scroll) scroll->length = scroll->viewTop - (y + 2.05f - 0.95f);
+  }
+  if (moreOffers) moreOffers->SetActive(page == 1);
+  for (auto& o : restoreObjs)
+    if (o) o->SetActive(page == 1 && !IsAndroid());
+  if (content) content->transform().SetLocalPosition({0, 0, 0});
+}
+
+void StorePopupHandler::OnClickBuy(engine::UIItem* ui) {
+  TLSoundHelper::Play(PopupKit::kClick);
+  engine::Object* tile = ui ? ui->gameObject()->parent() : nullptr;
+  if (!tile) return;
+  auto attempt = std::make_shared<BundlePurchase>(kPlacement, tile->name());
+  engine::Ref<StorePopupHandler> self(this);
+  Director::Purchase(attempt->id(), [self, attempt](bool ok) {
+    if (!ok) {
+      attempt->SendClose();
+      return;
+    }
+    if (attempt->id() == "beginnersbundle") engine::Prefs::SetInt(BundlePurchase::kBeginnersBought, 1);
+    if (attempt->id() == "weekendbundle") engine::Prefs::SetInt(BundlePurchase::kWeekendBought, 1);
+    const int count = attempt->CountPurchase();
+    engine::Prefs::Save();
+    attempt->SendBuy(count);
+    attempt->CheckCoins();
+    BundlePurchase::CheckBundleBanners();
+    if (StorePopupHandler* popup = self.get()) popup->Refresh();
+  }).Forget();
+}
+
+void StorePopupHandler::BuyCoin(const std::string& name) {
+  TLSoundHelper::Play(PopupKit::kClick);
+  store::CoffertonInstance* catalogue = store::CoffertonInstance::Instance();
+  const store::ShopItem* item = catalogue ? catalogue->GetShopItemByID(name) : nullptr;
+  if (!item || item->rewards.empty()) {
+    SvcPlatform::Diagnostics::Debugger::LogError("StorePopup.BuyCoin : no coin pack " + name);
+    return;
+  }
+  const std::string rewardId = item->rewards[0].itemId;
+  const int rewardCount = item->rewards[0].count;
+  itemCount = store::Wallet::GetItemCount(rewardId);
+  const int before = itemCount;
+  auto sent = std::make_shared<bool>(false);
+  Director::Purchase(name, [name, rewardId, rewardCount, before, sent](bool ok) {
+    if (!ok) return;
+    if (!*sent) {
+      *sent = true;
+      analytics::AnalyticsHelper::LogEvent("Buy_Coin", {name, ""});
+    }
+    SvcPlatform::Diagnostics::Debugger::Assert(store::Wallet::GetItemCount(rewardId) == before + rewardCount,
+                                               name + " purchase error");
+  }).Forget();
+}
+
+void StorePopupHandler::OnClickMoreOffers() {
+  TLSoundHelper::Play(PopupKit::kClick);
+  SetPage(2);
+}
+
+void StorePopupHandler::OnClickRestore() {
+  TLSoundHelper::Play(PopupKit::kClick);
+  Director::Restore([] {});
+}
+
+void StorePopupHandler::OnClickClose() {
+  TLSoundHelper::Play(PopupKit::kClick);
+  scene::Scene::ClosePopup(kName);
+}
+
+}  // namespace game::shop
