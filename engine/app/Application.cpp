@@ -161,6 +161,10 @@ std::string Application::productName() {
   App* a = App::TryCurrent();
   return a ? a->config().productName : std::string();
 }
+std::string Application::companyName() {
+  App* a = App::TryCurrent();
+  return a ? a->config().companyName : std::string();
+}
 std::string Application::persistentDataPath() {
   App* a = App::TryCurrent();
   return a ? a->config().dataPath : std::string();

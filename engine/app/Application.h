@@ -48,6 +48,7 @@ class Application {
   static std::string identifier();
   static std::string version();
   static std::string productName();
+  static std::string companyName();
   static RuntimePlatform platform();
   static bool isEditor();
   static bool isMobilePlatform();

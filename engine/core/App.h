@@ -33,6 +33,7 @@ struct AppConfig {
   std::string systemLanguage = "English";
   std::string identifier = "com.ninefold.game";
   std::string productName = "ninefold";
+  std::string companyName = "NinefoldStudio";
   std::string version = "0.1.0";
   std::string platform = "LinuxPlayer";
 };

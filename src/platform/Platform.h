@@ -58,6 +58,8 @@ class Platform {
   static foundation::AtomicEvent<>& OnShowPushPermission();
   static void InvokeOnEnterFromApplicationPause();
   static void ShowPushPermission();
+  // Whether the analytics-and-messaging start-up registers for push messages by itself.
+  static inline bool AutoPushPermission = true;
 
   // ---- utilities ----
   // The next return from a pause raises no OnEnterFromApplicationPause.

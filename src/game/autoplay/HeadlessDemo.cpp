@@ -9,10 +9,15 @@
 #include "engine/core/Console.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/InputService.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/game/scenes/MainSceneHandler.h"
+#include "src/platform/consent/ConsentKR.h"
+#include "src/platform/consent/ConsentWorld.h"
 #include "src/scene/Scene.h"
 
 namespace game {
@@ -22,6 +27,51 @@ using SvcPlatform::Diagnostics::Debugger;
 namespace {
 constexpr double kOpening = 0.6;  // seconds for the level's blocks to settle before its first picture
 constexpr int kTitleSettle = 30;  // frames the title shows before its picture and the tap
+
+template <class W>
+W* OpenWindow() {
+  for (engine::Object* root : engine::App::Current().world().roots())
+    if (W* w = root ? root->GetComponentInChildren<W>() : nullptr) return w;
+  return nullptr;
+}
+
+void TapOn(engine::Component* c) {
+  auto* rect = c ? engine::ui::RectTransform::Of(c->gameObject()) : nullptr;
+  if (!rect) return;
+  engine::Vec3 corners[4];
+  rect->GetWorldCorners(corners);
+  const engine::Vec2 at = engine::ui::RectTransformUtility::WorldToScreenPoint(
+      engine::ui::RectTransformUtility::ResolveCamera(rect, nullptr), (corners[0] + corners[2]) * 0.5f);
+  auto& input = engine::App::Current().Service<engine::InputService>();
+  input.FeedPointer(at, true);
+  input.FeedPointer(at, false);
+}
+
+// The next tap a player makes on an open terms window: every required box, then start.
+engine::Component* NextConsentTap() {
+  if (auto* world = OpenWindow<platform::ConsentWorld>()) {
+    if (world->termsOfServiceToggle && !world->termsOfServiceToggle->isOn()) return world->termsOfServiceToggle.get();
+    return world->startButtonImage.get();
+  }
+  if (auto* korean = OpenWindow<platform::ConsentKR>()) {
+    for (auto* toggle : {korean->tosToggle.get(), korean->privacyPolicyToggle.get()})
+      if (toggle && !toggle->isOn()) return toggle;
+    return korean->startBtnImage.get();
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool HeadlessDemo::TapThroughConsent() {
+  engine::Component* next = NextConsentTap();
+  if (!next) return false;
+  if (consentWait_ > 0) {
+    --consentWait_;
+  } else {
+    TapOn(next);
+    consentWait_ = 2;  // the press and the release each take a frame
+  }
+  return true;
 }
 
 HeadlessDemo* HeadlessDemo::Start(const std::string& folder) {
@@ -97,6 +147,8 @@ void HeadlessDemo::Update() {
   board::PuzzleCtrl* ctrl = play ? play->puzzleCtrl.get() : nullptr;
   switch (step_) {
     case Step::FindScene:
+      // A first run asks for the terms before the title: the player accepts them.
+      if (TapThroughConsent()) break;
       PassTitle();
       if (engine::Object* scene = engine::Object::Find("PlayScene")) shell_ = scene->GetComponent<GameShell>();
       if (shell_ && shell_->play && shell_->play->puzzleCtrl) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game playing level 1 by itself where there is no display to play in: when the game
-// opens on its title screen, that screen is pictured and its play button tapped; then the
+// opens on a first run's terms window, the player accepts the terms; on its title
+// screen, that screen is pictured and its play button tapped; then the
 // scripted player taps through the screen, and three moments of the level are left as
 // pictures in a folder (its start, a turn in the middle of its fall, its end) together
 // with one contact sheet of them all. Then the program quits.
@@ -35,6 +36,8 @@ class HeadlessDemo : public engine::Component {
 
  private:
   enum class Step { FindScene, Opening, Playing, Ending, Done };
+  // Taps through a terms window that is open; false when none is.
+  bool TapThroughConsent();
   bool Picture(const char* name);
   // While the title screen is current: its picture once, then a tap on its play button.
   void PassTitle();
@@ -49,6 +52,7 @@ class HeadlessDemo : public engine::Component {
   int pictures_ = 0;
   bool titleTaken_ = false;
   int titleFrames_ = 0;  // frames the title has been current and still
+  int consentWait_ = 0;
 };
 
 }  // namespace game

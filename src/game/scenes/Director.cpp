@@ -23,6 +23,7 @@
 #include "src/game/scenes/Root.h"
 #include "src/platform/Platform.h"
 #include "src/platform/PlatformContext.h"
+#include "src/platform/consent/TLConsentHelper.h"
 #include "src/scene/IndicatorWithMessage.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
@@ -144,6 +145,7 @@ void Director::Start() {
   SFXSetting();
   scene::Scene::Lock(kLockMessage);
   doCheckAdmanager = true;
+  CoConsent(this).Forget();
 
   auto data = Root::Data();
   if (data && data->gamedata) {
@@ -164,8 +166,23 @@ void Director::Update() {
   SeeAdManager();
 }
 
+engine::Task<void> Director::CoConsent(engine::Ref<Director> director) {
+  try {
+    engine::Task<void> steps = platform::TLConsentHelper::BeginAllAsync();
+    co_await steps;
+  } catch (...) {
+    // A step that fails has nothing more to ask; the game goes on without it.
+    Debugger::LogError("Director : a consent step failed: " + engine::DescribeException(std::current_exception()));
+  }
+  Director* self = director.get();
+  if (!self) co_return;
+  self->consentDone_ = true;
+  // Each step released the screen when it ended; the wait for the ad manager holds it again.
+  if (self->doCheckAdmanager) scene::Scene::Lock(kLockMessage);
+}
+
 void Director::SeeAdManager() {
-  if (!store::AdManager::Instance()) return;
+  if (!consentDone_ || !store::AdManager::Instance()) return;
   if (jewelBannerAnchor) jewelBannerAnchor->Init();
   CheckAdManager();
   doCheckAdmanager = false;

@@ -36,6 +36,10 @@
 #include "src/platform/Module.h"
 #include "src/platform/PlatformContext.h"
 #include "src/platform/PublisherTransfer.h"
+#include "src/platform/consent/AdMobUmpConsent.h"
+#include "src/platform/consent/ConsentTemplates.h"
+#include "src/platform/consent/UmpHelper.h"
+#include "src/platform/firebase/FacebookInitializer.h"
 #include "src/platform/storeupdate/GooglePlayStoreVersionGetter.h"
 #include "src/platform/storeupdate/GoogleSystemUpdatePopupHandler.h"
 #include "src/platform/storeupdate/StoreUpdateChecker.h"
@@ -91,6 +95,9 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { store::IAPHelper::InitIsRich(); }));
   ids.push_back(platform::FirebaseInitializer::RegisterStartup());
   ids.push_back(account::InitializeGooglePlayGames::RegisterStartup());
+  ids.push_back(platform::FacebookInitializer::RegisterStartup());
+  ids.push_back(platform::AdMobUmpConsent::RegisterStartup());
+  ids.push_back(platform::ConsentTemplates::RegisterStartup());
   ids.push_back(analytics::CrashlyticsInitializer::RegisterStartup());
   ids.push_back(SvcModule::CommonLog::BootTimeLogger::RegisterStartup());
   ids.push_back(SvcModule::CommonLog::PerformanceInfoLogger::RegisterStartup());
@@ -111,6 +118,7 @@ void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() {
   account::SignInBridges::Register();
   account::SocialPlatformInstance::SetSocialThirdPartyHelper(std::make_shared<account::SocialGooglePlayGamesHelper>());
   analytics::ActionEventCatalog::RegisterAll();
+  platform::UmpHelper::SetUmpConsent(std::make_shared<platform::AdMobUmpConsent>());
 }
 
 void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {

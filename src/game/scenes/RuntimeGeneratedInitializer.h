@@ -14,7 +14,8 @@ class RuntimeGeneratedInitializer {
   // The first start-up phase: the lower layers' calls into the higher ones are bound (the
   // store's analytics among them) and the logging facade gets the platform's initializer.
   static void OnSubsystemRegistration();
-  // After the code is loaded: the conversion counters and their remote configuration.
+  // After the code is loaded: the conversion counters and their remote configuration,
+  // and the consent-service adapter.
   static void OnAfterAssembliesLoaded();
   // Before the first scene: the application event fan-out, the publisher check, the
   // module contexts in the order the start-up chain initialises them, the analytics

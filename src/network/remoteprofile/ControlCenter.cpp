@@ -13,9 +13,9 @@
 #include "src/foundation/core/JsonReader.h"
 #include "src/network/remoteprofile/GiftServices.h"
 #include "src/platform/AsyncUtility.h"
+#include "src/platform/FirebaseInitializer.h"
 #include "src/platform/Platform.h"
 #include "src/platform/Profile.h"
-#include "src/platform/firebase/FirebaseMessaging.h"
 #include "src/platform/native/MainThreadHandOff.h"
 #include "src/platform/native/NativeInterface.h"
 
@@ -113,7 +113,7 @@ void ControlCenter::Hook() {
   platform::Platform::AddOnCompleteInitialize(
       platform::OnCompleteInitializeEvent::Make("ControlCenter", "OnCompleteInitialize", &ControlCenter::OnCompleteInitialize));
   platform::Platform::OnEnterFromApplicationPause().Subscribe([] { OnEnterFromApplicationPause(); });
-  platform::FirebaseMessaging::OnMessageReceived().Subscribe(&ControlCenter::OnFIRMessageReceived);
+  platform::FirebaseInitializer::OnMessageReceived().Subscribe(&ControlCenter::OnFIRMessageReceived);
 }
 
 void ControlCenter::OnDeepLink(const std::string&, const platform::DeepLinkReceiver::QueryMap& queryParams) {

@@ -12,7 +12,9 @@
 #include "engine/task/TaskService.h"
 #include "engine/testing/TestApp.h"
 #include "sdk/native/Android.h"
+#include "sdk/native/AndroidPermission.h"
 #include "sdk/native/Bridge.h"
+#include "sdk/native/IOSDevice.h"
 #include "sdk/native/ReportThread.h"
 #include "sdk/native/TollaryExt.h"
 #include "sdk/notifications/LocalNotification.h"
@@ -24,14 +26,18 @@ namespace platformtest {
 struct FakeDevice final : platform::NativeInterfaceBase {
   std::string locale = "US";
   std::string vendor = "vendor-id";
+  int32_t apiLevel = 33;
   std::string GetCurrentLocaleID() override { return locale; }
   std::string VendorIdentifier() override { return vendor; }
+  int32_t GetAndroidAPILevel() override { return apiLevel; }
 };
 
 inline void ResetStandIns() {
   sdk::native::TollaryExt::Reset();
   sdk::native::Android::Reset();
   sdk::native::Bridge::Clear();
+  sdk::native::AndroidPermission::Reset();
+  sdk::native::IOSDevice::Reset();
   sdk::notifications::LocalNotification::instance().Reset();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestApp.h"
+#include "sdk/consent/ConsentSdk.h"
 #include "sdk/purchasing/PurchasingStore.h"
 #include "src/analytics/CrashlyticsInitializer.h"
 #include "src/board/effects/EffectTemplates.h"
@@ -28,6 +29,7 @@
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/platform/AnalyticsServices.h"
+#include "src/platform/Platform.h"
 #include "src/platform/Profile.h"
 #include "src/scene/AdGate.h"
 #include "src/scene/Scene.h"
@@ -71,7 +73,12 @@ class GameLaunch {
   IapLines& iapLines() { return *iapLines_; }
 
   // The program's start-up: the phases in order around building "Play".
+  // The player accepted the terms in an earlier run, so no terms window waits for a tap;
+  // the consent service answers through the main thread's queue, which a forked run has
+  // too (its worker thread stays behind in the parent).
   void Start() {
+    if (!engine::Prefs::HasKey("TOS_Agreed")) platform::Platform::SetIsTOSAgreed(true);
+    sdk::consent::ConsentSdk::Shared().reports().SetDelivery(sdk::Delivery::MainQueue);
     ids_ = RuntimeGeneratedInitializer::Register();
     ids_.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { scene::TransitionFactory::Install(); }));
     PlayEngineScene::Register();

@@ -26,7 +26,7 @@
 #include "src/platform/Platform.h"
 #include "src/platform/PlatformContext.h"
 #include "src/platform/Profile.h"
-#include "src/platform/firebase/FirebaseMessaging.h"
+#include "src/platform/FirebaseInitializer.h"
 #include "src/platform/storeupdate/StoreUpdateChecker.h"
 #include "src/scene/AdGate.h"
 #include "src/store/AdManager.h"
@@ -159,7 +159,7 @@ TEST(RuntimeGeneratedInitializerTest, TheRemoteProfileIsHookedAndTheUpdateCheckI
   engine::LoadPhases::RunStartup(t.app(), "");
   for (int id : ids) engine::LoadPhases::Unregister(id);
 
-  EXPECT_EQ(platform::FirebaseMessaging::OnMessageReceived().Count(), 1u);
+  EXPECT_EQ(platform::FirebaseInitializer::OnMessageReceived().Count(), 1u);
   EXPECT_EQ(platform::Platform::OnEnterFromApplicationPause().Count(), 2u) << "the remote profile and the ad manager";
   EXPECT_TRUE(SvcModule::Network::GiftServices::findInventoryItem) << "the store pays the remote profile's gifts";
   EXPECT_TRUE(StoreUpdateChecker::StoreVersionGetter());

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "src/network/remoteprofile/tests/ControlCenterFixture.h"
-#include "src/platform/firebase/FirebaseMessaging.h"
+#include "src/platform/FirebaseInitializer.h"
 
 namespace SvcModule::Network::testing {
 namespace {
@@ -182,7 +182,7 @@ TEST_F(ControlCenterGiftTest, TheReturnFromTheAlertFetchesNothingButARealResumeD
 TEST_F(ControlCenterGiftTest, PushMessagesAreShownAndPaidOnceLikeTheServicesOwn) {
   StartAndFetch();
   auto push = [](std::map<std::string, std::string> data, std::string title = "", std::string body = "") {
-    platform::FirebaseMessaging::OnMessageReceived().Raise(nullptr, {std::move(title), std::move(body), std::move(data)});
+    platform::FirebaseInitializer::OnMessageReceived().Raise(nullptr, {std::move(title), std::move(body), std::move(data)});
   };
   const std::map<std::string, std::string> gift{
       {"idx", "p1"}, {"title", "Gift"}, {"desc", "From us"}, {"item", "gamemoney"}, {"amount", "20"}};
