@@ -69,6 +69,28 @@ TEST_F(PoolTest, NamesInAnyCaseAddressOnePool) {
   EXPECT_EQ(a->parent(), Manager());  // a reused instance stays under the manager
 }
 
+// A panel whose buttons come from the pool is itself pooled: making one panel makes the
+// button pools, which must not move the panel's own pool under it.
+TEST_F(PoolTest, AnItemWhoseMakingTakesItemsOfNewPoolsIsPooledWhole) {
+  struct TakesButtons : engine::Component {
+    void OnEnable() override {
+      for (int i = 0; i < 6; ++i) TLPool::GetItem(i % 2 ? "BoardMesh" : "DustPool", gameObject());
+    }
+  };
+  engine::Templates::Register("pool/Panel", [](engine::Object* parent) {
+    auto* o = engine::Object::Create("Panel", parent);
+    o->AddComponent<MeshHolder>();
+    o->AddComponent<TakesButtons>();
+    return o;
+  });
+  engine::Object* panel = TLPool::GetItem("Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(PoolManager::Instance()->PoolCount(), 3u);
+  EXPECT_EQ(PoolManager::Instance()->GetTargets("Panel").size(), 1u);
+  EXPECT_EQ(PoolManager::Instance()->GetTargets(std::nullopt).size(), 7u);
+  engine::Templates::Unregister("pool/Panel");
+}
+
 TEST_F(PoolTest, AbandonedObjectIsReusableFromTheNextFrameOnly) {
   engine::Object* parent = engine::Object::Create("board");
   engine::Object* first = TLPool::GetItem("BoardMesh", parent);
