@@ -2,11 +2,14 @@
 // over a copy of the shipped level folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <unistd.h>
 
 #include "engine/backend/HeadlessRenderer.h"
+#include "engine/core/Console.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/input/Key.h"
@@ -272,6 +275,30 @@ TEST_F(EditSceneTest, TheDetailsPageEditsEveryPanelValueAndTheSaveKeepsThem) {
   EXPECT_TRUE(!cleared->missionInfo || cleared->missionInfo->empty());
   Click("Details");
   EXPECT_FALSE(screen->details->activeSelf());
+}
+
+TEST_F(EditSceneTest, CheckAllReportsEachFaultyFileByItsLevelNumber) {
+  scene::Scene::ChangeTo(EditScene::kName);
+  ASSERT_TRUE(t().RunUntil([] { return game::test::GameLaunch::IsCurrent(EditScene::kName); }, 5));
+  t().RunFor(0.5);
+  // File 0 of the copy becomes a level without room for boosters: one plain jewel only.
+  Data::LevelData bare = *model().folder.Read(0).level;
+  for (Data::BlockInfo& b : *bare.blockInfo) b = Data::BlockInfo{};
+  (*bare.blockInfo)[0].blockType = I(board::BlockType::NORMAL);
+  ASSERT_TRUE(model().folder.Write(0, LevelFolder::LevelText(bare)));
+  const std::string before = LevelFolder::LevelText(*model().folder.Read(0).level);
+
+  std::mutex m;
+  std::vector<std::string> lines;
+  const int hook = engine::Console::AddThreadedHook([&](const std::string& line, const std::string&, engine::LogType) {
+    std::lock_guard lock(m);
+    lines.push_back(line);
+  });
+  Click("Check all");
+  engine::Console::RemoveThreadedHook(hook);
+  std::lock_guard lock(m);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Booster Not Vaild : 1"), lines.end());
+  EXPECT_EQ(LevelFolder::LevelText(*model().folder.Read(0).level), before);  // the check writes nothing
 }
 
 TEST_F(EditSceneTest, TheDataSetSwitchTradesAAndBAndKeepsAnyOtherSet) {
