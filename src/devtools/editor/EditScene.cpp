@@ -229,7 +229,7 @@ EditScene* EditScene::Build(Object* scenes) {
       if (h) run(*h);
     });
   }
-  screen->missionText = PanelLabel(ui, "", {700, 40}, {0, rowD});
+  screen->missionText = PanelLabel(ui, "", {560, 40}, {-70, rowD});
 
   // The palette: every operation as one labelled button, in the order of the table.
   const int columns = 8;
@@ -249,6 +249,7 @@ EditScene* EditScene::Build(Object* scenes) {
   fk::Label(hint->gameObject(), "A: save and play   Z / X: level   Esc: title   left drag: paint   right drag: erase",
             kPaletteFont, true);
 
+  screen->BuildDetails(ui);  // last, so the page lies over the palette
   model->palette.onSelect.Subscribe([self](EditType) {
     if (self) self->RefreshPreviews();
   });
@@ -303,13 +304,18 @@ void EditScene::OnClickSetLabel() {
   if (setText) setText->gameObject()->SetActive(false);
 }
 
+bool EditScene::ParseWhole(const std::string& text, int32_t& v) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec == std::errc() && end == text.data() + text.size() && v >= 0) return true;
+  engine::Console::LogWarning("Level editor: \"" + text + "\" is not a whole number of 0 or more; the value stays");
+  return false;
+}
+
 void EditScene::OnEditValue(int field, const std::string& text) {
   EditSceneHandler* m = handler.get();
   if (!m) return;
   int32_t v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || v < 0) {
-    engine::Console::LogWarning("Level editor: \"" + text + "\" is not a whole number of 0 or more; the value stays");
+  if (!ParseWhole(text, v)) {
     Refresh();
     return;
   }
@@ -382,6 +388,7 @@ void EditScene::Refresh() {
     if (!any) line += "  none";
     missionText->SetText(line);
   }
+  RefreshDetails();
 }
 
 void EditScene::RefreshPreviews() {

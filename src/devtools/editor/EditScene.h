@@ -8,7 +8,10 @@
 // Escape goes back to the title.
 #include <any>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -19,8 +22,10 @@ namespace engine {
 class Camera;
 }
 namespace engine::ui {
+class Dropdown;
 class InputField;
 class Text;
+class Toggle;
 }  // namespace engine::ui
 namespace board {
 class BlockHandler;
@@ -61,6 +66,18 @@ class EditScene : public engine::Component, public scene::IGameScene {
   // Seconds since the last key command.
   float time = 0;
 
+  // The details page over the palette: author, easier weights, the mission slots, the
+  // spawn rules and the two difficulties. `spawnShown` is the rule its fields edit.
+  engine::Ref<engine::ui::Toggle> detailsToggle;
+  engine::Ref<engine::Object> details;
+  engine::Ref<engine::ui::InputField> authorField;
+  engine::Ref<engine::ui::InputField> colsField;
+  engine::Ref<engine::ui::Text> spawnText;
+  engine::Ref<engine::ui::Dropdown> magicpotDropdown;
+  engine::Ref<engine::ui::Dropdown> cobraDropdown;
+  std::array<std::array<engine::Ref<engine::ui::Toggle>, 3>, 4> missionKinds;
+  int spawnShown = 0;
+
   void Awake() override;
   void Update() override;
 
@@ -76,9 +93,22 @@ class EditScene : public engine::Component, public scene::IGameScene {
   // Shows the model's level number, values, missions and selection.
   void Refresh();
   void RefreshPreviews();
+  // A spawn rule's columns typed as whole numbers between commas.
+  void OnEditCols(const std::string& text);
 
  private:
+  // A whole number of 0 or more; anything else is logged and refused.
+  static bool ParseWhole(const std::string& text, int32_t& v);
+  using Target = std::function<int32_t*(EditSceneHandler&)>;
+  struct BoundField {
+    engine::Ref<engine::ui::InputField> field;
+    Target target;  // none when the value it edits does not exist (no spawn rule)
+  };
+  void BuildDetails(engine::Object* ui);
+  void BindField(engine::Object* parent, const std::string& name, engine::Vec2 at, engine::Vec2 size, Target target);
+  void RefreshDetails();
   void KeyCommands();
+  std::vector<BoundField> bound_;
 };
 
 }  // namespace devtools

@@ -1,6 +1,7 @@
 #include "src/platform/cheatpad/FormKit.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +72,23 @@ engine::ui::Toggle* MakeToggle(RectTransform* rect, const std::string& label, fl
   toggle->toggleTransition = engine::ui::Toggle::ToggleTransition::None;
   Label(rect->gameObject(), label, fontSize);
   return toggle;
+}
+
+engine::ui::Dropdown* MakeDropdown(RectTransform* rect, std::vector<std::string> options, float fontSize,
+                                   bool upward) {
+  Fill(rect, kFace);
+  auto* dropdown = rect->gameObject()->AddComponent<engine::ui::Dropdown>();
+  dropdown->captionText = Label(rect->gameObject(), "", fontSize);
+  dropdown->fontSize = fontSize;
+  dropdown->optionHeight = rect->sizeDelta().y;
+  RectTransform* list = Stretch("List", rect->gameObject(), {0, upward ? 1.0f : 0.0f}, {1, upward ? 1.0f : 0.0f});
+  list->SetPivot({0.5f, upward ? 0.0f : 1.0f});
+  list->SetAnchoredPosition({0, 0});
+  Fill(list, kPanel);
+  list->gameObject()->SetActive(false);
+  dropdown->listTemplate = list->gameObject();
+  dropdown->SetOptions(std::move(options));
+  return dropdown;
 }
 
 engine::ui::Slider* MakeSlider(RectTransform* rect, float minValue, float maxValue) {

@@ -3,12 +3,14 @@
 // panels, labels, buttons, toggles, sliders and text fields, drawn as flat colours with
 // readable labels so they need no pictures.
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine::ui {
 class Button;
+class Dropdown;
 class InputField;
 class RectTransform;
 class Slider;
@@ -43,6 +45,10 @@ engine::ui::Button* MakeButton(engine::ui::RectTransform* rect, const std::strin
 engine::ui::Toggle* MakeToggle(engine::ui::RectTransform* rect, const std::string& label, float fontSize);
 // A slider across `rect`: its track, fill and handle.
 engine::ui::Slider* MakeSlider(engine::ui::RectTransform* rect, float minValue, float maxValue);
+// A drop-down over `options`: its caption on the face and a hidden list that opens
+// below it, or above it with `upward`.
+engine::ui::Dropdown* MakeDropdown(engine::ui::RectTransform* rect, std::vector<std::string> options, float fontSize,
+                                   bool upward = false);
 engine::ui::InputField* MakeInputField(engine::ui::RectTransform* rect, const std::string& placeholder,
                                        float fontSize);
 

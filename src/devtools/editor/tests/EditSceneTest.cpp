@@ -2,11 +2,14 @@
 // over a copy of the shipped level folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <unistd.h>
 
 #include "engine/backend/HeadlessRenderer.h"
+#include "engine/core/Console.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/input/Key.h"
@@ -185,6 +188,117 @@ TEST_F(EditSceneTest, KeysStepTheLevelNumberWithinTheFilesAndAnInvalidBoardIsNot
   EXPECT_EQ(LevelFolder::LevelText(*model().folder.Read(1).level), before);
   engine::test::PressKey(t(), engine::Key::Escape);
   EXPECT_TRUE(t().RunUntil([] { return game::test::GameLaunch::IsCurrent("MainScene"); }, 5));
+}
+
+TEST_F(EditSceneTest, TheDetailsPageEditsEveryPanelValueAndTheSaveKeepsThem) {
+  scene::Scene::ChangeTo(EditScene::kName);
+  ASSERT_TRUE(t().RunUntil([] { return game::test::GameLaunch::IsCurrent(EditScene::kName); }, 5));
+  t().RunFor(0.5);
+  // A blank level of plain jewels, which passes the check once it has a mission.
+  Click("New");
+  Click("Fill");
+  const int32_t index = model().conditions.levelIndex - 1;
+  Type("Star 1", "100");
+  Type("Star 2", "200");
+  Type("Star 3", "300");
+
+  Click("Details");
+  ASSERT_TRUE(screen->details->activeSelf());
+  // The page lies over the palette: a palette button under it takes no click.
+  const int32_t colourBefore = model().palette.block->blockColor;
+  Click("OnClickBlockRed");
+  EXPECT_EQ(model().palette.block->blockColor, colourBefore);
+
+  Type("Page/Author", "Mina");
+  Type("Page/Easy P", "40");
+  Type("Page/Easy O", "-3");  // refused: the weight stays
+  Click("Page/Mission 1/Block");
+  Type("Page/Mission 1 Type", std::to_string(I(board::BlockType::NORMAL)));
+  Type("Page/Mission 1 Count", "7");
+  Click("Page/Mission 2/Layer");
+  Type("Page/Mission 2 Type", std::to_string(I(board::LayerType::BUBBLE)));
+  Type("Page/Mission 2 Count", "2");
+  EXPECT_EQ(model().conditions.mission[0].missionType, I(board::MissionType::BLOCK));  // slots are apart
+
+  // Spawn rules: two added, the first removed, the one left filled in.
+  Click("Page/Spawn add");
+  Click("Page/Spawn add");
+  ASSERT_EQ(model().conditions.spawn.size(), 2u);
+  Click("Page/Spawn <");
+  Type("Page/Spawn Max", "9");
+  Click("Page/Spawn remove");
+  ASSERT_EQ(model().conditions.spawn.size(), 1u);
+  EXPECT_EQ(model().conditions.spawn[0].max, 0);  // the rule with max 9 went
+  Type("Page/Spawn Type", std::to_string(I(board::BlockType::NORMAL)));
+  Type("Page/Spawn Max", "3");
+  Type("Page/Spawn Count", "1");
+  Type("Page/Spawn Cols", "0, 4,8");
+  Type("Page/Spawn Cols", "0,x");  // refused: the columns stay
+
+  Click("Page/Magic pot");
+  Click("Page/Magic pot/List/Item 2: HARD");
+  Click("Page/Cobra");
+  Click("Page/Cobra/List/Item 0: EASY");
+  EXPECT_EQ(model().conditions.magicpotType, 2);
+  EXPECT_EQ(model().conditions.cobraType, 0);
+
+  {
+    engine::HeadlessRenderer renderer(t().app());
+    t().Step();
+    EXPECT_TRUE(t().app().Screenshot(std::string(NINEFOLD_BINARY_DIR) + "/level-editor-details.png"));
+  }
+
+  Click("Save");
+  const LevelFolder::ReadResult back = model().folder.Read(index);
+  ASSERT_TRUE(back.ok()) << back.error;
+  const Data::LevelData& l = *back.level;
+  EXPECT_EQ(l.author, "Mina");
+  EXPECT_EQ(*l.easyRate, (std::vector<int32_t>{100, 100, 40, 100, 100, 0}));
+  ASSERT_GE(l.missionInfo->size(), 2u);
+  EXPECT_EQ((*l.missionInfo)[0].missionType, I(board::MissionType::BLOCK));
+  EXPECT_EQ((*l.missionInfo)[0].missionCount, 7);
+  EXPECT_EQ((*l.missionInfo)[1].missionType, I(board::MissionType::LAYER));
+  EXPECT_EQ((*l.missionInfo)[1].type, I(board::LayerType::BUBBLE));
+  EXPECT_EQ((*l.missionInfo)[1].missionCount, 2);
+  ASSERT_TRUE(l.spawnInfo);
+  ASSERT_EQ(l.spawnInfo->size(), 1u);
+  EXPECT_EQ((*l.spawnInfo)[0].blockType, I(board::BlockType::NORMAL));
+  EXPECT_EQ((*l.spawnInfo)[0].max, 3);
+  EXPECT_EQ((*l.spawnInfo)[0].spawnCount, 1);
+  EXPECT_EQ((*l.spawnInfo)[0].cols.value_or(std::vector<int32_t>{}), (std::vector<int32_t>{0, 4, 8}));
+  EXPECT_EQ(l.magicpotType, 2);
+  EXPECT_EQ(l.cobraType, 0);
+
+  // The mission kind None empties a slot, and the empty slot hides those after it.
+  Click("Page/Mission 1/None");
+  const auto cleared = model().GetLevel();
+  EXPECT_TRUE(!cleared->missionInfo || cleared->missionInfo->empty());
+  Click("Details");
+  EXPECT_FALSE(screen->details->activeSelf());
+}
+
+TEST_F(EditSceneTest, CheckAllReportsEachFaultyFileByItsLevelNumber) {
+  scene::Scene::ChangeTo(EditScene::kName);
+  ASSERT_TRUE(t().RunUntil([] { return game::test::GameLaunch::IsCurrent(EditScene::kName); }, 5));
+  t().RunFor(0.5);
+  // File 0 of the copy becomes a level without room for boosters: one plain jewel only.
+  Data::LevelData bare = *model().folder.Read(0).level;
+  for (Data::BlockInfo& b : *bare.blockInfo) b = Data::BlockInfo{};
+  (*bare.blockInfo)[0].blockType = I(board::BlockType::NORMAL);
+  ASSERT_TRUE(model().folder.Write(0, LevelFolder::LevelText(bare)));
+  const std::string before = LevelFolder::LevelText(*model().folder.Read(0).level);
+
+  std::mutex m;
+  std::vector<std::string> lines;
+  const int hook = engine::Console::AddThreadedHook([&](const std::string& line, const std::string&, engine::LogType) {
+    std::lock_guard lock(m);
+    lines.push_back(line);
+  });
+  Click("Check all");
+  engine::Console::RemoveThreadedHook(hook);
+  std::lock_guard lock(m);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Booster Not Vaild : 1"), lines.end());
+  EXPECT_EQ(LevelFolder::LevelText(*model().folder.Read(0).level), before);  // the check writes nothing
 }
 
 TEST_F(EditSceneTest, TheDataSetSwitchTradesAAndBAndKeepsAnyOtherSet) {
