@@ -58,13 +58,12 @@ TEST_F(PersistentSingletonTest, AComponentAlreadyInTheSceneIsTaken) {
 }
 
 TEST_F(PersistentSingletonTest, ALaterComponentReplacesTheInstanceWhichIsFinalisedOnce) {
-  Probe* first = Probe::Instance();
+  ASSERT_NE(Probe::Instance(), nullptr);
   Probe* second = engine::Object::Create("Second")->AddComponent<Probe>();
   EXPECT_EQ(Probe::Instance(), second);
   EXPECT_EQ(counts.finalized, 1) << "the older one first";
   t.RunFrames(2);
   EXPECT_EQ(engine::Object::Find("Probe"), nullptr) << "the older object went";
-  (void)first;
   EXPECT_EQ(counts.finalized, 1) << "not again when it is destroyed";
   EXPECT_EQ(counts.initialized, 1) << "set-up is per type";
 }
