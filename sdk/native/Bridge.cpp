@@ -17,6 +17,9 @@ struct State {
   std::mutex m;
   std::vector<Call> calls;
   std::map<std::string, Failure> failures;
+  std::map<std::string, size_t> opened;  // per class
+  std::map<int, std::string> live;       // handle -> class
+  int nextHandle = 1;
 };
 
 State& S() {
@@ -69,10 +72,36 @@ std::optional<Call> Bridge::Last(const std::string& method) {
   return std::nullopt;
 }
 
+int Bridge::OpenClass(const std::string& className) {
+  std::lock_guard l(S().m);
+  const int handle = S().nextHandle++;
+  ++S().opened[className];
+  S().live[handle] = className;
+  return handle;
+}
+
+void Bridge::ReleaseClass(int handle) {
+  std::lock_guard l(S().m);
+  S().live.erase(handle);
+}
+
+size_t Bridge::OpenedClasses(const std::string& className) {
+  std::lock_guard l(S().m);
+  auto it = S().opened.find(className);
+  return it == S().opened.end() ? 0 : it->second;
+}
+
+size_t Bridge::LiveClassHandles() {
+  std::lock_guard l(S().m);
+  return S().live.size();
+}
+
 void Bridge::Clear() {
   std::lock_guard l(S().m);
   S().calls.clear();
   S().failures.clear();
+  S().opened.clear();
+  S().live.clear();
 }
 
 }  // namespace sdk::native

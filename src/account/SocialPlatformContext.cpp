@@ -17,4 +17,18 @@ const char* SocialPlatformContext::PlatformName(PlatformID id) {
 
 SocialPlatformInstance* SocialPlatformContext::Instance() { return SocialPlatformInstance::Instance(); }
 
+void SocialPlatformContext::Awake() {
+  SocialPlatformScriptable asset;
+  if (auto* module = SocialPlatformInstance::Instance()) {
+    asset = module->scriptable;
+  } else if (auto loaded = SocialPlatformScriptable::Load()) {
+    asset = std::move(*loaded);
+  }
+  platform = asset.platform;
+  GpgsEnableSavedGames = asset.GpgsEnableSavedGames;
+  GpgsRequireGooglePlus = asset.GpgsRequireGooglePlus;
+  achievements = std::move(asset.achievements);
+  leaderboards = std::move(asset.leaderboards);
+}
+
 }  // namespace account

@@ -1,9 +1,13 @@
 #pragma once
 // The game-services module's shared types: the platform in use, the achievement and
 // leaderboard records of its settings asset (the game's ids with their platform keys),
-// and the route by which the game reaches the module.
+// and the route by which the game reaches the module. As a scene component it carries a
+// copy of the settings asset's five fields, for inspection; nothing reads them.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
 
 #include "sdk/gameservices/PlayGames.h"
 #include "src/foundation/core/Json.h"
@@ -12,7 +16,7 @@ namespace account {
 
 class SocialPlatformInstance;
 
-class SocialPlatformContext {
+class SocialPlatformContext : public engine::Component {
  public:
   enum class PlatformID { PlayerPrefs = 0, AppleGameCenter = 1, Facebook = 2, GooglePlayGames = 3, Mock = 4 };
   static const char* PlatformName(PlatformID id);
@@ -45,6 +49,16 @@ class SocialPlatformContext {
 
   // The initialised module; null before the start-up chain reached it.
   static SocialPlatformInstance* Instance();
+
+  // The asset as the module holds it (its platform choice included) once the module
+  // started, else as it ships; left at the defaults when the asset is missing.
+  void Awake() override;
+
+  PlatformID platform = PlatformID::Mock;
+  bool GpgsEnableSavedGames = false;
+  bool GpgsRequireGooglePlus = false;
+  std::vector<SeAchievementDescription> achievements;
+  std::vector<SeLeaderboard> leaderboards;
 };
 
 NF_JSON_RECORD(SocialPlatformContext::SeAchievementDescription, id, title, unAchievedDesc, achievedDesc, hidden, points,

@@ -42,6 +42,12 @@ SocialPlatformScriptable ReadScriptable(const foundation::Json& json) {
 
 }  // namespace
 
+std::optional<SocialPlatformScriptable> SocialPlatformScriptable::Load() {
+  auto asset = engine::Resources::LoadSettings(SocialPlatformInstance::kSettingsName);
+  if (!asset) return std::nullopt;
+  return ReadScriptable(*asset);
+}
+
 SocialPlatformInstance* SocialPlatformInstance::Instance() { return platform::InstanceSlot<SocialPlatformInstance>::Get(); }
 
 std::shared_ptr<ISocialThirdPartyHelper> SocialPlatformInstance::SocialThirdPartyHelper() { return HelperSlot(); }
@@ -55,11 +61,10 @@ void SocialPlatformInstance::SetAutoSocialAuth(bool value) { engine::Prefs::SetI
 void SocialPlatformInstance::Initialize() {
   Debugger::Verbose("SocialPlatformContext.Initialize");
   platform::InstanceSlot<SocialPlatformInstance>::Set(this);
-  auto asset = engine::Resources::LoadSettings(kSettingsName);
-  if (!asset) {
-    Debugger::Assert(false, "SocialPlatformScriptable리소스를 로드할 수 없습니다. Platform 가이드에 따라 생성되었는지 확인해주세요.");
+  if (auto asset = SocialPlatformScriptable::Load()) {
+    scriptable = std::move(*asset);
   } else {
-    scriptable = ReadScriptable(*asset);
+    Debugger::Assert(false, "SocialPlatformScriptable리소스를 로드할 수 없습니다. Platform 가이드에 따라 생성되었는지 확인해주세요.");
   }
   if (platform::ApplicationUtil::IsAppleStore()) {
     scriptable.platform = PlatformID::AppleGameCenter;

@@ -5,6 +5,7 @@
 // platform's keys. After an explicit sign-in the player's statistics go to analytics.
 // Its settings asset "SocialPlatformScriptable" lists the achievements and leaderboards.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct SocialPlatformScriptable {
   bool GpgsRequireGooglePlus = false;
   std::vector<SocialPlatformContext::SeAchievementDescription> achievements;
   std::vector<SocialPlatformContext::SeLeaderboard> leaderboards;
+
+  // The shipped asset from the app's resources; none when it is missing.
+  static std::optional<SocialPlatformScriptable> Load();
 };
 
 class SocialPlatformInstance final : public platform::IModuleContext {

@@ -3,63 +3,18 @@
 #include "engine/core/Object.h"
 #include "src/account/signin/GoogleSignInAndroid.h"
 #include "src/foundation/core/Debugger.h"
-#include "src/foundation/core/SingletonBehaviour.h"
 
 namespace account {
 
 using SvcPlatform::Diagnostics::Debugger;
 
-namespace {
-
-struct Singleton {
-  engine::Ref<GoogleSignIn> instance;
-  bool initialized = false;
-  bool destroyed = false;
-};
-
-Singleton& S() {
-  static Singleton s;
-  return s;
-}
-
-}  // namespace
-
-GoogleSignIn* GoogleSignIn::Instance() {
-  if (S().destroyed) return nullptr;
-  if (!S().instance) {
-    if (GoogleSignIn* found = foundation::detail::FindFirstActive<GoogleSignIn>()) {
-      S().instance = found;
-    } else if (engine::App::TryCurrent()) {
-      engine::Object::Create("GoogleSignIn")->AddComponent<GoogleSignIn>();  // Awake takes it
-    }
-  }
-  return S().instance.get();
-}
-
-bool GoogleSignIn::IsInstanced() { return static_cast<bool>(S().instance); }
-
-void GoogleSignIn::ResetForTesting() { S() = Singleton{}; }
-
 void GoogleSignIn::Awake() {
-  if (S().instance && S().instance.get() != this) engine::Object::Destroy(S().instance->gameObject());
-  S().instance = this;
-  engine::Object::DontDestroyOnLoad(gameObject());
   Handle("OnSignInSuccessed", &GoogleSignIn::OnSignInSuccessed);
   Handle("OnSignInFailed", &GoogleSignIn::OnSignInFailed);
   Handle("OnSignInUserCancel", &GoogleSignIn::OnSignInUserCancel);
-  if (!S().initialized) {
-    OnInitialize();
-    S().initialized = true;
-  } else {
-    _interface = gameObject()->AddComponent<GoogleSignInAndroid>();
-  }
-}
-
-void GoogleSignIn::OnDestroy() {
-  if (S().instance.get() == this) {
-    S().instance = nullptr;
-    S().destroyed = true;
-  }
+  PersistentSingleton::Awake();
+  // The type's set-up ran for an earlier wrapper; this one still needs its plug-in.
+  if (!_interface) _interface = gameObject()->AddComponent<GoogleSignInAndroid>();
 }
 
 void GoogleSignIn::OnInitialize() {

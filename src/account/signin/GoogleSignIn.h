@@ -6,6 +6,8 @@
 // plug-in. There is no time-out: an answer that never comes keeps the wait going until
 // the object goes. Main thread only.
 //
+// The one wrapper is reached through Instance() (none once it was destroyed).
+//
 //   GoogleSignIn::Instance()->SignIn([](GoogleSignIn::Result r) { if (r.state == ...SUCCEED) ... });
 #include <functional>
 #include <optional>
@@ -14,10 +16,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "src/scene/PersistentSingleton.h"
 
 namespace account {
 
-class GoogleSignIn final : public engine::Component {
+class GoogleSignIn final : public scene::PersistentSingleton<GoogleSignIn> {
  public:
   struct Result {
     enum class STATE { SUCCEED = 0, CANCEL = 1, FAILED = 2 };
@@ -42,10 +45,6 @@ class GoogleSignIn final : public engine::Component {
 
   static constexpr const char* kUserCancel = "User Cancel";
 
-  // The one wrapper, made on first use (none once it was destroyed).
-  static GoogleSignIn* Instance();
-  static bool IsInstanced();
-
   void SignIn(SignInCallback callback);
   void SignOut();
   void SetDebugMode(bool isEnable);
@@ -66,13 +65,11 @@ class GoogleSignIn final : public engine::Component {
   void OnSignInUserCancel();
 
   void Awake() override;
-  void OnDestroy() override;
 
-  // A fresh process: no wrapper made or destroyed yet.
-  static void ResetForTesting();
+ protected:
+  void OnInitialize() override;
 
  private:
-  void OnInitialize();
   engine::Routine CoSignIn(SignInCallback callback);
   Result GetResult() const;
 

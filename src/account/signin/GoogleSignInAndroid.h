@@ -1,6 +1,7 @@
 #pragma once
 // The sign-in wrapper's plug-in interface on Android: each operation is one static call of
-// the plug-in class through the Java bridge. A failing call throws to the caller.
+// the plug-in class through the Java bridge, on a class handle of its own that is released
+// before a failing call's exception reaches the caller.
 #include "src/account/signin/GoogleSignIn.h"
 
 namespace account {

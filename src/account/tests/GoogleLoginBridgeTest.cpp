@@ -2,6 +2,7 @@
 // the three answers of the plug-in, logout, and what never reaches the log.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "sdk/signin/GoogleSignInPlugin.h"
 #include "src/account/signin/GoogleLoginBridge.h"
 #include "src/account/signin/GoogleSignIn.h"
+#include "src/account/signin/GoogleSignInAndroid.h"
 #include "src/account/tests/VerboseDebugger.h"
 #include "src/foundation/core/Debugger.h"
 
@@ -173,6 +175,41 @@ TEST_F(GoogleLoginBridgeTest, FriendsAreEmptyWithoutAPluginCallAndAPluginFaultRe
   sdk::native::Bridge::FailNext(Method("getEmail"), "no account");
   EXPECT_THROW(wrapper->Email(), sdk::native::JavaException);
   EXPECT_EQ(wrapper->Email(), "");
+}
+
+TEST_F(GoogleLoginBridgeTest, EveryPluginCallReleasesItsClassHandleAlsoWhenItThrows) {
+  using Bridge = sdk::native::Bridge;
+  struct Case {
+    const char* method;
+    std::function<void(GoogleSignIn::Interface&)> call;
+  } cases[] = {
+      {"getEmail", [](GoogleSignIn::Interface& w) { w.Email(); }},
+      {"getId", [](GoogleSignIn::Interface& w) { w.Id(); }},
+      {"getIdToken", [](GoogleSignIn::Interface& w) { w.IdToken(); }},
+      {"getServerAuthCode", [](GoogleSignIn::Interface& w) { w.ServerAuthCode(); }},
+      {"getDisplayName", [](GoogleSignIn::Interface& w) { w.DisplayName(); }},
+      {"signOut", [](GoogleSignIn::Interface& w) { w.SignOut(); }},
+      {"setDebugMode", [](GoogleSignIn::Interface& w) { w.SetDebugMode(true); }},
+      {"signIn", [](GoogleSignIn::Interface& w) { w.SignIn(); }},
+  };
+  auto* android = GoogleSignIn::Instance()->gameObject()->GetComponent<account::GoogleSignInAndroid>();
+  ASSERT_NE(android, nullptr) << "the wrapper installs the Android interface";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    for (bool throws : {false, true}) {
+      SCOPED_TRACE(throws ? "throwing" : "answering");
+      Bridge::Clear();
+      if (throws) {
+        Bridge::FailNext(Method(c.method), "java.lang.IllegalStateException");
+        EXPECT_THROW(c.call(*android), sdk::native::JavaException);
+      } else {
+        EXPECT_NO_THROW(c.call(*android));
+      }
+      EXPECT_EQ(Bridge::Count(Method(c.method)), 1u);
+      EXPECT_EQ(Bridge::OpenedClasses(Plugin::ClassName), 1u) << "one handle per call";
+      EXPECT_EQ(Bridge::LiveClassHandles(), 0u);
+    }
+  }
 }
 
 }  // namespace
