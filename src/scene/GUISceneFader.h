@@ -1,6 +1,7 @@
 #pragma once
 // A colour laid over the whole screen, above everything else, faded by routines. Scene
 // changes fade it to opaque black and back to clear.
+#include <memory>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -8,12 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "src/foundation/core/SingletonBehaviour.h"
 #include "src/foundation/toolkit/Texture2D.h"
-
-namespace engine {
-class Object;
-class MeshRenderer;
-class Camera;
-}  // namespace engine
+#include "src/scene/ScreenRectOverlay.h"
 
 namespace scene {
 
@@ -47,14 +43,10 @@ class GUISceneFader : public foundation::SingletonBehaviour<GUISceneFader> {
   void OnDestroy() override;
 
  private:
-  void EnsureOverlay();
   void DrawOverlay(const std::optional<GuiLabel>& label);
 
-  // The cover is drawn by a camera of its own that sees only a quad set far away from
-  // the game's content, so no other camera shows it.
-  engine::Ref<engine::Object> overlay_;
-  engine::Ref<engine::Camera> overlayCamera_;
-  engine::Ref<engine::MeshRenderer> overlayQuad_;
+  // Above every other camera.
+  std::unique_ptr<ScreenRectOverlay> cover_ = std::make_unique<ScreenRectOverlay>("GUISceneFader.cover", 1.0e6f, 1000.0f);
 };
 
 }  // namespace scene

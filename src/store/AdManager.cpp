@@ -12,6 +12,7 @@
 #include "src/analytics/actionevent/ActionEventManager.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/TaskManager.h"
+#include "src/foundation/ext/TLTool.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/ApplicationUtil.h"
 #include "src/platform/Platform.h"
@@ -41,6 +42,11 @@ struct AdManagerState final : engine::AppService {
 };
 
 AdManagerState& S() { return engine::App::Current().Service<AdManagerState>(); }
+
+// Under the banner stand-in's view (900), over the scenes' cameras.
+constexpr float kBannerBgCameraDepth = 890;
+constexpr float kBannerBgFarAway = 1.1e6f;
+constexpr engine::Color kBannerBgColor{0, 0, 0, 0.7f};
 
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
@@ -198,9 +204,16 @@ void AdManager::CreateBannerBG() {
   const float h = static_cast<float>(engine::Screen::height());
   const float w = static_cast<float>(engine::Screen::width());
   bannerBgRect_ = {0, h - static_cast<float>(MediationHelper() ? GetBannerHeightInPixel() : 0), w, h};
+  bannerBgStyleTexture_ = SvcModule::Core::TLTool::CreateDummyTexture(2, 2, kBannerBgColor);
+  bannerBg_ = std::make_unique<scene::ScreenRectOverlay>("AdManager.bannerBG", kBannerBgFarAway, kBannerBgCameraDepth);
 }
 
-void AdManager::OnGuiEvent() { bannerStripVisible_ = running_ && BannerInst && BannerInst->IsVisibleImpl(); }
+void AdManager::OnGuiEvent() {
+  bannerStripVisible_ = running_ && BannerInst && BannerInst->IsVisibleImpl();
+  if (!bannerBg_) return;
+  if (bannerStripVisible_ && bannerBgStyleTexture_) bannerBg_->Draw(bannerBgRect_, bannerBgStyleTexture_->GetPixel32(0, 0).ToColor());
+  else bannerBg_->Hide();
+}
 
 // ---- run and stop ----
 

@@ -16,6 +16,8 @@
 #include "src/foundation/core/AtomicEvent.h"
 #include "src/platform/IApplicationEventListener.h"
 #include "src/platform/IModuleContext.h"
+#include "src/foundation/toolkit/Texture2D.h"
+#include "src/scene/ScreenRectOverlay.h"
 #include "src/store/ads/AdTypes.h"
 #include "src/store/ads/Banner.h"
 #include "src/store/ads/Configuration.h"
@@ -139,6 +141,10 @@ class AdManager final : public platform::IModuleContext,
   double timeOfEndSkip_ = 0;
   engine::Rect bannerBgRect_{};
   bool bannerStripVisible_ = false;
+  // The strip's look: a small picture of translucent black, drawn stretched over the rect
+  // by an overlay just under the banner's own view.
+  std::optional<foundation::Texture2D> bannerBgStyleTexture_;
+  std::unique_ptr<scene::ScreenRectOverlay> bannerBg_;
   int resumeToken_ = 0;
   int eduToken_ = 0;
 };

@@ -1,14 +1,21 @@
 #include "src/store/ads/AdsChecker.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/App.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/store/ads/AdsCheckerAndroid.h"
 
 namespace Tollary::Promotion {
 namespace {
 using SvcPlatform::Diagnostics::Debugger;
 struct CheckerHolder final : engine::AppService {
   explicit CheckerHolder(engine::App&) {}
-  std::shared_ptr<IAdsChecker> instance = std::make_shared<AdsCheckerDummy>();
+  std::shared_ptr<IAdsChecker> instance = Default();
+  // The plug-in on the device; elsewhere there is none and the dummy only logs.
+  static std::shared_ptr<IAdsChecker> Default() {
+    if (engine::Application::platform() == engine::RuntimePlatform::Android) return std::make_shared<AdsCheckerAndroid>();
+    return std::make_shared<AdsCheckerDummy>();
+  }
 };
 IAdsChecker& Current() { return *engine::App::Current().Service<CheckerHolder>().instance; }
 }  // namespace
@@ -30,7 +37,7 @@ void AdsChecker::SetDescription(const std::string& desc) { Current().SetDescript
 void AdsChecker::SetAlertCallback(std::function<void(bool)> callback) { Current().SetAlertCallback(std::move(callback)); }
 void AdsChecker::SetInstance(std::shared_ptr<IAdsChecker> instance) {
   engine::App::Current().Service<CheckerHolder>().instance =
-      instance ? std::move(instance) : std::make_shared<AdsCheckerDummy>();
+      instance ? std::move(instance) : CheckerHolder::Default();
 }
 
 }  // namespace Tollary::Promotion

@@ -1,7 +1,7 @@
 #pragma once
 // The duration watchdog: before a show the manager hands it a limit and a listener for
-// the player's answer to its alert. Desktop builds have no plug-in and use the log-only
-// dummy; tests put their own in.
+// the player's answer to its alert. The Android runtime uses the maker's plug-in
+// (AdsCheckerAndroid); elsewhere the log-only dummy stands in; tests may put their own in.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,7 +33,7 @@ class AdsChecker {
   static void SetDurationLimit(int64_t durationMs);
   static void SetDescription(const std::string& desc);
   static void SetAlertCallback(std::function<void(bool)> callback);
-  // Per App; the dummy unless replaced.
+  // Per App, chosen by the runtime when first used; null puts that choice back.
   static void SetInstance(std::shared_ptr<IAdsChecker> instance);
 };
 

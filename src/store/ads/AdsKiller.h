@@ -1,7 +1,8 @@
 #pragma once
 // The ad killer: a reservation that a full-screen show is ended after some seconds,
-// with a completion that reaches the main thread. Desktop builds have no plug-in and
-// use the log-only mock; tests put their own in.
+// with a completion that reaches the main thread. The Android runtime uses the maker's
+// plug-in (AdsKillerAndroid); elsewhere there is none and the log-only mock stands in;
+// tests may put their own in.
 #include <functional>
 #include <memory>
 
@@ -24,7 +25,7 @@ class AdsKiller {
  public:
   // A second reservation while one is open is refused with an error.
   static void ReserveKillAds(int waitSeconds, std::function<void()> onComplete);
-  // Per App; the mock unless replaced.
+  // Per App, chosen by the runtime when first used; null puts that choice back.
   static void SetInstance(std::shared_ptr<IAdsKiller> instance);
 };
 

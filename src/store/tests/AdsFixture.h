@@ -10,7 +10,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
@@ -129,6 +131,10 @@ class AdsFixture : public ::testing::Test {
     engine::test::TestAppOptions options;
     options.assetsRoot = root.string();
     options.version = version;
+    if (screen) {
+      options.screenWidth = screen->first;
+      options.screenHeight = screen->second;
+    }
     t = std::make_unique<engine::test::TestApp>(options);
     t->app().Service<engine::TaskService>();
     t->app().Service<engine::PrefsService>().SetStore(prefs);
@@ -181,6 +187,8 @@ class AdsFixture : public ::testing::Test {
   }
 
   fs::path root;
+  // The App's screen in pixels for the next MakeApp; the test App's default when unset.
+  std::optional<std::pair<int, int>> screen;
   std::shared_ptr<engine::MemoryPrefsStore> prefs = std::make_shared<engine::MemoryPrefsStore>();
   std::unique_ptr<engine::test::TestApp> t;
   std::shared_ptr<store::AdManager> ads;
