@@ -56,7 +56,7 @@ class PoolManager : public foundation::SingletonBehaviour<PoolManager> {
   // The pools in registration order, and their keys.
   // A deque: taking an item can make a template whose components take items of pools not
   // made yet, and a new pool must not move the one whose item is being made.
-  std::vector<PoolInfo> poolInfos;
+  std::deque<PoolInfo> poolInfos;
   std::unordered_map<std::string, size_t> poolIndex;
   std::deque<engine::Ref<Recycler>> prepareQueue;
 };
