@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/testing/RealtimeWait.h"
@@ -65,16 +66,23 @@ TEST_F(UmpConsentTest, EveryPathGivesItsResultToTheFirstRunAndToTheSettings) {
   const auto agreed = UmpResult{UmpStatusType::Agreed, "Agreed"};
   const auto rejected = UmpResult{UmpStatusType::Rejected, "Reject"};
   const auto notRequired = UmpResult{UmpStatusType::NotRequired, "ConsentStatus is NotRequired"};
-  const Path paths[] = {
-      {"update failed", UpdateAnswer::Error("offline"), {}, {}, {UmpStatusType::UpdateError, "offline"},
-       {UmpStatusType::UpdateError, "offline"}},
-      {"not required", UpdateAnswer::Status(ConsentStatus::NotRequired), {}, {}, notRequired, notRequired},
-      {"already obtained", UpdateAnswer::Status(ConsentStatus::Obtained), {}, FormAnswer::Agree(),
-       {UmpStatusType::Obtained, "ConsentStatus is Obtained"}, agreed},
-      {"form load failed", UpdateAnswer::Status(ConsentStatus::Required), LoadAnswer::Error("no form here"), {},
-       {UmpStatusType::LoadError, "no form here"}, {UmpStatusType::ShowError, "no form here"}},
+  const auto obtained = UmpResult{UmpStatusType::Obtained, "ConsentStatus is Obtained"};
+  const auto offline = UmpResult{UmpStatusType::UpdateError, "offline"};
+  const auto noForm = UmpResult{UmpStatusType::LoadError, "no form here"};
+  const auto noFormShown = UmpResult{UmpStatusType::ShowError, "no form here"};
+  const auto viewGone = UmpResult{UmpStatusType::ShowError, "view gone"};
+  // Every result named above, not braced in place: g++ 12 at -O3 takes braced ones' strings
+  // for uninitialised.
+  const std::vector<Path> paths = {
+      {"update failed", UpdateAnswer::Error("offline"), std::nullopt, std::nullopt, offline, offline},
+      {"not required", UpdateAnswer::Status(ConsentStatus::NotRequired), std::nullopt, std::nullopt, notRequired,
+       notRequired},
+      {"already obtained", UpdateAnswer::Status(ConsentStatus::Obtained), std::nullopt, FormAnswer::Agree(), obtained,
+       agreed},
+      {"form load failed", UpdateAnswer::Status(ConsentStatus::Required), LoadAnswer::Error("no form here"),
+       std::nullopt, noForm, noFormShown},
       {"form show failed", UpdateAnswer::Status(ConsentStatus::Unknown), LoadAnswer::Loaded(), FormAnswer::Error("view gone"),
-       {UmpStatusType::ShowError, "view gone"}, {UmpStatusType::ShowError, "view gone"}},
+       viewGone, viewGone},
       {"agreed", UpdateAnswer::Status(ConsentStatus::Required), LoadAnswer::Loaded(), FormAnswer::Agree(), agreed, agreed},
       {"rejected", UpdateAnswer::Status(ConsentStatus::Required), LoadAnswer::Loaded(), FormAnswer::Reject(), rejected,
        rejected},
