@@ -56,6 +56,11 @@ void LumoraAchievement::ThreeStarCount() {
   if (auto data = Root::Data()) Check("3stars", data->ThreeStarCount());
 }
 
+void LumoraAchievement::FailCount() {
+  auto data = Root::Data();
+  if (data && data->currentLevel) Check("fail", data->currentLevel->record().failCount);
+}
+
 void LumoraAchievement::SaveContexts() {
   auto data = Root::Data();
   if (!data || !data->achievements) return;

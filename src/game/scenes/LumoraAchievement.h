@@ -26,6 +26,8 @@ class LumoraAchievement {
   // The sum of every level's best stars, and the number of levels with three.
   static void StarCount();
   static void ThreeStarCount();
+  // The failures of the level being played since its last clear.
+  static void FailCount();
   // Writes every achievement record into the stored settings.
   static void SaveContexts();
 
