@@ -224,7 +224,7 @@ void LevelPack::Validate(const LevelData& v, const std::string& where, std::vect
 
 void LevelPack::ValidateAchievements(const std::vector<std::shared_ptr<Achievement>>& list, const std::string& file,
                                      std::vector<std::string>& errors) {
-  std::map<std::string, size_t> byName;
+  std::map<std::string, size_t> byName, byServiceId;
   for (size_t i = 0; i < list.size(); ++i) {
     const auto& a = list[i];
     std::string where = file + ": achievement " + std::to_string(i);
@@ -245,6 +245,13 @@ void LevelPack::ValidateAchievements(const std::vector<std::shared_ptr<Achieveme
       errors.push_back(where + ": successtarget " +
                        (a->successtarget ? "\"" + *a->successtarget + "\"" : std::string("(missing)")) +
                        " is none of star, 3stars, firerocket, bomb, cube, treasure, potion, shuffler, fail");
+    // Two achievements on one game-services id would report each other's success.
+    if (a->achievementkey && !a->achievementkey->empty()) {
+      auto [it, fresh] = byServiceId.emplace(*a->achievementkey, i);
+      if (!fresh)
+        errors.push_back(where + ": achievementkey \"" + *a->achievementkey + "\" is already used by achievement " +
+                         std::to_string(it->second));
+    }
     if (a->successcount < 0) errors.push_back(where + ": successcount must not be negative");
     if (a->reward < 0) errors.push_back(where + ": reward must not be negative");
   }

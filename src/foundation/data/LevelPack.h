@@ -30,8 +30,8 @@ class LevelPack {
   static std::shared_ptr<LevelData> ReadLevelFile(const std::string& file, std::vector<std::string>& errors);
   // Content rules a playable level must meet; each problem appended as "<where>: <what>".
   static void Validate(const LevelData& level, const std::string& where, std::vector<std::string>& errors);
-  // Achievement rules: a name of its own (it forms the stored key), a known target,
-  // no negative count or reward. Each problem as "<file>: achievement <i> (<name>): <what>".
+  // Achievement rules: a name of its own (it forms the stored key), a game-services id
+  // of its own, a known target, no negative count or reward. Each problem as "<file>: achievement <i> (<name>): <what>".
   static void ValidateAchievements(const std::vector<std::shared_ptr<Achievement>>& list, const std::string& file,
                                    std::vector<std::string>& errors);
 

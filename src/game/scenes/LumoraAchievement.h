@@ -1,11 +1,15 @@
 #pragma once
 // The achievements that follow the player's counters: the play counters of the game
-// record, the total of stars and the number of three-star levels. After a counter rises,
-// every achievement on that counter whose count is reached becomes successful, and every
-// successful achievement not yet reported goes to the game services.
+// record, the total of stars, the number of three-star levels and the failures of the
+// level being played. After a counter rises, every achievement on that counter whose
+// count is reached becomes successful, and every successful achievement not yet
+// reported goes to the game services. The three leaderboards get the player's stars,
+// cleared levels and best score when the game-services screen is opened.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "src/foundation/data/Achievement.h"
 
@@ -13,9 +17,28 @@ namespace game {
 
 class LumoraAchievement {
  public:
-  // Reports one achievement to the game services; true once it is accepted. Until the
-  // sign-in service plugs one in, achievements wait unreported.
-  using Reporter = std::function<bool(const Data::Achievement&)>;
+  static constexpr const char* kCollectStars = "com.tollary.ap.lumorasaltmarsh.leaderboard.collectstars";
+  static constexpr const char* kClearLevels = "com.tollary.ap.lumorasaltmarsh.leaderboard.clearlevels";
+  static constexpr const char* kHighestScore = "com.tollary.ap.lumorasaltmarsh.leaderboard.highestscore";
+
+  // The game services as the achievements reach them. A report's callback may come later
+  // (on the main thread); the composition root binds the platform's.
+  class Reporter {
+   public:
+    virtual ~Reporter() = default;
+    virtual bool IsSignedIn() const = 0;
+    // The platform key of an achievement or leaderboard id; empty when the id has none.
+    virtual std::string GetSocialKey(const std::string& id) const = 0;
+    virtual void ReportProgress(const std::string& key, double progress, std::function<void(bool)> done) = 0;
+    virtual void ReportScore(int64_t score, const std::string& key, std::function<void(bool)> done) = 0;
+  };
+
+  // The three leaderboard scores, over the cleared levels only.
+  struct LeaderScores {
+    int64_t collectStars = 0;  // their stars
+    int64_t clearLevels = 0;   // how many
+    int64_t highestScore = 0;  // the best score among them
+  };
 
   static void FireRocketCount();
   static void BombCount();
@@ -31,7 +54,24 @@ class LumoraAchievement {
   // Writes every achievement record into the stored settings.
   static void SaveContexts();
 
-  static void SetReporter(Reporter reporter);
+  // Some achievement is reached and its reward not yet claimed.
+  static bool IsValidRecive();
+  // Reports `achievement` as complete. `funcEnd` (may be empty) always hears the answer:
+  // false when the report could not be made (signed out, no platform key, no services).
+  static void Register(const std::shared_ptr<Data::Achievement>& achievement, std::function<void(bool)> funcEnd = {});
+  // When signed in, reports each of `list` without waiting for the answers.
+  static void Registers(const std::vector<std::shared_ptr<Data::Achievement>>& list);
+  // Reports every achievement waiting for its report, then posts the leaderboards;
+  // `funcEnd` is called exactly once at the end, however the answers fall. With nothing
+  // waiting it ends at once, posting nothing.
+  static void SyncSocial(std::function<void()> funcEnd);
+  // Posts the three leaderboard scores; `funcEnd` is called exactly once, after the
+  // third answer (at once when signed out).
+  static void SyncLeader(std::function<void()> funcEnd);
+  static LeaderScores LeaderboardScores();
+
+  // None: every report answers false.
+  static void SetReporter(std::shared_ptr<Reporter> reporter);
   // Lets the puzzle's counters reach these checks.
   static void InstallForPuzzle();
 

@@ -27,6 +27,8 @@
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
 #include "src/game/popups/CommonLogsBinding.h"
+#include "src/game/scenes/LumoraAchievement.h"
+#include "src/game/scenes/SocialAchievementReporter.h"
 #include "src/network/remoteprofile/ControlCenter.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/DebuggerInitializer.h"
@@ -112,6 +114,7 @@ void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
   BindStoreAnalytics();
   analytics::AnalyticsHelper::BindPlatform();
   SvcPlatform::Diagnostics::Debugger::SetDebuggerInitializer(std::make_shared<platform::DebuggerInitializer>());
+  LumoraAchievement::SetReporter(std::make_shared<SocialAchievementReporter>());
 }
 
 void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() {

@@ -399,6 +399,18 @@ TEST_F(LevelPackTest, HostileInputsGiveOneLineAndStatusOne) {
       {"two achievements with one name",
        achievements({Achievement("firstStar", "star", 1, 10), Achievement("firstStar", "bomb", 5, 10)}), "build",
        {"achievements.json: achievement 1 (firstStar): name is already used by achievement 0"}},
+      {"two achievements with one game-services id",
+       achievements({[] {
+                       Json a = Achievement("star10", "star", 10, 10);
+                       a["achievementkey"] = "ach.star";
+                       return a;
+                     }(),
+                     [] {
+                       Json a = Achievement("star20", "star", 20, 10);
+                       a["achievementkey"] = "ach.star";
+                       return a;
+                     }()}),
+       "build", {"achievement 1 (star20): achievementkey \"ach.star\" is already used by achievement 0"}},
       {"unknown achievement target", achievements({Achievement("a", "stars", 1, 10)}), "build",
        {"achievements.json: achievement 0 (a): successtarget \"stars\""}},
       {"negative achievement count", achievements({Achievement("a", "star", -1, 10)}), "build",

@@ -25,6 +25,7 @@
 #include "src/foundation/data/Root.h"
 #include "src/foundation/sound/TLSoundHelper.h"
 #include "src/game/popups/CommonLogs.h"
+#include "src/game/scenes/LumoraAchievement.h"
 #include "src/game/scenes/MainSceneHandler.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
@@ -132,6 +133,7 @@ class GameLaunch {
     t_.reset();
     engine::SceneManager::Unregister(PlayEngineScene::kName);
     store::StoreAnalytics::Unbind();
+    LumoraAchievement::SetReporter(nullptr);
     scene::AdGate::Unbind();
     platform::AnalyticsServices::Unbind();
     foundation::PlatformServices::Unbind();
