@@ -85,7 +85,8 @@ TEST_F(DataContainerTest, TheGamesResourceLoadsByNameOnFirstUse) {
   EXPECT_EQ(data->options->key, "options");
   EXPECT_TRUE(app.log().Contains("Data.Root.MASTER Binary Loading done - "));
   // Every holder of the new tree, and only those, is in the pool.
-  EXPECT_EQ(foundation::ContextPool::list().size(), 3 + data->levelData->size());
+  const size_t achievements = data->achievements ? data->achievements->size() : 0;
+  EXPECT_EQ(foundation::ContextPool::list().size(), 3 + data->levelData->size() + achievements);
   EXPECT_EQ(Container::Data(), data) << "loaded once and kept";
 }
 
