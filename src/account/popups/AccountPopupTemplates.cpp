@@ -77,26 +77,26 @@ Object* BuildDeletionRoot(Object* parent) {
 
 Object* BuildConsent(Object* parent, bool landscape) {
   Object* frame = PopupFrame(landscape ? "AccountDeletionConsent.landscape" : "AccountDeletionConsent.portrait", parent);
-  Object* panel = L::Panel(frame, landscape ? Vec2{1040, 600} : Vec2{584, 880})->gameObject();
+  Object* panel = L::Panel(frame, landscape ? Vec2{1040, 600} : Vec2{584, 860})->gameObject();
   // Portrait: one column. Landscape: the explanation left, the notices and the button right.
-  L::Label("AD_Consent_Title", panel, "Delete your account", 40, Look::Bold, landscape ? Vec2{440, 60} : Vec2{500, 60},
-           landscape ? Vec2{-270, 220} : Vec2{0, 380}, TextAnchor::MiddleCenter);
+  L::Label("AD_Consent_Title", panel, "Delete your account", 38, Look::Bold, landscape ? Vec2{440, 60} : Vec2{420, 60},
+           landscape ? Vec2{-260, 220} : Vec2{0, 360}, TextAnchor::MiddleCenter);
   L::Label("AD_Consent_Body", panel,
            "Deleting your account removes your game progress, your items and your purchase history for good. "
            "It cannot be undone. Please read the notices below and tick both to go on.",
-           25, Look::Regular, landscape ? Vec2{440, 330} : Vec2{520, 170}, landscape ? Vec2{-270, 20} : Vec2{0, 255},
+           24, Look::Regular, landscape ? Vec2{460, 330} : Vec2{520, 190}, landscape ? Vec2{-260, 20} : Vec2{0, 240},
            landscape ? TextAnchor::UpperLeft : TextAnchor::UpperCenter);
   const Vec2 rowSize = landscape ? Vec2{460, 130} : Vec2{520, 130};
   auto* data = L::ToggleRow("DataNoticeToggle", panel, "AD_Consent_DataNotice",
                             "I understand that all my game data will be deleted and cannot be restored.", 24, rowSize,
-                            landscape ? Vec2{240, 160} : Vec2{0, 70});
+                            landscape ? Vec2{240, 160} : Vec2{0, 50});
   auto* subscribe = L::ToggleRow(
       "SubscribeNoticeToggle", panel, "AD_Consent_SubscribeNotice",
       "I understand that purchases are not refunded and that subscriptions must be cancelled in the store.", 24, rowSize,
-      landscape ? Vec2{240, 10} : Vec2{0, -80});
+      landscape ? Vec2{240, 10} : Vec2{0, -95});
   auto* agree = L::WideButton("AgreeButton", panel, "AD_Consent_Agree", "Agree", landscape ? Vec2{400, 90} : Vec2{440, 96},
-                              landscape ? Vec2{240, -195} : Vec2{0, -325}, false);
-  auto* close = CloseBox(panel, landscape ? Vec2{472, 252} : Vec2{244, 392});
+                              landscape ? Vec2{240, -195} : Vec2{0, -310}, false);
+  auto* close = CloseBox(panel, landscape ? Vec2{472, 252} : Vec2{244, 382});
   auto* popup = Finish<AccountDeletionConsentPopup>(frame);
   popup->dataNoticeToggle = data;
   popup->subscribeNoticeToggle = subscribe;
@@ -144,11 +144,11 @@ template <class P>
 Object* BuildNotice(const char* name, Object* parent, const char* key, const char* title, const char* body,
                     const char* button) {
   Object* frame = PopupFrame(name, parent);
-  Object* panel = L::Panel(frame, {584, 480})->gameObject();
+  Object* panel = L::Panel(frame, {584, 440})->gameObject();
   const std::string prefix(key);
-  L::Label(prefix + "_Title", panel, title, 38, Look::Bold, {500, 60}, {0, 175}, TextAnchor::MiddleCenter);
-  L::Label(prefix + "_Body", panel, body, 25, Look::Regular, {520, 170}, {0, 55}, TextAnchor::UpperCenter);
-  auto* ok = L::WideButton("OkButton", panel, prefix + "_Ok", button, {320, 92}, {0, -165}, true);
+  L::Label(prefix + "_Title", panel, title, 38, Look::Bold, {500, 60}, {0, 160}, TextAnchor::MiddleCenter);
+  L::Label(prefix + "_Body", panel, body, 25, Look::Regular, {520, 170}, {0, 40}, TextAnchor::UpperCenter);
+  auto* ok = L::WideButton("OkButton", panel, prefix + "_Ok", button, {320, 92}, {0, -145}, true);
   auto* popup = Finish<P>(frame);
   popup->okBtn = ok;
   return frame;
@@ -173,7 +173,7 @@ Object* BuildCheatView(Object* parent) {
   auto* root = fk::Stretch(AccountDeletionRootPopup::kCheatView, parent, {0, 0}, {1, 1});
   // The tab attaches its handler when enabled: only once its list is set.
   root->gameObject()->SetActive(false);
-  fk::Label(fk::Box("Caption", root->gameObject(), {460, 50}, {0, 200})->gameObject(), "Account deletion popups: language",
+  fk::Label(fk::Box("Caption", root->gameObject(), {460, 50}, {0, 200})->gameObject(), "Popup language",
             24);
   auto* dropdown = fk::MakeDropdown(fk::Box("LanguageDropdown", root->gameObject(), {320, 64}, {0, 130}), {}, 26);
   auto* view = root->gameObject()->AddComponent<AccountDeletionCheatView>();
@@ -191,11 +191,11 @@ Object* BuildSessionExpiredRoot(Object* parent) {
 
 Object* BuildSessionExpiredQuit(Object* parent) {
   Object* frame = PopupFrame("SessionExpiredQuit", parent);
-  Object* panel = L::Panel(frame, {584, 480})->gameObject();
-  L::Label("SE_Title", panel, "Session expired", 38, Look::Bold, {500, 60}, {0, 175}, TextAnchor::MiddleCenter);
+  Object* panel = L::Panel(frame, {584, 440})->gameObject();
+  L::Label("SE_Title", panel, "Session expired", 38, Look::Bold, {500, 60}, {0, 160}, TextAnchor::MiddleCenter);
   L::Label("SE_Body", panel, "Your login session has expired. Please start the game again to log in.", 25, Look::Regular,
-           {520, 170}, {0, 55}, TextAnchor::UpperCenter);
-  auto* ok = L::WideButton("QuitButton", panel, "SE_Quit", "Quit game", {320, 92}, {0, -165}, true);
+           {520, 170}, {0, 40}, TextAnchor::UpperCenter);
+  auto* ok = L::WideButton("QuitButton", panel, "SE_Quit", "Quit game", {320, 92}, {0, -145}, true);
   frame->SetActive(false);
   auto* popup = frame->AddComponent<SessionExpiredQuitPopup>();
   popup->okBtn = ok;
