@@ -33,21 +33,22 @@ void DestroyNow(const engine::Ref<AccountDeletionRootPopup>& root) {
     engine::Object::DestroyImmediate(alive->gameObject());
 }
 
-// A root that could not be made (asserted by Instantiate) would leave the caller waiting
-// behind a locked screen for a popup that never shows.
-bool Made(AccountDeletionRootPopup* root) {
-  if (root) return true;
-  ScreenLock::Unlock();
-  return false;
+// A new root behind the screen lock. A root that could not be made (asserted by
+// Instantiate) leaves the screen unlocked: the caller must not wait behind the lock for a
+// popup that never shows.
+AccountDeletionRootPopup* OpenRoot() {
+  AccountDeletionRootPopup* root = AccountDeletionRootPopup::Instantiate();
+  ScreenLock::Lock();
+  if (!root) ScreenLock::Unlock();
+  return root;
 }
 
 }  // namespace
 
 engine::Task<bool> AccountDeletionHelper::Show() {
   engine::CompletionSource<bool> done;
-  AccountDeletionRootPopup* root = AccountDeletionRootPopup::Instantiate();
-  ScreenLock::Lock();
-  if (!Made(root)) {
+  AccountDeletionRootPopup* root = OpenRoot();
+  if (!root) {
     done.TrySetResult(false);
     return done.task();
   }
@@ -68,9 +69,8 @@ engine::Task<bool> AccountDeletionHelper::Show() {
 engine::Task<void> AccountDeletionHelper::ShowFailPopup(SvcPlatform::Diagnostics::ErrorReason error) {
   Debugger::Log("AccountDeletionHelper.ShowFailPopup reason: " + error.reason);
   engine::CompletionSource<void> done;
-  AccountDeletionRootPopup* root = AccountDeletionRootPopup::Instantiate();
-  ScreenLock::Lock();
-  if (!Made(root)) {
+  AccountDeletionRootPopup* root = OpenRoot();
+  if (!root) {
     done.TrySetResult();
     return done.task();
   }
@@ -87,9 +87,8 @@ engine::Task<void> AccountDeletionHelper::ShowFailPopup(SvcPlatform::Diagnostics
 
 engine::Task<void> AccountDeletionHelper::ShowCompleteAndQuitPopup() {
   engine::CompletionSource<void> done;
-  AccountDeletionRootPopup* root = AccountDeletionRootPopup::Instantiate();
-  ScreenLock::Lock();
-  if (!Made(root)) {
+  AccountDeletionRootPopup* root = OpenRoot();
+  if (!root) {
     done.TrySetResult();
     return done.task();
   }

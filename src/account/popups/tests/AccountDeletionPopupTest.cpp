@@ -3,6 +3,7 @@
 // pad's language tab.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
+#include "engine/resources/Templates.h"
 #include "src/account/popups/AccountDeletionCheatView.h"
+#include "src/account/popups/SessionExpiredHelper.h"
+#include "src/account/popups/SessionExpiredRootPopup.h"
 #include "src/account/popups/tests/PopupFixture.h"
 #include "src/platform/cheatpad/CheatPadTabView.h"
 #include "src/scene/localization/BaseLocalizationManager.h"
@@ -266,6 +270,39 @@ TEST_F(AccountDeletionPopupTest, WithoutTheDeveloperPadThePopupsOnlyWarn) {
   EXPECT_GE(app->log().Count("CheatPadObject is null"), 1);
   EXPECT_EQ(Problems(), 0);
   EXPECT_FALSE(platform::CheatPadManager::Instance().HasCheatPad());
+}
+
+TEST_F(AccountDeletionPopupTest, AMissingPopupRootEndsTheWaitBehindNoLock) {
+  struct Case {
+    const char* resource;
+    std::function<bool()> show;  // whether the wait ended
+    const char* asserted;
+  };
+  const Case cases[] = {
+      {account::AccountDeletionRootPopup::kResource,
+       [] {
+         auto shown = AccountDeletionHelper::Show();
+         return shown.IsCompleted() && !shown.Result();
+       },
+       "AccountDeletionRootPopup.Instantiate_resource_is_null"},
+      {account::AccountDeletionRootPopup::kResource,
+       [] { return AccountDeletionHelper::ShowFailPopup({false, "x"}).IsCompleted(); },
+       "AccountDeletionRootPopup.Instantiate_resource_is_null"},
+      {account::AccountDeletionRootPopup::kResource,
+       [] { return AccountDeletionHelper::ShowCompleteAndQuitPopup().IsCompleted(); },
+       "AccountDeletionRootPopup.Instantiate_resource_is_null"},
+      {account::SessionExpiredRootPopup::kResource, [] { return account::SessionExpiredHelper::Show().IsCompleted(); },
+       "SessionExpiredRootPopup.Instantiate_resource_is_null"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resource);
+    engine::Templates::Unregister(c.resource);
+    app->log().Clear();
+    EXPECT_TRUE(c.show());
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(app->log().Count(c.asserted), 1);
+    account::AccountPopupTemplates::Register();
+  }
 }
 
 }  // namespace
