@@ -229,14 +229,16 @@ TEST_F(AccountDeletionPopupTest, TheDeveloperTabSwitchesThePopupsLanguageAndClos
   app->RunFrames(1);
   EXPECT_EQ(Label(Consent(), "AD_Consent_Title"), "Delete your account");
   platform::CheatPadManager::Instance().OpenCheatPad();
-  std::optional<platform::CheatViewInfo> tab;
+  const std::optional<std::string> key = "AccountDeletionCheatView";
+  std::vector<platform::CheatViewInfo> tabs;
   for (const auto& info : pad->cheatViewInfos)
-    if (info.removeKey == std::string("AccountDeletionCheatView")) tab = info;
-  ASSERT_TRUE(tab.has_value());
-  EXPECT_EQ(tab->tab->titleText->text(), "AccountDeletion");
-  tab->tab->toggle->SetIsOn(true);
+    if (info.removeKey == key) tabs.push_back(info);
+  ASSERT_EQ(tabs.size(), 1u);
+  const platform::CheatViewInfo tab = tabs.front();
+  EXPECT_EQ(tab.tab->titleText->text(), "AccountDeletion");
+  tab.tab->toggle->SetIsOn(true);
   app->RunFrames(1);
-  auto* view = tab->view->GetComponent<account::AccountDeletionCheatView>();
+  auto* view = tab.view->GetComponent<account::AccountDeletionCheatView>();
   ASSERT_NE(view, nullptr);
   auto* dropdown = view->accountDeletionLanguageDropdown.get();
   EXPECT_EQ(dropdown->options(), (std::vector<std::string>{"English", "Korean", "Japanese"}));
@@ -253,13 +255,12 @@ TEST_F(AccountDeletionPopupTest, TheDeveloperTabSwitchesThePopupsLanguageAndClos
 
   // Shown again, the tab selects the language in use.
   platform::CheatPadManager::Instance().OpenCheatPad();
-  tab->view->SetActive(false);
-  tab->view->SetActive(true);
+  tab.view->SetActive(false);
+  tab.view->SetActive(true);
   EXPECT_EQ(dropdown->value(), 2);
 
   CloseAll(shown);
-  for (const auto& info : pad->cheatViewInfos)
-    EXPECT_NE(info.removeKey, std::optional<std::string>("AccountDeletionCheatView")) << "the tab leaves with the popups";
+  for (const auto& info : pad->cheatViewInfos) EXPECT_NE(info.removeKey, key) << "the tab leaves with the popups";
 }
 
 TEST_F(AccountDeletionPopupTest, WithoutTheDeveloperPadThePopupsOnlyWarn) {
