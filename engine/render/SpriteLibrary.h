@@ -28,6 +28,8 @@ class SpriteLibrary : public AppService {
   Found Find(const std::string& collection, const std::string& sprite);
   // The collection, loaded on first use; nullptr (logged once) when missing or broken.
   const SpriteCollection* Collection(const std::string& name);
+  // Whether the collection is loaded or added already; loads nothing and logs nothing.
+  bool IsLoaded(const std::string& name) const { return loaded_.count(name) != 0; }
   // Adds or replaces a collection from JSON text (tests, tools).
   const SpriteCollection* AddCollection(const std::string& name, const std::string& jsonText);
   // Goes up whenever a collection is added or replaced: drawn textures made before are stale.

@@ -84,9 +84,16 @@ void InputField::Type(const std::string& typed) {
       SetText(next);
       DeactivateInputField();
       return;
-    } else if (static_cast<unsigned char>(c) >= 0x20) next.push_back(c);
+    } else if (Accepts(c)) next.push_back(c);
   }
   SetText(next);
+}
+
+bool InputField::Accepts(char c) const {
+  const unsigned char u = static_cast<unsigned char>(c);
+  if (contentType == ContentType::Alphanumeric)
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+  return u >= 0x20;
 }
 
 void InputField::Update() {

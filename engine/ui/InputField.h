@@ -15,9 +15,14 @@ class Text;
 
 class InputField : public Selectable, public IPointerClickHandler {
  public:
+  // What typing may put in: anything, or only the letters and digits of ASCII (every
+  // other character typed is dropped). Text set in code is taken as it is.
+  enum class ContentType { Standard, Alphanumeric };
+
   Ref<Text> textComponent;
   Ref<Text> placeholder;
   int characterLimit = 0;  // in characters; 0 for none
+  ContentType contentType = ContentType::Standard;
   // Focusing selects the whole text: what is typed first replaces it.
   bool onFocusSelectAll = true;
   UIEvent<const std::string&> onValueChanged;
@@ -38,6 +43,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   void Set(const std::string& text, bool notify);
   void Redraw();
   void Type(const std::string& typed);
+  bool Accepts(char c) const;
   bool focused_ = false;
   bool allSelected_ = false;
   int focusFrame_ = -1;

@@ -81,7 +81,8 @@ void UIPass::AdvanceFades() {
 
 void UIPass::EnsureBuiltInSprites() {
   auto& lib = SpriteLibrary::Current();
-  if (lib.Find(kBuiltInCollection, kWhiteSprite)) return;
+  // Asked quietly: a first ask through Find would log the collection as missing.
+  if (lib.IsLoaded(kBuiltInCollection)) return;
   lib.AddCollection(kBuiltInCollection,
                     R"({"pixelsPerUnit": 100, "sprites": {"white": {"size": [8, 8],
                         "layers": [{"shape": "rect", "fill": "#ffffff"}]}}})");

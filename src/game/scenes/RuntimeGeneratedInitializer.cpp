@@ -9,6 +9,7 @@
 #include "src/account/SocialPlatformInstance.h"
 #include "src/account/login/VantorHelper.h"
 #include "src/account/signin/SignInBridges.h"
+#include "src/account/popups/AccountPopupTemplates.h"
 #include "src/account/sync/MirrowenHelper.h"
 #include "src/analytics/AnalyticsFirebaseSender.h"
 #include "src/analytics/AnalyticsHelper.h"
@@ -100,6 +101,7 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(platform::FacebookInitializer::RegisterStartup());
   ids.push_back(platform::AdMobUmpConsent::RegisterStartup());
   ids.push_back(platform::ConsentTemplates::RegisterStartup());
+  ids.push_back(account::AccountPopupTemplates::RegisterStartup());
   ids.push_back(analytics::CrashlyticsInitializer::RegisterStartup());
   ids.push_back(SvcModule::CommonLog::BootTimeLogger::RegisterStartup());
   ids.push_back(SvcModule::CommonLog::PerformanceInfoLogger::RegisterStartup());
