@@ -7,6 +7,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "src/foundation/pool/Recycler.h"
 #include "src/platform/consent/ATTHelper.h"
 #include "src/platform/consent/ConsentEU.h"
 #include "src/platform/consent/ConsentKR.h"
@@ -263,6 +264,12 @@ void ConsentTemplates::Register() {
   RegisterOne("ConsentEU_Landscape", [](Object* p) { return BuildEU(p, true); });
   RegisterOne(TLConsentBehaviour::kATTHelperTemplate, &BuildATTHelper);
   RegisterOne(TLConsentBehaviour::kCheatViewTemplate, &BuildCheatView);
+  // The developer pad takes its tabs' views from the pool, which looks them up by this name.
+  RegisterOne(std::string("pool/") + TLConsentBehaviour::kCheatViewTemplate, [](Object* p) {
+    Object* view = BuildCheatView(p);
+    view->AddComponent<TLRecycler>();
+    return view;
+  });
 }
 
 int ConsentTemplates::RegisterStartup() {

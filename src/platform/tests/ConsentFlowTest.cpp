@@ -8,6 +8,7 @@
 #include "src/platform/Platform.h"
 #include "engine/resources/Templates.h"
 #include "src/platform/consent/ConsentKR.h"
+#include "src/foundation/pool/TLPool.h"
 #include "src/platform/consent/TLConsentCheatView.h"
 #include "src/platform/consent/ConsentWorld.h"
 #include "src/platform/consent/ConsentLayout.h"
@@ -178,7 +179,9 @@ TEST_F(ConsentFlowTest, TheDeveloperPanelOpensWindowsByNumberAndIgnoresAnUnknown
 
 TEST_F(ConsentFlowTest, TheDeveloperPanelSwitchesTheLanguageOfTheOpenWindow) {
   Flow().ShowTOSWorld();
-  engine::Object* page = engine::Templates::Instantiate(TLConsentBehaviour::kCheatViewTemplate);
+  // The developer pad takes its pages from the pool, so the page must be reachable there.
+  engine::Object* page = TLPool::GetItem(TLConsentBehaviour::kCheatViewTemplate, nullptr);
+  ASSERT_NE(page, nullptr);
   auto* panel = page->GetComponent<platform::TLConsentCheatView>();
   ASSERT_NE(panel, nullptr);
   ASSERT_EQ(panel->languageList.size(), platform::TLConsentCheatView::Languages().size());
