@@ -312,19 +312,19 @@ void SheetsService::AddSheet(const std::string& spreadsheet, const std::string& 
 
 std::optional<std::string> SheetsService::Cell(const std::string& spreadsheet, const std::string& sheet, int32_t row,
                                                int32_t col) {
-  std::lock_guard l(m_);
-  const int64_t key = SheetKey(spreadsheet, sheet);
-  auto rows = database().Query("SELECT value FROM sheets_cells WHERE sheet = ? AND row = ? AND col = ?",
-                               {key, static_cast<int64_t>(row), static_cast<int64_t>(col)});
-  if (rows.empty() || Database::IsNull(rows[0][0])) return std::nullopt;
-  return Database::Text(rows[0][0]);
+  return CellColumn(spreadsheet, sheet, row, col, "value");
 }
 
 std::optional<std::string> SheetsService::Color(const std::string& spreadsheet, const std::string& sheet, int32_t row,
                                                 int32_t col) {
+  return CellColumn(spreadsheet, sheet, row, col, "color");
+}
+
+std::optional<std::string> SheetsService::CellColumn(const std::string& spreadsheet, const std::string& sheet,
+                                                     int32_t row, int32_t col, const char* column) {
   std::lock_guard l(m_);
   const int64_t key = SheetKey(spreadsheet, sheet);
-  auto rows = database().Query("SELECT color FROM sheets_cells WHERE sheet = ? AND row = ? AND col = ?",
+  auto rows = database().Query("SELECT " + std::string(column) + " FROM sheets_cells WHERE sheet = ? AND row = ? AND col = ?",
                                {key, static_cast<int64_t>(row), static_cast<int64_t>(col)});
   if (rows.empty() || Database::IsNull(rows[0][0])) return std::nullopt;
   return Database::Text(rows[0][0]);

@@ -69,6 +69,9 @@ class SheetsService : public Service {
   int32_t LastColLocked(int64_t sheet);
   nlohmann::json ReadBlock(int64_t sheet, int32_t row, int32_t col, int32_t width, int32_t height);
   void WriteCell(int64_t sheet, int32_t row, int32_t col, const nlohmann::json& value);
+  // `column` is one of the table's own column names, never outside input.
+  std::optional<std::string> CellColumn(const std::string& spreadsheet, const std::string& sheet, int32_t row,
+                                        int32_t col, const char* column);
 
   std::string deploymentId_;
   std::mutex m_;  // one request's statements run as one
