@@ -71,18 +71,19 @@ void BuildTopBar(engine::Object* scene, MatchPlaySceneHandler* h) {
   engine::Object* top = engine::Object::Create("top", scene);
   top->transform().SetLocalPosition({0, 0, -20});
   h->top = top;
-  // The turns left on the left, the share bar in the middle, the pause button on the right.
-  PopupParts::Picture(top, "turnsBg", "btn_blue_xs", {-3.3f, 5.9f, 0}, 1.6f);
-  engine::TextMesh* turns = PopupParts::Label(top, "remainCount", {-3.3f, 5.9f, -0.1f}, 0.8f);
+  // Kept at the screen's top edge: the turns left on the left, the share bar in the
+  // middle, the pause button on the right.
+  PopupParts::Picture(top, "turnsBg", "btn_blue_xs", {-3.2f, -1.3f, 0}, 1.6f);
+  engine::TextMesh* turns = PopupParts::Label(top, "remainCount", {-3.2f, -1.3f, -0.1f}, 0.8f);
   h->remainCount = turns;
   auto* flash = turns->gameObject()->AddComponent<scene::AnimateColorChange>();
   flash->remainCount = turns;
   h->remainColor = flash;
-  PopupParts::Label(top, "turnsCaption", {-3.3f, 4.9f, -0.1f}, 0.38f);
-  h->progress = MatchPuzzleProgress::Build(top, {0, 5.3f, -0.1f});
-  PopupParts::Label(top, "joyCaption", {-1.25f, 4.9f, -0.3f}, 0.36f);
-  PopupParts::Label(top, "mevilCaption", {1.25f, 4.9f, -0.3f}, 0.36f);
-  engine::UIItem* pause = PopupParts::Button(top, "BtnPause", {3.4f, 5.9f, -0.1f}, {1.1f, 1.1f},
+  PopupParts::Label(top, "turnsCaption", {-3.2f, -2.35f, -0.1f}, 0.38f);
+  h->progress = MatchPuzzleProgress::Build(top, {0, -2.3f, -0.1f});
+  PopupParts::Label(top, "joyCaption", {-1.1f, -2.6f, -0.3f}, 0.36f);
+  PopupParts::Label(top, "mevilCaption", {1.1f, -2.6f, -0.3f}, 0.36f);
+  engine::UIItem* pause = PopupParts::Button(top, "BtnPause", {3.3f, -1.3f, -0.1f}, {1.1f, 1.1f},
                                              PopupParts::Call(h, &MatchPlaySceneHandler::OnClickPause), "button");
   PopupParts::Picture(pause->gameObject(), "icon", "icon_pause", {0, 0, -0.1f});
 }

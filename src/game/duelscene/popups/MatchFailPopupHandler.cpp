@@ -17,7 +17,7 @@ MatchFailPopupHandler* MatchFailPopupHandler::Build(engine::Object* popups) {
   body->transform().SetLocalPosition({0, 0, -7});
   PopupParts::Panel(body, "bg", {0, 0, 0}, {8.4f, 7.4f});
   PopupParts::Label(body, "title", {0, 2.7f, -0.1f}, 0.8f);
-  PopupParts::Picture(body, "mevil", "mevilFinger", {0, 1.0f, -0.1f}, 1.3f);
+  PopupParts::Picture(body, "mevil", "mevilFinger", {0, 1.0f, -0.1f}, 1.3f)->SetSprite("effects", "mevilFinger");
   PopupParts::Label(body, "message", {0, -0.7f, -0.1f}, 0.45f);
   PopupParts::Button(body, "BtnRetry", {0, -2.4f, -0.1f}, {4.6f, 1.5f}, PopupParts::Call(h, &MatchFailPopupHandler::OnClickRetry));
   PopupParts::CloseButton(body, {3.6f, 3.1f, -0.1f}, PopupParts::Call(h, &MatchFailPopupHandler::OnClickClose));

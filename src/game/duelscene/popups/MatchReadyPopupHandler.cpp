@@ -27,12 +27,12 @@ MatchReadyPopupHandler* MatchReadyPopupHandler::Build(engine::Object* popups) {
   PopupParts::Panel(bg2, "bg", {0, 0, 0}, {8.4f, 8});
   h->bg2 = bg2;
   PopupParts::Label(body, "title", {0, 3.2f, -0.1f}, 0.8f);
-  PopupParts::Picture(body, "mevil", "mevilFinger", {-3.0f, 3.0f, -0.2f}, 0.9f);
-  PopupParts::Label(body, "message", {0, 2.1f, -0.1f}, 0.42f);
+  PopupParts::Picture(body, "mevil", "mevilFinger", {-3.2f, 3.3f, -0.2f}, 0.8f)->SetSprite("effects", "mevilFinger");
 
   engine::Object* levels = engine::Object::Create("levels", body);
   levels->transform().SetLocalPosition({0, 0.3f, -0.1f});
   h->levels = levels;
+  PopupParts::Label(levels, "message", {0, 1.8f, 0}, 0.42f);
   PopupParts::Picture(levels, "track", "gauge_back", {0, 0, 0}, 1)->size = {kTrackWidth, 0.3f};
   engine::SpriteRenderer* fill = PopupParts::Picture(levels, "progress", "gauge_fill", {-kTrackWidth / 2, 0, -0.05f});
   fill->size = {0, 0.3f};
@@ -58,11 +58,11 @@ MatchReadyPopupHandler* MatchReadyPopupHandler::Build(engine::Object* popups) {
   h->timeText = PopupParts::Label(timer, "timeText", {0, 0, 0}, 0.5f);
 
   engine::Object* time = engine::Object::Create("btnTime", body);
-  time->transform().SetLocalPosition({0, -0.4f, -0.1f});
+  time->transform().SetLocalPosition({0, 0.2f, -0.1f});
   h->btnTime = time;
   PopupParts::Label(time, "message", {0, 1.0f, 0}, 0.45f);
-  PopupParts::Panel(time, "clock", {0, -0.4f, 0}, {4.6f, 1.4f}, "button");
-  h->timeText2 = PopupParts::Label(time, "timeText2", {0, -0.4f, -0.1f}, 0.65f);
+  PopupParts::Panel(time, "clock", {0, -0.9f, 0}, {4.6f, 1.4f}, "button");
+  h->timeText2 = PopupParts::Label(time, "timeText2", {0, -0.9f, -0.1f}, 0.65f);
 
   PopupParts::CloseButton(body, {3.6f, 3.4f, -0.1f}, PopupParts::Call(h, &MatchReadyPopupHandler::OnClickClose));
   return h;
@@ -106,7 +106,7 @@ void MatchReadyPopupHandler::SetViews() {
 
 void MatchReadyPopupHandler::OnLocaleChange() {
   PopupParts::SetText(PopupParts::TextAt(this, "body/title"), PopupParts::Text("m_match_title"));
-  PopupParts::SetText(PopupParts::TextAt(this, "body/message"), PopupParts::Text("m_match_ready"));
+  PopupParts::SetText(PopupParts::TextAt(this, "body/levels/message"), PopupParts::Text("m_match_ready"));
   PopupParts::SetText(PopupParts::TextAt(this, "body/btnTime/message"), PopupParts::Text("m_match_all_won"));
   if (engine::TextMesh* t = timeText.get()) scene::LocaleManager::SetFont(t);
   engine::StopRoutine(countdown_);
