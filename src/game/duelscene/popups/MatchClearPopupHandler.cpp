@@ -145,6 +145,11 @@ void MatchClearPopupHandler::OnEscape() {
   if (scene::Scene::IsPopupOpen(kName)) Close(std::any());
 }
 
+void MatchClearPopupHandler::OnDestroy() {
+  PlayPopup::OnDestroy();
+  Leave();
+}
+
 void MatchClearPopupHandler::Leave() {
   if (walletToken_) store::Wallet::itemChangedCallback().Unsubscribe(walletToken_);
   walletToken_ = 0;

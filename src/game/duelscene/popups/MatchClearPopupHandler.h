@@ -38,6 +38,7 @@ class MatchClearPopupHandler : public PlayPopup {
   engine::Ref<engine::TextMesh> rewardCoinText, coincount;
 
   void Awake() override;
+  void OnDestroy() override;
   // Shows the reward of `draw`; Enter draws it from the engine's random source.
   void SetReward(int32_t draw);
   void OnClickGet();

@@ -298,6 +298,7 @@ TEST_F(DuelSceneTest, WholeDuelsTappingTheLargestGroupEndInABoundedTime) {
       g.t().Step();
     }
     ASSERT_TRUE(ctrl().IsEnded()) << "after " << frames << " frames";
+    scene->OnEscape();  // an ended duel has nothing to pause
     const bool won = MatchDayRule::ClearLevel() == wins + 1;
     EXPECT_TRUE(Shown(won ? "MatchClearPopup" : "MatchFailPopup"));
     if (won) {
@@ -305,6 +306,9 @@ TEST_F(DuelSceneTest, WholeDuelsTappingTheLargestGroupEndInABoundedTime) {
     }
     scene::Scene::ClosePopup(won ? "MatchClearPopup" : "MatchFailPopup", std::any(false));
     ASSERT_TRUE(g.t().RunUntil([] { return !scene::Scene::IsPopupOpen(); }, 5));
+    g.t().RunFrames(3);
+    EXPECT_FALSE(scene::Scene::IsPopupOpen("PausePopup"));
+    EXPECT_EQ(StageEvents().back().rfind("end:", 0), 0u) << "the stage ended once";
     if (won) break;
   }
 }
