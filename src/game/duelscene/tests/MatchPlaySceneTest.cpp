@@ -48,6 +48,9 @@ TEST_F(DuelSceneTest, TheFirstDuelOpensOnLevelOneBehindTheRibbonThenItsTutorial)
 
   ASSERT_TRUE(g.t().RunUntil([] { return scene::Scene::IsPopupOpen("TutorialPopup"); }, 6));
   EXPECT_FALSE(MatchDayRule::IsTutorialPending()) << "the key turns once the ribbon has closed";
+  ASSERT_TRUE(Settled());
+  g.t().RunFor(0.3);
+  EXPECT_TRUE(Picture("duel-tutorial"));
   EXPECT_EQ(engine::Prefs::GetString(MatchDayRule::kTutorialKey, ""), "SHOW");
 }
 
