@@ -404,16 +404,13 @@ engine::Routine MatchPlaySceneHandler::CoTutorial(TutorialInfo::TutorialList tut
         case TutorialInfo::TutorialType::LAYERTYPE:
           if (MatchPuzzleCtrl* c = h->puzzleCtrl.get()) c->TutorialTouch(tapped);
           break;
-        case TutorialInfo::TutorialType::ITEM:
-          switch (PlaySceneHandler::ItemOfTutorialIndex(step->ItemIndex())) {
-            case board::UseItem::DRILL: h->OnClickItemDrill(); break;
-            case board::UseItem::SHUFFLE: h->OnClickItemShuffle(); break;
-            case board::UseItem::ROW: h->OnClickItemRow(); break;
-            case board::UseItem::COL: h->OnClickItemCol(); break;
-            case board::UseItem::POP: h->OnClickItemPop(); break;
-            default: break;
-          }
+        case TutorialInfo::TutorialType::ITEM: {
+          // The step presses the item's button, as the player would.
+          const board::UseItem item = PlaySceneHandler::ItemOfTutorialIndex(step->ItemIndex());
+          if (item == board::UseItem::SHUFFLE) h->OnClickItemShuffle();
+          else if (item != board::UseItem::NONE) h->OnClickItem(item);
           break;
+        }
         default: break;
       }
     });
