@@ -308,6 +308,8 @@ std::vector<Recipe> Recipes() {
       {"popup", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 520, 1040, 0.4, Wave::Sine, 0.004); }},
       {"popdown", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 900, 450, 0.35, Wave::Sine, 0.004); }},
       {"button_click", 0.08, [](Buffer& b) { Tone(b, 0, 0.07, 1400, 1100, 0.35, Wave::Triangle, 0.001); }},
+      // A won duel: a bright run up to a held chord.
+      {"clear", 1.0, [](Buffer& b) { Arp(b, 0, {C5, E5, G5, C6, E6}, 0.1, 0.5, 0.3, Wave::Triangle); }},
   };
 }
 

@@ -21,7 +21,19 @@ std::map<int, PlayEngineScene::PopupBuilder>& PopupBuilders() {
   static std::map<int, PlayEngineScene::PopupBuilder> builders;
   return builders;
 }
+std::map<int, PlayEngineScene::SceneBuilder>& SceneBuilders() {
+  static std::map<int, PlayEngineScene::SceneBuilder> builders;
+  return builders;
+}
 }  // namespace
+
+int PlayEngineScene::AddSceneBuilder(SceneBuilder builder) {
+  static int nextId = 0;
+  SceneBuilders()[++nextId] = std::move(builder);
+  return nextId;
+}
+
+void PlayEngineScene::RemoveSceneBuilder(int id) { SceneBuilders().erase(id); }
 
 int PlayEngineScene::AddPopupBuilder(PopupBuilder builder) {
   static int nextId = 0;
@@ -53,6 +65,7 @@ void PlayEngineScene::Build() {
   MainSceneHandler* title = MainSceneHandler::Build(scenes);
   GameShell* shell = GameShell::BuildPlayMember(scenes);
   shell->entersItself = false;
+  for (const auto& [id, builder] : SceneBuilders()) builder(scenes);
   PlayPopups::Build(engine::Object::Find(scene::Scene::kPopupWndName));
   PlayPopups::Connect(shell->play.get());
   if (engine::Object* popups = engine::Object::Find(scene::Scene::kPopupWndName))

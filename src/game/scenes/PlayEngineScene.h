@@ -22,6 +22,11 @@ class PlayEngineScene {
   using PopupBuilder = std::function<void(engine::Object* popups)>;
   static int AddPopupBuilder(PopupBuilder builder);
   static void RemovePopupBuilder(int id);
+  // Screens built by modules above this one, each under the scenes' root (hidden until
+  // the director shows it), before the popups; returns the id for RemoveSceneBuilder.
+  using SceneBuilder = std::function<void(engine::Object* scenes)>;
+  static int AddSceneBuilder(SceneBuilder builder);
+  static void RemoveSceneBuilder(int id);
 };
 
 }  // namespace game

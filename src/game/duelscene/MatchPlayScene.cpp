@@ -1,0 +1,126 @@
+#include "src/game/duelscene/MatchPlayScene.h"
+
+#include <string>
+
+#include "src/game/duel/MatchPuzzleCtrlBuilder.h"
+#include "src/game/duelscene/MatchPlaySceneHandler.h"
+#include "src/game/duelscene/MatchPuzzleProgress.h"
+#include "src/game/duelscene/popups/DailyPuzzleLockPopupHandler.h"
+#include "src/game/duelscene/popups/MatchClearPopupHandler.h"
+#include "src/game/duelscene/popups/MatchFailPopupHandler.h"
+#include "src/game/duelscene/popups/MatchReadyPopupHandler.h"
+#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/PlayEngineScene.h"
+#include "src/game/scenes/popups/PopupParts.h"
+#include "src/scene/kit/AnimateColorChange.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBarY = -5.6f;
+constexpr float kButtonSide = 1.3f;
+
+struct ItemLook {
+  PlaySceneHandler::ItemButton slot;
+  const char* name;
+  const char* icon;
+  void (MatchPlaySceneHandler::*onClick)();
+};
+
+constexpr ItemLook kLooks[] = {
+    {PlaySceneHandler::kDrill, "itemDrill", "hammer", &MatchPlaySceneHandler::OnClickItemDrill},
+    {PlaySceneHandler::kCol, "itemCol", "magicarrow_col", &MatchPlaySceneHandler::OnClickItemCol},
+    {PlaySceneHandler::kRow, "itemRow", "magicarrow_row", &MatchPlaySceneHandler::OnClickItemRow},
+    {PlaySceneHandler::kPop, "itemPop", "compas", &MatchPlaySceneHandler::OnClickItemPop},
+    {PlaySceneHandler::kShuffle, "itemShuffle", "shuffler", &MatchPlaySceneHandler::OnClickItemShuffle},
+};
+
+engine::Object* Marker(engine::Object* parent, const char* name, float y) {
+  engine::Object* o = engine::Object::Create(name, parent);
+  o->transform().SetLocalPosition({0, y, 0});
+  return o;
+}
+
+void BuildItemBar(engine::Object* scene, MatchPlaySceneHandler* h) {
+  engine::Object* backdrop = PopupParts::Picture(scene, "itemBlackBg", "curtain", {0, 0, -5})->gameObject();
+  backdrop->GetComponent<engine::SpriteRenderer>()->size = {40, 40};
+  backdrop->SetActive(false);
+  h->itemBlackBg = backdrop;
+  engine::Object* bar = engine::Object::Create("ItemBar", scene);
+  bar->transform().SetLocalPosition({0, kBarY, -2});
+  float x = -3.0f;
+  for (const ItemLook& look : kLooks) {
+    PlaySceneHandler::ItemSlot& slot = h->items[look.slot];
+    engine::UIItem* button = PopupParts::Button(bar, look.name, {x, 0, 0}, {kButtonSide, kButtonSide},
+                                                PopupParts::Call(h, look.onClick), "button");
+    x += 1.5f;
+    engine::Object* b = button->gameObject();
+    PopupParts::Picture(b, "icon", look.icon, {0, 0.05f, -0.1f}, 0.8f);
+    engine::SpriteRenderer* badge = PopupParts::Picture(b, "countBg", "btn_blue_xs", {0.45f, -0.45f, -0.2f}, 0.6f);
+    slot.countBg = badge;
+    slot.count = PopupParts::Label(badge->gameObject(), "count", {0, 0, -0.1f}, 0.55f);
+    slot.plus = PopupParts::Picture(badge->gameObject(), "plus", "icon_plus", {0, 0, -0.1f})->gameObject();
+    slot.check = PopupParts::Picture(b, "check", "icon_check", {-0.45f, 0.45f, -0.2f}, 0.5f)->gameObject();
+    slot.check->SetActive(false);
+    slot.button = b;
+  }
+}
+
+void BuildTopBar(engine::Object* scene, MatchPlaySceneHandler* h) {
+  engine::Object* top = engine::Object::Create("top", scene);
+  top->transform().SetLocalPosition({0, 0, -20});
+  h->top = top;
+  // Kept at the screen's top edge: the turns left on the left, the share bar in the
+  // middle, the pause button on the right.
+  PopupParts::Picture(top, "turnsBg", "btn_blue_xs", {-3.2f, -1.3f, 0}, 1.6f);
+  engine::TextMesh* turns = PopupParts::Label(top, "remainCount", {-3.2f, -1.3f, -0.1f}, 0.8f);
+  h->remainCount = turns;
+  auto* flash = turns->gameObject()->AddComponent<scene::AnimateColorChange>();
+  flash->remainCount = turns;
+  h->remainColor = flash;
+  PopupParts::Label(top, "turnsCaption", {-3.2f, -2.35f, -0.1f}, 0.38f);
+  h->progress = MatchPuzzleProgress::Build(top, {0, -2.3f, -0.1f});
+  PopupParts::Label(top, "joyCaption", {-1.1f, -2.6f, -0.3f}, 0.36f);
+  PopupParts::Label(top, "mevilCaption", {1.1f, -2.6f, -0.3f}, 0.36f);
+  engine::UIItem* pause = PopupParts::Button(top, "BtnPause", {3.3f, -1.3f, -0.1f}, {1.1f, 1.1f},
+                                             PopupParts::Call(h, &MatchPlaySceneHandler::OnClickPause), "button");
+  PopupParts::Picture(pause->gameObject(), "icon", "icon_pause", {0, 0, -0.1f});
+}
+
+}  // namespace
+
+void MatchPlayScene::Register() {
+  static const int ids[] = {
+      PlayEngineScene::AddSceneBuilder([](engine::Object* scenes) { BuildScene(scenes); }),
+      PlayEngineScene::AddPopupBuilder([](engine::Object* popups) { BuildPopups(popups); }),
+  };
+  (void)ids;
+}
+
+MatchPlaySceneHandler* MatchPlayScene::BuildScene(engine::Object* scenes) {
+  engine::Object* scene = GameShell::BuildMember(MatchPlaySceneHandler::kSceneName, scenes);
+  auto* h = scene->AddComponent<MatchPlaySceneHandler>();
+  h->puzzleCtrl = MatchPuzzleCtrlBuilder::Build(scene);
+  // The board's band, between the share bar and the item bar.
+  h->topPoint = Marker(scene, "topPoint", 4.3f);
+  h->bottomPoint = Marker(scene, "bottomPoint", -4.7f);
+  h->bannerAnchor = Marker(scene, "bannerAnchor", -7.2f);
+  BuildItemBar(scene, h);
+  BuildTopBar(scene, h);
+  scene->SetActive(false);
+  return h;
+}
+
+void MatchPlayScene::BuildPopups(engine::Object* popups) {
+  if (!popups) return;
+  engine::Object* built[] = {
+      DailyPuzzleLockPopupHandler::Build(popups)->gameObject(),
+      MatchReadyPopupHandler::Build(popups)->gameObject(),
+      MatchClearPopupHandler::Build(popups)->gameObject(),
+      MatchFailPopupHandler::Build(popups)->gameObject(),
+  };
+  for (engine::Object* popup : built) popup->SetActive(false);
+}
+
+}  // namespace game
