@@ -52,20 +52,10 @@ ClearPopupHandler* ClearPopupHandler::Build(engine::Object* popups) {
     // The empty place of a star not earned.
     PopupParts::Picture(body, "slot" + n, "score_star", {kStarAt[i].x, kStarAt[i].y, -0.1f}, 1.45f * kStarScale[i]);
     h->stars[i] = PopupParts::Picture(body, "star" + n, "starAchieved" + n, kStarAt[i], kStarScale[i]);
-    engine::Object* burst = engine::Object::Create("particle" + n, body);
-    burst->transform().SetLocalPosition({kStarAt[i].x, kStarAt[i].y, -0.3f});
-    auto* p = burst->AddComponent<engine::ParticleEmitter>();
-    p->collection = PopupParts::kCollection;
-    p->spriteName = "sparkle";
-    p->startColor = {1, 0.9f, 0.45f, 1};
-    p->burstCount = 18;
-    p->emissionRate = 0;
-    p->duration = 0.1f;
-    p->startSpeed = 2.6f;
-    p->startLifetime = 0.55f;
-    p->startSize = 0.22f;
-    p->gravity = {0, -1.5f, 0};
-    h->particle[i] = p;
+    engine::ParticleEmitter* burst = PopupParts::Burst(body, "particle" + n, {kStarAt[i].x, kStarAt[i].y, -0.3f},
+                                                       "sparkle", 18, 2.6f, 0.22f);
+    burst->startColor = {1, 0.9f, 0.45f, 1};
+    h->particle[i] = burst;
     h->rewardGoins[i] = PopupParts::Picture(body, "rewardGoin" + n, "icon_coin", {kStarAt[i].x, 2.05f, -0.2f}, 0.6f)
                             ->gameObject();
   }

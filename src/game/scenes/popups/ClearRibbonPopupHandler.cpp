@@ -41,21 +41,9 @@ ClearRibbonPopupHandler* ClearRibbonPopupHandler::Build(engine::Object* popups) 
   engine::SpriteRenderer* lettering = PopupParts::Picture(holder, "clearImg", "clear", {0, 0.15f, -0.1f});
   lettering->size = {5.8f, 1.8f};
   h->clearImg = lettering->gameObject();
-  for (size_t i = 0; i < std::size(kFireworks); ++i) {
-    engine::Object* o = engine::Object::Create("firework" + std::to_string(i), holder);
-    o->transform().SetLocalPosition(kFireworks[i]);
-    auto* p = o->AddComponent<engine::ParticleEmitter>();
-    p->collection = PopupParts::kCollection;
-    p->spriteName = "firework" + std::to_string(i % 3 + 1);
-    p->burstCount = 28;
-    p->emissionRate = 0;
-    p->duration = 0.1f;
-    p->startSpeed = 3.2f;
-    p->startLifetime = 0.8f;
-    p->startSize = 0.32f;
-    p->gravity = {0, -2.5f, 0};
-    h->stars.push_back(p);
-  }
+  for (size_t i = 0; i < std::size(kFireworks); ++i)
+    h->stars.push_back(PopupParts::Burst(holder, "firework" + std::to_string(i), kFireworks[i],
+                                         "firework" + std::to_string(i % 3 + 1), 28, 3.2f, 0.32f));
   return h;
 }
 

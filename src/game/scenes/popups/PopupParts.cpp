@@ -60,6 +60,23 @@ engine::TextMesh* PopupParts::Label(engine::Object* parent, const std::string& n
   return text;
 }
 
+engine::ParticleEmitter* PopupParts::Burst(engine::Object* parent, const std::string& name, engine::Vec3 at,
+                                          const std::string& sprite, int count, float speed, float size) {
+  engine::Object* o = engine::Object::Create(name, parent);
+  o->transform().SetLocalPosition(at);
+  auto* p = o->AddComponent<engine::ParticleEmitter>();
+  p->collection = kCollection;
+  p->spriteName = sprite;
+  p->burstCount = count;
+  p->emissionRate = 0;
+  p->duration = 0.1f;
+  p->startSpeed = speed;
+  p->startLifetime = 0.7f;
+  p->startSize = size;
+  p->gravity = {0, -2, 0};
+  return p;
+}
+
 engine::UIItem* PopupParts::Button(engine::Object* parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
                                    std::function<void()> onClick, const std::string& sprite) {
   engine::SpriteRenderer* face = Panel(parent, name, at, size, sprite);

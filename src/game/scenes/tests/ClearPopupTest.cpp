@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "engine/audio/AudioService.h"
-#include "engine/backend/HeadlessRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "src/game/popups/CommonLogs.h"
@@ -55,16 +53,9 @@ class ClearPopupTest : public ::testing::Test {
     CommonLogs::BindItemFlow(lines);
   }
   void TearDown() override {
-    renderer.reset();
     RewardOffer::Reset();
   }
 
-  template <class H>
-  H* Popup(const char* name) {
-    engine::Object* root = engine::Object::Find(scene::Scene::kPopupWndName);
-    engine::Transform* t = root ? root->transform().Find(name) : nullptr;
-    return t ? t->gameObject()->GetComponent<H>() : nullptr;
-  }
   bool Open(const std::string& name, std::any param = {}) {
     result.reset();
     closings = 0;
@@ -97,26 +88,19 @@ class ClearPopupTest : public ::testing::Test {
     auto it = prefs->committed.find("wallet_inventory");
     return it == prefs->committed.end() ? std::string() : std::get<std::string>(it->second);
   }
-  bool Picture(const std::string& name) {
-    const auto folder = std::filesystem::path(NINEFOLD_BINARY_DIR) / "screens";
-    std::filesystem::create_directories(folder);
-    if (!renderer) renderer = std::make_unique<engine::HeadlessRenderer>(g.t().app());
-    return engine::App::Current().Screenshot((folder / (name + ".png")).string());
-  }
 
   std::shared_ptr<engine::MemoryPrefsStore> prefs;
   test::GameLaunch g;
   std::shared_ptr<Data::Root> data;
   Director* director = nullptr;
   std::shared_ptr<EarnLines> lines;
-  std::unique_ptr<engine::HeadlessRenderer> renderer;
   std::optional<std::any> result;
   int closings = 0;
   std::vector<std::string> shownFor;
 };
 
 TEST_F(ClearPopupTest, TheEntryOffersTheVideoOnlyForPaidCoinsAndMarksOnlyANewThirdStar) {
-  auto* h = Popup<ClearPopupHandler>(ClearPopupHandler::kName);
+  auto* h = g.Popup<ClearPopupHandler>(ClearPopupHandler::kName);
   ASSERT_NE(h, nullptr);
   const struct {
     const char* why;
@@ -161,7 +145,7 @@ TEST_F(ClearPopupTest, TheEntryOffersTheVideoOnlyForPaidCoinsAndMarksOnlyANewThi
       EXPECT_EQ(h->stars[i]->gameObject()->activeSelf(), static_cast<int32_t>(i) < c.stars) << i;
     EXPECT_EQ(Plays("starAchieved" + std::to_string(c.stars)), chimes + 1);
     EXPECT_NEAR(h->stars[0]->transform().localScale().x, 1, 1e-3);
-    if (c.video) Picture("popup-clear");
+    if (c.video) g.Picture("popup-clear");
     scene::Scene::Escape();
     ASSERT_TRUE(Closed());
   }
@@ -169,7 +153,7 @@ TEST_F(ClearPopupTest, TheEntryOffersTheVideoOnlyForPaidCoinsAndMarksOnlyANewThi
 }
 
 TEST_F(ClearPopupTest, TheVideoPaysTheSameCoinsOnceMoreAndSavesTheWallet) {
-  auto* h = Popup<ClearPopupHandler>(ClearPopupHandler::kName);
+  auto* h = g.Popup<ClearPopupHandler>(ClearPopupHandler::kName);
   director->isClearReward = true;
   store::Wallet::Gain("jewelcoin", 10 - store::Wallet::GetItemCount("jewelcoin"), "test");
 
@@ -194,7 +178,7 @@ TEST_F(ClearPopupTest, TheVideoPaysTheSameCoinsOnceMoreAndSavesTheWallet) {
   EXPECT_TRUE(h->textDouble->activeSelf());
   EXPECT_TRUE(scene::Scene::IsPopupOpen(ClearPopupHandler::kName)) << "the popup stays";
   g.t().RunFor(1.5);
-  Picture("popup-clear-doubled");
+  g.Picture("popup-clear-doubled");
 
   // A second answer of the same opening pays nothing more.
   h->OnClickVideoAds();
@@ -203,7 +187,7 @@ TEST_F(ClearPopupTest, TheVideoPaysTheSameCoinsOnceMoreAndSavesTheWallet) {
 }
 
 TEST_F(ClearPopupTest, NextCloseAndTheBackKeyAnswerOnceAndLeavingRestartsThePlayMusic) {
-  auto* h = Popup<ClearPopupHandler>(ClearPopupHandler::kName);
+  auto* h = g.Popup<ClearPopupHandler>(ClearPopupHandler::kName);
   const struct {
     const char* why;
     std::function<void()> act;
@@ -235,7 +219,7 @@ TEST_F(ClearPopupTest, NextCloseAndTheBackKeyAnswerOnceAndLeavingRestartsThePlay
 }
 
 TEST_F(ClearPopupTest, AMalformedRecordIsLoggedAndShowsAClearThatPaidNothing) {
-  auto* h = Popup<ClearPopupHandler>(ClearPopupHandler::kName);
+  auto* h = g.Popup<ClearPopupHandler>(ClearPopupHandler::kName);
   AllowVideo(true);
   director->isClearReward = true;
   const std::any bad[] = {std::any(), std::any(int32_t{3}),
@@ -260,7 +244,7 @@ TEST_F(ClearPopupTest, TheRibbonHandsOnTheSameRecordAndClosesItselfAfterItsTimel
   ASSERT_TRUE(Open(ClearRibbonPopupHandler::kName, record));
   EXPECT_EQ(Plays("clearribbon"), 1);
   g.t().RunFor(1.0);
-  Picture("popup-clear-ribbon");
+  g.Picture("popup-clear-ribbon");
   g.t().RunFor(0.9);
   EXPECT_EQ(closings, 0) << "the banner still stands";
   ASSERT_TRUE(g.t().RunUntil([this] { return closings > 0; }, 0.8)) << "about 2.2 s after it shows";
@@ -275,7 +259,7 @@ TEST_F(ClearPopupTest, TheRibbonHandsOnTheSameRecordAndClosesItselfAfterItsTimel
 }
 
 TEST_F(ClearPopupTest, TheCrownPopupShowsTheStreakAndBobsOneMark) {
-  auto* h = Popup<CrownPopupHandler>(CrownPopupHandler::kName);
+  auto* h = g.Popup<CrownPopupHandler>(CrownPopupHandler::kName);
   ASSERT_NE(h, nullptr);
   const struct {
     int32_t crown;
@@ -289,7 +273,7 @@ TEST_F(ClearPopupTest, TheCrownPopupShowsTheStreakAndBobsOneMark) {
     EXPECT_FLOAT_EQ(h->progress->Percent(), c.percent);
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(h->animation[static_cast<size_t>(i)]->seq().IsActive(), i + 1 == c.bobbing) << i;
-    if (c.crown == 2) Picture("popup-crown");
+    if (c.crown == 2) g.Picture("popup-crown");
     if (c.crown == 5) {
       scene::Scene::Escape();
     } else {
@@ -318,11 +302,11 @@ TEST_F(ClearPopupTest, EachPopupFindsItsTextsInEachLanguage) {
       SCOPED_TRACE(name);
       ASSERT_TRUE(Open(name, param));
       g.t().RunFor(name == std::string(ClearRibbonPopupHandler::kName) ? 1.0 : 2.0);
-      Picture(std::string(name) + "-" + language);
+      g.Picture(std::string(name) + "-" + language);
       if (name == std::string(ClearPopupHandler::kName)) {
-        Popup<ClearPopupHandler>(name)->OnClickVideoAds();
-        EXPECT_EQ(Popup<ClearPopupHandler>(name)->rewardTitle->text, scene::LocaleManager::GetString("m_rewards") + " : ");
-        Picture(std::string(name) + "-doubled-" + language);
+        g.Popup<ClearPopupHandler>(name)->OnClickVideoAds();
+        EXPECT_EQ(g.Popup<ClearPopupHandler>(name)->rewardTitle->text, scene::LocaleManager::GetString("m_rewards") + " : ");
+        g.Picture(std::string(name) + "-doubled-" + language);
       }
       if (closings == 0) scene::Scene::ClosePopup(name, std::any());
       ASSERT_TRUE(Closed());

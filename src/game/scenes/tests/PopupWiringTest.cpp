@@ -7,14 +7,12 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/backend/HeadlessRenderer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/InputScript.h"
 #include "sdk/ads/FullScreenCard.h"
@@ -46,7 +44,6 @@ class PopupWiringTest : public ::testing::Test {
  protected:
   PopupWiringTest() { sdk::ads::MobileAds::Shared().Reset(); }
   ~PopupWiringTest() override {
-    renderer.reset();
     sdk::ads::MobileAds::Shared().Reset();
     for (int32_t level = 0; level < 80; ++level) TutorialInfo::TutorialInit(level);
   }
@@ -54,21 +51,8 @@ class PopupWiringTest : public ::testing::Test {
     ASSERT_TRUE(g.StartToTitle());
     data = Root::Data();
   }
-  // Frames with the ad stand-in's worker drained after each, as a phone's SDK thread keeps up.
   bool Run(double seconds, const std::function<bool()>& until = [] { return false; }) {
-    const double end = g.t().app().RealtimeSinceStartup() + seconds;
-    while (!until()) {
-      if (g.t().app().RealtimeSinceStartup() >= end) return false;
-      g.t().Step();
-      sdk::ads::MobileAds::Shared().reports().WaitIdle();
-    }
-    return true;
-  }
-  template <class H>
-  H* Popup(const char* name) {
-    engine::Object* root = engine::Object::Find(scene::Scene::kPopupWndName);
-    engine::Transform* t = root ? root->transform().Find(name) : nullptr;
-    return t ? t->gameObject()->GetComponent<H>() : nullptr;
+    return g.RunWithAds(seconds, until);
   }
   bool Open(const std::string& name, std::any param = {}) {
     closed = false;
@@ -85,16 +69,9 @@ class PopupWiringTest : public ::testing::Test {
     score.star = 3;
     return {std::any((*data->levelData)[0]), std::any(score), std::any(int32_t{0}), std::any(paid)};
   }
-  bool Picture(const std::string& name) {
-    const auto folder = std::filesystem::path(NINEFOLD_BINARY_DIR) / "screens";
-    std::filesystem::create_directories(folder);
-    if (!renderer) renderer = std::make_unique<engine::HeadlessRenderer>(g.t().app());
-    return engine::App::Current().Screenshot((folder / (name + ".png")).string());
-  }
 
   GameLaunch g;
   std::shared_ptr<Data::Root> data;
-  std::unique_ptr<engine::HeadlessRenderer> renderer;
   bool closed = false;
 };
 
@@ -102,7 +79,7 @@ TEST_F(PopupWiringTest, TheClearVideoIsTheRewardedVideoHelpersAndPaysWhenTheCard
   store::AdManager* ads = store::AdManager::Instance();
   ASSERT_NE(ads, nullptr);
   ASSERT_TRUE(Run(20, [ads] { return ads->IsPossibleToShowVideo(); })) << "the stand-in's video loads";
-  auto* clear = Popup<ClearPopupHandler>(ClearPopupHandler::kName);
+  auto* clear = g.Popup<ClearPopupHandler>(ClearPopupHandler::kName);
 
   // Offline the helper offers nothing.
   engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
@@ -130,7 +107,7 @@ TEST_F(PopupWiringTest, TheFeedbackPopupAndTheLoginsPairsReachTheHelpDesk) {
   EXPECT_EQ(platform::HelpDeskManager::Instance()->customMetaData().count("vantor_userid"), 1u);
 
   ASSERT_TRUE(Open(FeedbackPopupHandler::kName));
-  Popup<FeedbackPopupHandler>(FeedbackPopupHandler::kName)->OnClickSend();
+  g.Popup<FeedbackPopupHandler>(FeedbackPopupHandler::kName)->OnClickSend();
   ASSERT_TRUE(Run(5, [this] { return closed; }));
   platform::PlatformContext* context = platform::PlatformContext::Instance();
   ASSERT_NE(context, nullptr);
@@ -159,7 +136,7 @@ TEST_F(PopupWiringTest, MissionCountsOnThePopupsWhitePanelsAreOutlined) {
       EXPECT_TRUE(text->sharedMaterial() && text->sharedMaterial()->hasOutline()) << slot->gameObject()->name();
     }
     EXPECT_GT(counts, 0);
-    if (name == std::string(ReadyPopupHandler::kName)) Picture("popup-ready-missions");
+    if (name == std::string(ReadyPopupHandler::kName)) g.Picture("popup-ready-missions");
     ASSERT_TRUE(CloseTop(name));
   }
 }
@@ -204,7 +181,7 @@ TEST_F(PopupWiringTest, TheTutorialPanelLeavesTheCellsOfItsStepVisible) {
       {"a high panel over a top-row cell", high, {4, 8}, true},
       {"a high panel clear of a middle cell", high, {4, 4}, false},
   };
-  auto* overlay = Popup<TutorialPopupHandler>(TutorialPopupHandler::kName);
+  auto* overlay = g.Popup<TutorialPopupHandler>(TutorialPopupHandler::kName);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     const std::vector<std::any> param{std::any(c.step), std::any(play->puzzleCtrl->transform().localPosition()),
@@ -221,7 +198,7 @@ TEST_F(PopupWiringTest, TheTutorialPanelLeavesTheCellsOfItsStepVisible) {
     EXPECT_EQ(overlay->btnRoot->transform().localPosition().y > 0, overlay->bgRoot->transform().localPosition().y < 0);
     if (c.moves && c.step == low) {
       Run(0.3);
-      Picture("play-tutorial-moved");
+      g.Picture("play-tutorial-moved");
     }
     ASSERT_TRUE(CloseTop(TutorialPopupHandler::kName));
   }
