@@ -2,6 +2,9 @@
 
 #include "src/game/scenes/PlaySceneHandler.h"
 #include "src/game/scenes/popups/AchievementPopupHandler.h"
+#include "src/game/scenes/popups/ClearPopupHandler.h"
+#include "src/game/scenes/popups/ClearRibbonPopupHandler.h"
+#include "src/game/scenes/popups/CrownPopupHandler.h"
 #include "src/game/scenes/popups/ContinuePopupHandler.h"
 #include "src/game/scenes/popups/ExitPopupHandler.h"
 #include "src/game/scenes/popups/FailPopupHandler.h"
@@ -28,6 +31,8 @@ void PlayPopups::Build(engine::Object* popups) {
       TurnRibbonPopupHandler::Build(popups)->gameObject(), FreeItemPopupHandler::Build(popups)->gameObject(),
       TutorialPopupHandler::Build(popups)->gameObject(),
       AchievementPopupHandler::Build(popups)->gameObject(),
+      ClearRibbonPopupHandler::Build(popups)->gameObject(), ClearPopupHandler::Build(popups)->gameObject(),
+      CrownPopupHandler::Build(popups)->gameObject(),
   };
   for (engine::Object* popup : built) popup->SetActive(false);
   if (!engine::Object::Find("UIUX")) engine::Object::Create("UIUX")->AddComponent<UIUX>();

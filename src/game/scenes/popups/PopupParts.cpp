@@ -60,6 +60,23 @@ engine::TextMesh* PopupParts::Label(engine::Object* parent, const std::string& n
   return text;
 }
 
+engine::ParticleEmitter* PopupParts::Burst(engine::Object* parent, const std::string& name, engine::Vec3 at,
+                                          const std::string& sprite, int count, float speed, float size) {
+  engine::Object* o = engine::Object::Create(name, parent);
+  o->transform().SetLocalPosition(at);
+  auto* p = o->AddComponent<engine::ParticleEmitter>();
+  p->collection = kCollection;
+  p->spriteName = sprite;
+  p->burstCount = count;
+  p->emissionRate = 0;
+  p->duration = 0.1f;
+  p->startSpeed = speed;
+  p->startLifetime = 0.7f;
+  p->startSize = size;
+  p->gravity = {0, -2, 0};
+  return p;
+}
+
 engine::UIItem* PopupParts::Button(engine::Object* parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
                                    std::function<void()> onClick, const std::string& sprite) {
   engine::SpriteRenderer* face = Panel(parent, name, at, size, sprite);
@@ -105,6 +122,8 @@ PopupParts::MissionSlots PopupParts::BuildMissions(engine::Object* root) {
   for (size_t i = 0; i < slots.size(); ++i) {
     board::PuzzleMission* slot = board::PuzzleCtrlBuilder::BuildMission(root, static_cast<int>(i));
     slot->transform().SetLocalPosition({-3.0f + 2.0f * static_cast<float>(i), 0, -0.1f});
+    // The play scene's counts stand on a dark screen; on a white panel they need the outline.
+    if (engine::TextMesh* count = slot->missionText.get()) count->SetSharedMaterial(GameShell::LabelLook());
     slots[i] = slot;
   }
   return slots;

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/input/UIItem.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/routine/Routine.h"
@@ -35,6 +36,9 @@ class PopupParts {
   static engine::SpriteRenderer* Picture(engine::Object* parent, const std::string& name, const std::string& sprite,
                                          engine::Vec3 at, float scale = 1);
   static engine::TextMesh* Label(engine::Object* parent, const std::string& name, engine::Vec3 at, float size);
+  // A burst of `count` `sprite`s flung out at `at` when played, falling as they fade.
+  static engine::ParticleEmitter* Burst(engine::Object* parent, const std::string& name, engine::Vec3 at,
+                                        const std::string& sprite, int count, float speed, float size);
   // A tappable sliced button with a caption child "Label" (empty `caption`: none).
   static engine::UIItem* Button(engine::Object* parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
                                 std::function<void()> onClick, const std::string& sprite = "button");

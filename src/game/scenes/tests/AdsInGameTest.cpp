@@ -26,13 +26,7 @@ class AdsInGameTest : public ::testing::Test {
   // Frames of game time with the stand-in's worker drained after each, as a phone's SDK
   // thread keeps up with the game.
   static bool Run(GameLaunch& g, double seconds, const std::function<bool()>& until = [] { return false; }) {
-    const double end = g.t().app().RealtimeSinceStartup() + seconds;
-    while (!until()) {
-      if (g.t().app().RealtimeSinceStartup() >= end) return false;
-      g.t().Step();
-      sdk::ads::MobileAds::Shared().reports().WaitIdle();
-    }
-    return true;
+    return g.RunWithAds(seconds, until);
   }
   // Plays the title past the grace, then opens level 1; whether the card came up.
   bool CardBeforeTheLevel(GameLaunch& g) {

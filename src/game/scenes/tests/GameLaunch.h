@@ -4,15 +4,19 @@
 // stored settings outlive one run, so NextRun starts the game again on what the last run
 // left, as a player opening the app again would. What a run leaves in the process (the
 // bound seams, the game data tree, the start-up registrations) is undone after it.
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/LoadPhases.h"
 #include "engine/app/SceneManager.h"
+#include "engine/backend/HeadlessRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestApp.h"
+#include "sdk/ads/MobileAds.h"
 #include "sdk/consent/ConsentSdk.h"
 #include "sdk/purchasing/PurchasingStore.h"
 #include "src/analytics/CrashlyticsInitializer.h"
@@ -24,11 +28,14 @@
 #include "src/foundation/data/DataContainer.h"
 #include "src/foundation/data/Root.h"
 #include "src/foundation/sound/TLSoundHelper.h"
+#include "src/account/login/HelpDeskMetaData.h"
 #include "src/game/popups/CommonLogs.h"
 #include "src/game/scenes/LumoraAchievement.h"
 #include "src/game/scenes/MainSceneHandler.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
+#include "src/game/scenes/popups/HavingFunPopupHandler.h"
+#include "src/game/scenes/popups/RewardOffer.h"
 #include "src/platform/AnalyticsServices.h"
 #include "src/platform/Platform.h"
 #include "src/platform/Profile.h"
@@ -96,6 +103,31 @@ class GameLaunch {
     Start();
     return RunUntilTitle() && t_->RunUntil([] { return store::Cofferton::IsInitialized(); }, 5);
   }
+  // The handler of the popup `name`, shown or hidden, under the popups' root.
+  template <class H>
+  static H* Popup(const std::string& name) {
+    engine::Object* root = engine::Object::Find(scene::Scene::kPopupWndName);
+    engine::Transform* t = root ? root->transform().Find(name) : nullptr;
+    return t ? t->gameObject()->GetComponent<H>() : nullptr;
+  }
+  // The screen as it stands, left under the build's "screens" folder for a person to look at.
+  bool Picture(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(NINEFOLD_BINARY_DIR) / "screens";
+    std::filesystem::create_directories(folder);
+    if (!renderer_) renderer_ = std::make_unique<engine::HeadlessRenderer>(t_->app());
+    return engine::App::Current().Screenshot((folder / (name + ".png")).string());
+  }
+  // Frames until `until` holds (false after `seconds`), with the ad stand-in's worker
+  // drained after each, as a phone's SDK thread keeps up with the game.
+  bool RunWithAds(double seconds, const std::function<bool()>& until = [] { return false; }) {
+    const double end = t_->app().RealtimeSinceStartup() + seconds;
+    while (!until()) {
+      if (t_->app().RealtimeSinceStartup() >= end) return false;
+      t_->Step();
+      sdk::ads::MobileAds::Shared().reports().WaitIdle();
+    }
+    return true;
+  }
   static bool IsCurrent(const std::string& sceneName) {
     engine::Object* current = scene::Scene::CurrentScene();
     return current && current->name() == sceneName && !scene::Scene::IsSceneChanging();
@@ -128,12 +160,16 @@ class GameLaunch {
   void EndRun() {
     for (int id : ids_) engine::LoadPhases::Unregister(id);
     ids_.clear();
+    renderer_.reset();
     // Closed as a player closes it: everything hears the quit (and saves what it saves).
     if (t_) t_->app().Quit();
     t_.reset();
     engine::SceneManager::Unregister(PlayEngineScene::kName);
     store::StoreAnalytics::Unbind();
     LumoraAchievement::SetReporter(nullptr);
+    RewardOffer::Reset();
+    FeedbackPopupHandler::showHelp() = nullptr;
+    account::HelpDeskMetaData::Bind(nullptr);
     scene::AdGate::Unbind();
     platform::AnalyticsServices::Unbind();
     foundation::PlatformServices::Unbind();
@@ -147,6 +183,7 @@ class GameLaunch {
   std::shared_ptr<engine::PrefsStore> store_;
   std::string storeBook_;
   std::unique_ptr<engine::test::TestApp> t_;
+  std::unique_ptr<engine::HeadlessRenderer> renderer_;
   std::shared_ptr<IapLines> iapLines_;
   std::vector<int> ids_;
 };
