@@ -6,7 +6,8 @@
 // seed file holds one object per service, by the service's name:
 //   {"time": {"fixedMs": 0}, "profile": {"key": "...", "users": [...]},
 //    "storeupdate": {"production": {"game": [...]}}, "login": {"sessionLifetimeSec": 86400}, "eventlog": {"status": 200},
-//    "ecpm": {"key": "...", "caps": [{"platform": "android", "adtype": "banner", "geo": "kr", "cap": 0.8}]}}
+//    "ecpm": {"key": "...", "caps": [{"platform": "android", "adtype": "banner", "geo": "kr", "cap": 0.8}]},
+//    "gifts": {"gifts": [{"userId": "...", "type": "inventory", "itemId": "coin", "itemName": "Coins", "itemCount": 100}]}}
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "peer/core/Peer.h"
 #include "peer/ecpm/ECPMService.h"
 #include "peer/eventlog/EventLogService.h"
+#include "peer/gifts/GiftService.h"
 #include "peer/login/LoginService.h"
 #include "peer/services/EchoService.h"
 #include "peer/services/ProfileService.h"
@@ -59,7 +61,9 @@ int main(int argc, char** argv) {
     peer.Add<peer::EchoService>();
     peer.Add<peer::EventLogService>();
     peer.Add<peer::ECPMService>();
-    peer.Add<peer::SyncService>(peer.Add<peer::LoginService>());
+    auto& login = peer.Add<peer::LoginService>();
+    peer.Add<peer::SyncService>(login);
+    peer.Add<peer::GiftService>(login);
     if (!seedPath.empty()) {
       std::ifstream in(seedPath);
       if (!in) {
