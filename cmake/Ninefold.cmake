@@ -9,12 +9,16 @@ set(NINEFOLD_WARNINGS -Wall -Wextra -Werror)
 list(APPEND NINEFOLD_WARNINGS
   "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release,MinSizeRel>>:-Wno-restrict>")
 
-# nf_module(<target> DIR <folder> [TOP] [DEPS <targets...>] [TEST_DEPS <targets...>])
+# nf_module(<target> DIR <folder> [TOP] [EXCLUDE <subfolders...>] [DEPS <targets...>] [TEST_DEPS <targets...>])
+# EXCLUDE leaves out subfolders that are modules of their own.
 function(nf_module target)
-  cmake_parse_arguments(NF "TOP" "DIR" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(NF "TOP" "DIR" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   set(dir ${PROJECT_SOURCE_DIR}/${NF_DIR})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.cc)
   list(FILTER srcs EXCLUDE REGEX "/tests/")
+  foreach(sub ${NF_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${dir}/${sub}/")
+  endforeach()
   if(NF_TOP)
     add_library(${target} STATIC ${srcs})
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
