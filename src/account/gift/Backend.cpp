@@ -2,7 +2,6 @@
 
 #include "src/account/gift/BellhavenConfig.h"
 #include "src/account/login/ResponseMessages.h"
-#include "src/account/login/VantorHelper.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/network/web/WebRequestHelper.h"
 
@@ -21,10 +20,6 @@ struct State {
 State& S() {
   static State state;
   return state;
-}
-
-bool IsBlank(const std::optional<std::string>& text) {
-  return !text || text->find_first_not_of(" \t\r\n\v\f") == std::string::npos;
 }
 
 }  // namespace
@@ -86,7 +81,7 @@ engine::Task<std::optional<ReceiveMultipleItemsResult>> Backend::ReceiveMultiple
 
 engine::Task<std::optional<std::string>> Backend::Exchange(std::string apiUrl, std::string paramJsonStr) {
   using SvcModule::Network::WebRequestHelper;
-  if (IsBlank(S().apiRootUrl)) {
+  if (S().apiRootUrl.value_or("").empty()) {
     Debugger::Error("Bellhaven :: Backend :: no root url in the settings : " + apiUrl);
     co_return std::nullopt;
   }
@@ -100,21 +95,7 @@ engine::Task<std::optional<std::string>> Backend::Exchange(std::string apiUrl, s
   Debugger::Verbose("Bellhaven :: Backend :: apiUrl : " + apiUrl);
   Debugger::Verbose("Bellhaven :: Backend :: error text : " + errorText);
   Debugger::Verbose("Bellhaven :: Backend :: resultStr : " + reply.body.value_or(""));
-  // The shared rule: the same words in a gift's name are data, not a verdict.
-  if (ResponseMessages::IsSessionExpired(reply.error, reply.body)) {
-    Debugger::Log("Session Expired !!");
-    VantorHelper::SetSessionExpire();
-    co_return std::nullopt;
-  }
-  if (!IsBlank(reply.error.text())) {
-    Debugger::Log("Bellhaven :: Backend :: error.text : " + errorText);
-    co_return std::nullopt;
-  }
-  if (IsBlank(reply.body)) {
-    Debugger::Log("Bellhaven :: Backend :: resultStr is null or white space");
-    co_return std::nullopt;
-  }
-  co_return reply.body;
+  co_return ResponseMessages::UsableBody("Bellhaven", reply);
 }
 
 void Backend::ReportUnreadable(const std::string& apiUrl, const std::exception& error) {
