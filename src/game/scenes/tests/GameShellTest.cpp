@@ -88,6 +88,15 @@ class GameShellTest : public ::testing::Test {
     return false;
   }
 
+  // The popups of a lost level answered as a player who gives up: no continue, no retry.
+  void GiveUp() {
+    for (int i = 0; i < 6 && scene::Scene::IsPopupOpen(); ++i) {
+      t.RunUntil([] { return !scene::Scene::IsPopupShowing() && !scene::Scene::IsPopupClosing(); }, 5);
+      if (engine::Object* top = scene::Scene::CurrentPopup()) scene::Scene::ClosePopup(top->name(), false);
+      t.RunUntil([] { return !scene::Scene::IsPopupClosing(); }, 5);
+    }
+  }
+
   engine::test::TestApp t;
   GameShell* shell = nullptr;
 };
@@ -128,7 +137,11 @@ TEST_F(GameShellTest, EveryShippedLevelEndsWhenPlayed) {
     }
     report += "\n";
     // Move on whatever happened: a won level moves on by itself.
-    if (!isWon) shell->SkipToLevel(level + 1);
+    if (!isWon) {
+      GiveUp();
+      EXPECT_FALSE(scene::Scene::IsPopupOpen()) << "level " << level + 1 << ": the failure's popups closed";
+      shell->SkipToLevel(level + 1);
+    }
     ASSERT_TRUE(t.RunUntil([&] { return shell->title->text == "Level " + std::to_string(level + 2) ||
                                         level + 1 == data->levelData->size(); }, 10));
   }
