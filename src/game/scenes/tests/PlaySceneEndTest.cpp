@@ -39,6 +39,9 @@
 #include "src/game/scenes/popups/ReadyPopupHandler.h"
 #include "src/game/scenes/popups/UIUX.h"
 #include "src/game/scenes/tests/GameLaunch.h"
+#include "src/platform/Profile.h"
+#include "engine/input/InputService.h"
+#include "engine/render/TextMesh.h"
 #include "src/scene/IGameScene.h"
 #include "src/scene/Scene.h"
 #include "src/store/Wallet.h"
@@ -480,6 +483,8 @@ TEST_F(PlaySceneEndTest, AContinueGivesFiveMovesOrFiveLivesOnEveryBomb) {
   EXPECT_EQ(play->retryCount, 1);
   EXPECT_EQ(ctrl.touchLimit, 5);
   EXPECT_EQ(play->remainMoves, 5);
+  ASSERT_NE(play->remainCount.get(), nullptr);
+  EXPECT_EQ(play->remainCount->text, "5");
   EXPECT_FALSE(play->failResult);
   EXPECT_TRUE(PlaySceneHandler::isProgressLevel) << "the play goes on";
 
@@ -572,6 +577,23 @@ TEST_F(PlaySceneEndTest, LeavingThroughThePauseMenuClosesTheStageOnceAndCountsAF
   ASSERT_EQ(sent.size(), lines + 1);
   EXPECT_EQ(sent.back().values.at(1), "-1");
   EXPECT_EQ(LevelSceneHandler::LastLevel, 11) << "the map knows the level last played";
+}
+
+TEST_F(PlaySceneEndTest, ADevelopersKeyEClosesTheStageWithoutAResultLine) {
+  platform::Profile::SetUserLv(platform::Profile::ENABLE_CHEAT | 1024);
+  PlaySceneHandler* play = Enter(10);
+  ASSERT_NE(play, nullptr);
+  const size_t lines = Events("LevelQuality").size();
+  const size_t ends = Events("level_end").size();
+  auto& input = g.t().app().Service<engine::InputService>();
+  input.FeedKey(engine::Key::E, true);
+  g.t().RunFrames(3);
+  input.FeedKey(engine::Key::E, false);
+  g.t().RunFrames(3);
+  EXPECT_FALSE(PlaySceneHandler::isProgressLevel);
+  EXPECT_EQ(Events("level_end").size(), ends + 1);
+  EXPECT_EQ(Events("LevelQuality").size(), lines) << "no missions: no line";
+  EXPECT_TRUE(g.t().log().Contains("EditScene")) << "the editor is asked for";
 }
 
 // A clear in a game killed (SIGKILL) right after the first save that carries the level's
