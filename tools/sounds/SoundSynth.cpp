@@ -308,6 +308,35 @@ std::vector<Recipe> Recipes() {
       {"popup", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 520, 1040, 0.4, Wave::Sine, 0.004); }},
       {"popdown", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 900, 450, 0.35, Wave::Sine, 0.004); }},
       {"button_click", 0.08, [](Buffer& b) { Tone(b, 0, 0.07, 1400, 1100, 0.35, Wave::Triangle, 0.001); }},
+      // A cleared level: a bright swish as the ribbon unrolls, rockets bursting at three
+      // pitches, a fanfare as the result opens and a chime per star, each a step higher.
+      {"clearribbon", 0.7, [](Buffer& b) {
+         Noise(b, 0, 0.4, 0.25, 700, 6000, false, 0.03);
+         Arp(b, 0.15, {C5, G5, C6}, 0.08, 0.35, 0.25, Wave::Triangle);
+       }},
+      {"firework1", 0.45, [](Buffer& b) {
+         Noise(b, 0, 0.06, 0.5, 3000, 800, false, 0.001);
+         Noise(b, 0.05, 0.35, 0.2, 6000, 2500, true, 0.01);
+       }},
+      {"firework2", 0.45, [](Buffer& b) {
+         Noise(b, 0, 0.06, 0.5, 3600, 1000, false, 0.001);
+         Noise(b, 0.05, 0.35, 0.2, 7000, 3000, true, 0.01);
+       }},
+      {"firework3", 0.45, [](Buffer& b) {
+         Noise(b, 0, 0.06, 0.5, 2400, 600, false, 0.001);
+         Noise(b, 0.05, 0.35, 0.2, 5000, 2000, true, 0.01);
+       }},
+      {"clear", 1.1, [](Buffer& b) {
+         Arp(b, 0, {C5, E5, G5, C6}, 0.1, 0.3, 0.28, Wave::Triangle);
+         Tone(b, 0.4, 0.6, Note(C6), Note(C6), 0.25, Wave::Triangle, 0.01);
+         Tone(b, 0.4, 0.6, Note(E6), Note(E6), 0.12, Wave::Sine, 0.01);
+       }},
+      {"starAchieved1", 0.5, [](Buffer& b) { Bell(b, 0, 0.45, Note(C6), 0.35); }},
+      {"starAchieved2", 0.5, [](Buffer& b) { Bell(b, 0, 0.45, Note(E6), 0.35); }},
+      {"starAchieved3", 0.7, [](Buffer& b) {
+         Bell(b, 0, 0.45, Note(G6), 0.35);
+         Bell(b, 0.1, 0.55, Note(C7), 0.25);
+       }},
   };
 }
 

@@ -7,6 +7,7 @@
 #include "engine/app/LoadPhases.h"
 #include "src/account/SocialGooglePlayGamesHelper.h"
 #include "src/account/SocialPlatformInstance.h"
+#include "src/account/login/HelpDeskMetaData.h"
 #include "src/account/login/VantorHelper.h"
 #include "src/account/signin/SignInBridges.h"
 #include "src/account/sync/MirrowenHelper.h"
@@ -27,11 +28,15 @@
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
 #include "src/game/popups/CommonLogsBinding.h"
+#include "src/game/scenes/RewardAd.h"
+#include "src/game/scenes/popups/HavingFunPopupHandler.h"
+#include "src/game/scenes/popups/RewardOffer.h"
 #include "src/network/remoteprofile/ControlCenter.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/DebuggerInitializer.h"
 #include "src/platform/FirebaseInitializer.h"
 #include "src/platform/FoundationBinding.h"
+#include "src/platform/Help.h"
 #include "src/platform/HelpDeskManager.h"
 #include "src/platform/Module.h"
 #include "src/platform/PlatformContext.h"
@@ -81,6 +86,15 @@ void BindStoreAnalytics() {
   StoreAnalytics::coinInventoryId = [] { return analytics::ActionEventManager::CoinInventoryId(); };
 }
 
+// The popups' rewarded videos go through the rewarded-video helper; the feedback popup
+// and the login's support pairs reach the help desk.
+void BindPopupServices() {
+  RewardOffer::Bind(&RewardAd::IsAdInterstitialReward, &RewardAd::ShowVideoAds);
+  FeedbackPopupHandler::showHelp() = [] { platform::Help::ShowHelp(); };
+  account::HelpDeskMetaData::Bind(
+      [](const std::string& key, const std::string& value) { platform::Help::SetCustomMetaData(key, value); });
+}
+
 }  // namespace
 
 std::vector<int> RuntimeGeneratedInitializer::Register() {
@@ -111,6 +125,7 @@ void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
   store::GiftServicesBinding::Bind();
   BindStoreAnalytics();
   analytics::AnalyticsHelper::BindPlatform();
+  BindPopupServices();
   SvcPlatform::Diagnostics::Debugger::SetDebuggerInitializer(std::make_shared<platform::DebuggerInitializer>());
 }
 

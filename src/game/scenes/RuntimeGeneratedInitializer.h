@@ -12,7 +12,8 @@ class RuntimeGeneratedInitializer {
   static std::vector<int> Register();
 
   // The first start-up phase: the lower layers' calls into the higher ones are bound (the
-  // store's analytics among them) and the logging facade gets the platform's initializer.
+  // store's analytics and the popups' videos and help desk among them) and the logging
+  // facade gets the platform's initializer.
   static void OnSubsystemRegistration();
   // After the code is loaded: the conversion counters and their remote configuration,
   // and the consent-service adapter.

@@ -20,6 +20,7 @@ void PlayPopup::Awake() {
   Handle("DoDataExchange", &PlayPopup::DoDataExchange);
   HandleWith("OnWillLeavePopup", [this](const std::any&) -> std::any {
     if (const char* sound = LeavingSound(); sound && *sound) TLSoundHelper::Play(sound);
+    WillLeave();
     return {};
   });
   HandleWith("OnEscape", [this](const std::any&) -> std::any {

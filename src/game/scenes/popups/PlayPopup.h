@@ -34,6 +34,8 @@ class PlayPopup : public engine::Component, public scene::IPopupWnd {
   virtual void OnLocaleChange() {}
   // The sound when the popup starts to leave ("" for none).
   virtual const char* LeavingSound() const { return "popdown"; }
+  // What else happens as the popup starts to leave, after its sound.
+  virtual void WillLeave() {}
 
   const std::string& popupName() const { return popupName_; }
 

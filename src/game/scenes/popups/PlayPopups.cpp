@@ -1,6 +1,9 @@
 #include "src/game/scenes/popups/PlayPopups.h"
 
 #include "src/game/scenes/PlaySceneHandler.h"
+#include "src/game/scenes/popups/ClearPopupHandler.h"
+#include "src/game/scenes/popups/ClearRibbonPopupHandler.h"
+#include "src/game/scenes/popups/CrownPopupHandler.h"
 #include "src/game/scenes/popups/ContinuePopupHandler.h"
 #include "src/game/scenes/popups/ExitPopupHandler.h"
 #include "src/game/scenes/popups/FailPopupHandler.h"
@@ -26,6 +29,8 @@ void PlayPopups::Build(engine::Object* popups) {
       RatePopupHandler::Build(popups)->gameObject(),       FeedbackPopupHandler::Build(popups)->gameObject(),
       TurnRibbonPopupHandler::Build(popups)->gameObject(), FreeItemPopupHandler::Build(popups)->gameObject(),
       TutorialPopupHandler::Build(popups)->gameObject(),
+      ClearRibbonPopupHandler::Build(popups)->gameObject(), ClearPopupHandler::Build(popups)->gameObject(),
+      CrownPopupHandler::Build(popups)->gameObject(),
   };
   for (engine::Object* popup : built) popup->SetActive(false);
   if (!engine::Object::Find("UIUX")) engine::Object::Create("UIUX")->AddComponent<UIUX>();

@@ -105,6 +105,8 @@ PopupParts::MissionSlots PopupParts::BuildMissions(engine::Object* root) {
   for (size_t i = 0; i < slots.size(); ++i) {
     board::PuzzleMission* slot = board::PuzzleCtrlBuilder::BuildMission(root, static_cast<int>(i));
     slot->transform().SetLocalPosition({-3.0f + 2.0f * static_cast<float>(i), 0, -0.1f});
+    // The play scene's counts stand on a dark screen; on a white panel they need the outline.
+    if (engine::TextMesh* count = slot->missionText.get()) count->SetSharedMaterial(GameShell::LabelLook());
     slots[i] = slot;
   }
   return slots;

@@ -24,10 +24,13 @@
 #include "src/foundation/data/DataContainer.h"
 #include "src/foundation/data/Root.h"
 #include "src/foundation/sound/TLSoundHelper.h"
+#include "src/account/login/HelpDeskMetaData.h"
 #include "src/game/popups/CommonLogs.h"
 #include "src/game/scenes/MainSceneHandler.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
+#include "src/game/scenes/popups/HavingFunPopupHandler.h"
+#include "src/game/scenes/popups/RewardOffer.h"
 #include "src/platform/AnalyticsServices.h"
 #include "src/platform/Platform.h"
 #include "src/platform/Profile.h"
@@ -132,6 +135,9 @@ class GameLaunch {
     t_.reset();
     engine::SceneManager::Unregister(PlayEngineScene::kName);
     store::StoreAnalytics::Unbind();
+    RewardOffer::Reset();
+    FeedbackPopupHandler::showHelp() = nullptr;
+    account::HelpDeskMetaData::Bind(nullptr);
     scene::AdGate::Unbind();
     platform::AnalyticsServices::Unbind();
     foundation::PlatformServices::Unbind();

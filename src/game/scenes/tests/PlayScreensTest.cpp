@@ -61,6 +61,7 @@ class PlayScreensTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(g.StartToTitle());
     data = Root::Data();
+    RewardOffer::Reset();  // each test says what the rewarded-video helper answers
   }
   void TearDown() override {
     renderer.reset();

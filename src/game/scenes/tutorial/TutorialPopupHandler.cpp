@@ -1,6 +1,7 @@
 #include "src/game/scenes/tutorial/TutorialPopupHandler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/input/BoxCollider.h"
@@ -25,6 +26,8 @@ namespace {
 using SvcModule::TLSound::TLSoundHelper;
 using SvcPlatform::Diagnostics::Debugger;
 constexpr const char* kFingerTween = "StartFingerAnimation";
+// Half the message panel's height, and the room it keeps from the cells it must not hide.
+constexpr float kPanelHalfHeight = 1.3f, kPanelGap = 0.1f;
 
 engine::Object* BuildMask(engine::Object* parent) {
   engine::Object* o = engine::Object::Create("TutorialMask", parent);
@@ -127,9 +130,7 @@ void TutorialPopupHandler::Enter(const std::any& param) {
   OnLocaleChange();
   if (finger) finger->SetActive(false);
 
-  const float p = tutorial->position;
-  if (bgRoot) bgRoot->transform().SetLocalPosition({0, p, 1});
-  if (btnRoot) btnRoot->transform().SetLocalPosition(p < 0 ? engine::Vec3{0, 2.4f, 0} : engine::Vec3{0, -2.6f, 0});
+  if (bgRoot) bgRoot->transform().SetLocalPosition({0, tutorial->position, 1});
   const bool firstDaily = tutorial->num == TutorialInfo::DailyNum && index == 0;
   const bool button = tutorial->touchType == TutorialInfo::TouchType::BUTTON;
   if (nextBtn) nextBtn->SetActive(firstDaily || button);
@@ -165,11 +166,43 @@ void TutorialPopupHandler::Enter(const std::any& param) {
       break;
     }
   }
+  PlacePanel();
   if (!first && !tutorialMasks.empty()) first = tutorialMasks.front().get();
   // A step whose targets are missing shows its text with the next button.
   if (!first && nextBtn) nextBtn->SetActive(true);
   if (first && tutorial->isFinger) StartFinger(first->transform().position());
   else StopFinger();
+}
+
+void TutorialPopupHandler::PlacePanel() {
+  engine::Object* panel = bgRoot.get();
+  float p = tutorial ? tutorial->position : 0;
+  // The table places the panel for a full board; over a step's own cells (low rows on a
+  // tall board) it moves just past them, on its side of the screen when there is room.
+  float low = 0, high = 0;
+  bool any = false;
+  for (const auto& m : tutorialMasks) {
+    TutorialMaskHandler* mask = m.get();
+    if (!mask) continue;
+    const float y = mask->transform().position().y, half = std::abs(mask->transform().lossyScale().y) / 2;
+    low = any ? std::min(low, y - half) : y - half;
+    high = any ? std::max(high, y + half) : y + half;
+    any = true;
+  }
+  if (panel && any) {
+    const float centre = panel->transform().position().y;
+    const float below = low - kPanelHalfHeight - kPanelGap, above = high + kPanelHalfHeight + kPanelGap;
+    if (centre + kPanelHalfHeight > low - kPanelGap && centre - kPanelHalfHeight < high + kPanelGap) {
+      engine::Camera* screen = cam.get();
+      const float middle = screen ? screen->transform().position().y : 0;
+      const float reach = (screen ? screen->orthographicSize : 8.0f) - kPanelHalfHeight;
+      const bool belowFits = below >= middle - reach, aboveFits = above <= middle + reach;
+      const bool goBelow = p < 0 ? belowFits || !aboveFits : !aboveFits && belowFits;
+      p += (goBelow ? below : above) - centre;
+      panel->transform().SetLocalPosition({0, p, 1});
+    }
+  }
+  if (btnRoot) btnRoot->transform().SetLocalPosition(p < 0 ? engine::Vec3{0, 2.4f, 0} : engine::Vec3{0, -2.6f, 0});
 }
 
 void TutorialPopupHandler::OnLocaleChange() {
