@@ -20,7 +20,6 @@
 #include "engine/routine/Routine.h"
 #include "src/board/play/PuzzleCtrl.h"
 #include "src/foundation/data/LevelData.h"
-#include "src/game/scenes/popups/ClearType.h"
 #include "src/game/scenes/TutorialInfo.h"
 #include "src/scene/IGameScene.h"
 #include "src/scene/PopupAnimation.h"
@@ -28,6 +27,8 @@
 #include "src/scene/kit/JewelBannerAnchor.h"
 
 namespace game {
+
+enum class ClearType : int32_t;  // what the clear popup closes with
 
 // The log label of a level: its index, and "@author" when it has one.
 class OrlemLogEvent {

@@ -27,6 +27,8 @@
 #include "src/game/scenes/PlannerBuild.h"
 #include "src/game/scenes/PlaySceneHandler.h"
 #include "src/game/scenes/Root.h"
+#include "src/game/scenes/popups/ClearPopupHandler.h"
+#include "src/game/scenes/popups/ClearRibbonPopupHandler.h"
 #include "src/game/scenes/popups/HavingFunPopupHandler.h"
 #include "src/scene/Scene.h"
 #include "src/store/Wallet.h"
@@ -248,11 +250,11 @@ void PlaySceneHandler::OnClear(board::ScoreInfo scoreInfo) {
   // The ribbon hands its parameter on to the clear popup.
   std::vector<std::any> result{std::any(level), std::any(scoreInfo), std::any(previous), std::any(coins)};
   engine::Ref<PlaySceneHandler> self(this);
-  QueueEndPopup("ClearRibbonPopup", result, [self, result](const std::any& handed) {
+  QueueEndPopup(ClearRibbonPopupHandler::kName, result, [self, result](const std::any& handed) {
     const auto* values = std::any_cast<std::vector<std::any>>(&handed);
     std::vector<std::any> param = values ? *values : result;
     if (!self.get()) return;
-    self->QueueEndPopup("ClearPopup", std::move(param), [self](const std::any& chosen) {
+    self->QueueEndPopup(ClearPopupHandler::kName, std::move(param), [self](const std::any& chosen) {
       PlaySceneHandler* h = self.get();
       if (!h) return;
       if (const auto* type = std::any_cast<ClearType>(&chosen)) h->OnCloseClearPopup(*type);

@@ -1,11 +1,13 @@
 // The end of a level in the running game: the level's record and the clear coins, the
-// popups that follow a clear, the continues of a failure, the play-result lines, and a
-// clear that survives a kill. The clear ribbon and clear popup are small stand-ins here.
+// popups that follow a clear, the continues of a failure, the play-result lines, a clear
+// that survives a kill, and levels played by taps to their end. The level map is a bare
+// stand-in here.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <any>
 #include <climits>
 #include <filesystem>
@@ -15,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/HeadlessRenderer.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/testing/InputScript.h"
+#include "src/game/autoplay/ScriptedPlayer.h"
+#include "src/scene/LocaleManager.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "src/account/sync/MirrowenHelper.h"
 #include "src/analytics/AnalyticsHelper.h"
@@ -29,6 +35,8 @@
 #include "src/game/scenes/PlaySceneHandler.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/TutorialInfo.h"
+#include "src/game/scenes/popups/ClearPopupHandler.h"
+#include "src/game/scenes/popups/ClearRibbonPopupHandler.h"
 #include "src/game/scenes/popups/ContinuePopupHandler.h"
 #include "src/game/scenes/popups/FailPopupHandler.h"
 #include "src/game/scenes/popups/HavingFunPopupHandler.h"
@@ -52,45 +60,6 @@ namespace {
 using test::GameLaunch;
 namespace fs = std::filesystem;
 
-// Closes itself with the array it was given, as the ribbon does after its timeline.
-class RibbonStandIn : public PlayPopup {
- public:
-  static constexpr const char* kName = "ClearRibbonPopup";
-  RibbonStandIn() : PlayPopup(kName) {}
-  std::any given;
-  int shown = 0;
-  void Update() override {
-    if (pending_ && Close(given)) pending_ = false;
-  }
-
- protected:
-  void Enter(const std::any& param) override {
-    given = param;
-    pending_ = true;
-    ++shown;
-  }
-  void OnEscape() override {}
-
- private:
-  bool pending_ = false;
-};
-
-// Waits for the test to choose.
-class ClearStandIn : public PlayPopup {
- public:
-  static constexpr const char* kName = "ClearPopup";
-  ClearStandIn() : PlayPopup(kName) {}
-  std::any given;
-  int shown = 0;
-
- protected:
-  void Enter(const std::any& param) override {
-    given = param;
-    ++shown;
-  }
-  void OnEscape() override {}
-};
-
 // Where the play scene goes until the level map exists; it keeps what it was entered with.
 class LevelMapStandIn : public engine::Component, public scene::IGameScene {
  public:
@@ -111,18 +80,8 @@ class LevelMapStandIn : public engine::Component, public scene::IGameScene {
   void OnLeaveScene() override {}
 };
 
-template <class H>
-void BuildStandIn(engine::Object* popups) {
-  engine::Object* member = PopupParts::BuildMember(H::kName, popups);
-  auto* h = member->AddComponent<H>();
-  h->curtain = member->transform().Find("curtain")->gameObject();
-  member->SetActive(false);
-}
-
 int StandIns() {
-  return PlayEngineScene::AddPopupBuilder([](engine::Object* popups) {
-    BuildStandIn<RibbonStandIn>(popups);
-    BuildStandIn<ClearStandIn>(popups);
+  return PlayEngineScene::AddPopupBuilder([](engine::Object*) {
     if (engine::Object* scenes = engine::Object::Find(scene::Scene::kGameSceneName)) {
       engine::Object* map = GameShell::BuildMember("LevelScene", scenes);
       map->AddComponent<LevelMapStandIn>();
@@ -208,8 +167,8 @@ class PlaySceneEndTest : public ::testing::Test {
   }
   // Answers the clear popup the ribbon led to.
   bool ChooseOnClear(ClearType type) {
-    auto* clear = Popup<ClearStandIn>(ClearStandIn::kName);
-    return clear && Showing(ClearStandIn::kName) && clear->Close(type);
+    auto* clear = Popup<ClearPopupHandler>(ClearPopupHandler::kName);
+    return clear && Showing(ClearPopupHandler::kName) && clear->Close(type);
   }
   static board::ScoreInfo Won(int32_t stars, int32_t score) {
     board::ScoreInfo s;
@@ -257,9 +216,6 @@ TEST_F(PlaySceneEndTest, AClearPaysCoinsOnlyForANewThirdStarWhileTheRewardIsOn) 
     const int32_t coins = store::Wallet::GetItemCount("jewelcoin");
     earns->lines.clear();
     const size_t uploads = account::sync::MirrowenHelper::RequestedUploads().size();
-    auto* ribbon = Popup<RibbonStandIn>(RibbonStandIn::kName);
-    const int ribbons = ribbon->shown;
-
     play->OnClear(Won(c.stars, 4000));
     EXPECT_EQ(store::Wallet::GetItemCount("jewelcoin"), coins + c.coins);
     EXPECT_EQ(earns->lines, c.earnLine ? std::vector<std::string>{"EARN playscene jewelcoin " + std::to_string(c.coins)}
@@ -278,19 +234,15 @@ TEST_F(PlaySceneEndTest, AClearPaysCoinsOnlyForANewThirdStarWhileTheRewardIsOn) 
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"gamedata", "walletdata", "leveldata"}));
 
-    // The ribbon gets [level, result, previous stars, coins] and hands it on unchanged.
-    EXPECT_EQ(ribbon->shown, ribbons + 1);
-    const auto* given = std::any_cast<std::vector<std::any>>(&ribbon->given);
-    ASSERT_TRUE(given && given->size() == 4);
-    EXPECT_EQ(std::any_cast<std::shared_ptr<Data::LevelData>>((*given)[0]), level);
-    EXPECT_EQ(std::any_cast<board::ScoreInfo>((*given)[1]).gameOver, board::GameOver::CLEAR);
-    EXPECT_EQ(std::any_cast<int32_t>((*given)[2]), c.previous);
-    EXPECT_EQ(std::any_cast<int32_t>((*given)[3]), c.coins);
-    auto* clear = Popup<ClearStandIn>(ClearStandIn::kName);
-    ASSERT_TRUE(Showing(ClearStandIn::kName));
-    const auto* handed = std::any_cast<std::vector<std::any>>(&clear->given);
-    ASSERT_TRUE(handed && handed->size() == 4);
-    EXPECT_EQ(std::any_cast<int32_t>((*handed)[3]), c.coins);
+    // The ribbon shows first and hands [level, result, previous stars, coins] on.
+    EXPECT_TRUE(scene::Scene::IsPopupOpen(ClearRibbonPopupHandler::kName));
+    auto* clear = Popup<ClearPopupHandler>(ClearPopupHandler::kName);
+    ASSERT_TRUE(g.t().RunUntil([] { return scene::Scene::IsPopupOpen(ClearPopupHandler::kName); }, 10));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(clear->level, level);
+    EXPECT_EQ(clear->scoreInfo.gameOver, board::GameOver::CLEAR);
+    EXPECT_EQ(clear->prevStar, c.previous);
+    EXPECT_EQ(clear->rewardCoin, c.coins);
     // Closed without a choice: nothing follows.
     ASSERT_TRUE(clear->Close(std::any()));
     ASSERT_TRUE(NoPopup());
@@ -594,6 +546,74 @@ TEST_F(PlaySceneEndTest, ADevelopersKeyEClosesTheStageWithoutAResultLine) {
   EXPECT_EQ(Events("level_end").size(), ends + 1);
   EXPECT_EQ(Events("LevelQuality").size(), lines) << "no missions: no line";
   EXPECT_TRUE(g.t().log().Contains("EditScene")) << "the editor is asked for";
+}
+
+// Levels played through the screen to their end, in each language: a clear runs the
+// ribbon, the clear popup and the next level's ready popup; a failure the continue offer,
+// the fail popup and the map. Every screen finds its texts and their glyphs.
+TEST_F(PlaySceneEndTest, LevelsPlayedByTapsRunTheirPopupsToTheNextLevelOrTheMap) {
+  engine::HeadlessRenderer renderer(g.t().app());
+  UIUX::SetGotFreeReadyItem(UIUX::kShown);  // the fail popup alone
+  const std::string folder = std::string(NINEFOLD_BINARY_DIR) + "/screens";
+  fs::create_directories(folder);
+  auto picture = [&](const std::string& name) { EXPECT_TRUE(g.t().app().Screenshot(folder + "/" + name + ".png")); };
+  // Taps the scripted player's choice until the level ends; false when it never does.
+  auto playToEnd = [&](PlaySceneHandler* play, int maxTaps) {
+    board::PuzzleCtrl& ctrl = *play->puzzleCtrl;
+    auto ended = [play] { return play->clearResult || play->failResult; };
+    for (int i = 0; i < maxTaps && !ended(); ++i) {
+      board::BlockHandler* b = ScriptedPlayer(ctrl).Choose();
+      if (!b) return false;
+      engine::test::TapWorld(g.t(), b->transform().position());
+      g.t().RunUntil([&] { return !ctrl.touchBlocker || ended() || play->isPrevClear; }, 20);
+      if (play->isPrevClear) g.t().RunUntil(ended, 20 + 3.0 * std::max(0, ctrl.touchLimit));
+    }
+    return ended();
+  };
+  for (const char* language : {"EN", "JP", "KR"}) {
+    SCOPED_TRACE(language);
+    engine::Prefs::SetString(scene::LocaleManager::LanguageKey, language);
+    scene::LocaleManager::ChangeLocaleLanguage();
+    const std::string suffix = std::string("-") + language;
+
+    PlaySceneHandler* play = Enter(0);
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(playToEnd(play, 60));
+    ASSERT_TRUE(play->clearResult) << "the first level is an easy win";
+    ASSERT_TRUE(Showing(ClearRibbonPopupHandler::kName));
+    picture("end-ribbon" + suffix);
+    ASSERT_TRUE(g.t().RunUntil([] { return scene::Scene::IsPopupOpen(ClearPopupHandler::kName); }, 10));
+    ASSERT_TRUE(Settled());
+    g.t().RunFor(2);
+    picture("end-clear" + suffix);
+    Popup<ClearPopupHandler>(ClearPopupHandler::kName)->OnClickNext();
+    ASSERT_TRUE(Showing(ReadyPopupHandler::kName));
+    auto* ready = Popup<ReadyPopupHandler>(ReadyPopupHandler::kName);
+    EXPECT_EQ(ready->level, Level(1));
+    picture("end-ready" + suffix);
+    ready->OnClickClose();
+    ASSERT_TRUE(g.t().RunUntil([] { return GameLaunch::IsCurrent("LevelScene"); }, 5));
+
+    // One move left on the second level: the next tap spends it and the level is lost.
+    play = Enter(1);
+    ASSERT_NE(play, nullptr);
+    play->puzzleCtrl->SetPlayerMove(1);
+    ASSERT_TRUE(playToEnd(play, 1));
+    ASSERT_TRUE(play->failResult);
+    ASSERT_EQ(play->failResult->gameOver, board::GameOver::TOUCHLIMIT);
+    ASSERT_TRUE(Showing(ContinuePopupHandler::kName));
+    picture("end-continue" + suffix);
+    scene::Scene::Escape();  // given up
+    ASSERT_TRUE(Showing(FailPopupHandler::kName));
+    picture("end-fail" + suffix);
+    Popup<FailPopupHandler>(FailPopupHandler::kName)->OnClickClose();
+    ASSERT_TRUE(g.t().RunUntil([] { return GameLaunch::IsCurrent("LevelScene"); }, 5));
+    EXPECT_FALSE(PlaySceneHandler::isProgressLevel);
+    EXPECT_EQ(scene::LocaleManager::MissingKeys(), std::vector<std::string>{});
+  }
+  EXPECT_FALSE(g.t().log().Contains("no font has the glyph"));
+  engine::Prefs::SetString(scene::LocaleManager::LanguageKey, "EN");
+  scene::LocaleManager::ChangeLocaleLanguage();
 }
 
 // A clear in a game killed (SIGKILL) right after the first save that carries the level's
