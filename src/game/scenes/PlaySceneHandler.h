@@ -5,8 +5,8 @@
 // by, spends the in-level items and opens the pause menu. The end of a level (records,
 // clear coins, result popups, continues, end logs) is in PlaySceneHandlerEnd.cpp.
 #include <any>
-#include <functional>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
