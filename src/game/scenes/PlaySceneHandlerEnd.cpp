@@ -14,6 +14,7 @@
 #include "src/account/UploadClientDataParam.h"
 #include "src/account/sync/MirrowenHelper.h"
 #include "src/analytics/AnalyticsHelper.h"
+#include "src/analytics/actionevent/ActionEventBase.h"
 #include "src/analytics/actionevent/ActionEventManager.h"
 #include "src/board/play/PuzzleMission.h"
 #include "src/foundation/core/Debugger.h"
@@ -102,6 +103,17 @@ constexpr Introduction kIntroductions[] = {
     {17, &Data::TutorialRecord::isUnlockFirerocketRow, board::UseItem::ROW},
     {31, &Data::TutorialRecord::isUnlockCrystalCube, board::UseItem::POP},
 };
+
+// Counts one for the conversion counter `key`; a build without the counters (the bare
+// play harness) counts nothing, with a warning.
+void CountAction(const char* key) {
+  for (const auto& e : analytics::ActionEventManager::AllActionEvents())
+    if (e && e->Key() == key) {
+      analytics::ActionEventManager::AddValue(key, 1);
+      return;
+    }
+  Debugger::LogWarning(std::string("PlaySceneHandler : no counter ") + key + " in this build; not counted");
+}
 
 // The rate prompt comes on every 50th level, at most three times and never after a review.
 constexpr int32_t kRateEvery = 50;
@@ -245,7 +257,7 @@ void PlaySceneHandler::OnClear(board::ScoreInfo scoreInfo) {
       next->SaveContext();
       engine::Prefs::Save();
     }
-  analytics::ActionEventManager::AddValue("AEO_LEVEL", 1);
+  CountAction("AEO_LEVEL");
 
   // The ribbon hands its parameter on to the clear popup.
   std::vector<std::any> result{std::any(level), std::any(scoreInfo), std::any(previous), std::any(coins)};
@@ -365,7 +377,7 @@ void PlaySceneHandler::OnFail(board::ScoreInfo scoreInfo) {
                   }
                   h->retryCount += 1;
                   h->Continue(kind);
-                  analytics::ActionEventManager::AddValue("AEO_CONT", 1);
+                  CountAction("AEO_CONT");
                 });
 }
 

@@ -25,6 +25,8 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "src/account/sync/MirrowenHelper.h"
 #include "src/analytics/AnalyticsHelper.h"
+#include "src/analytics/actionevent/ActionEventBase.h"
+#include "src/analytics/actionevent/ActionEventManager.h"
 #include "src/board/play/PuzzleMission.h"
 #include "src/game/popups/CommonLogs.h"
 #include "src/game/scenes/Director.h"
@@ -216,7 +218,11 @@ TEST_F(PlaySceneEndTest, AClearPaysCoinsOnlyForANewThirdStarWhileTheRewardIsOn) 
     const int32_t coins = store::Wallet::GetItemCount("jewelcoin");
     earns->lines.clear();
     const size_t uploads = account::sync::MirrowenHelper::RequestedUploads().size();
+    analytics::ActionEventBase* cleared = analytics::ActionEventManager::GetActionEvent("AEO_LEVEL");
+    ASSERT_NE(cleared, nullptr);
+    const int32_t clears = cleared->Value();
     play->OnClear(Won(c.stars, 4000));
+    EXPECT_EQ(cleared->Value(), clears + 1);
     EXPECT_EQ(store::Wallet::GetItemCount("jewelcoin"), coins + c.coins);
     EXPECT_EQ(earns->lines, c.earnLine ? std::vector<std::string>{"EARN playscene jewelcoin " + std::to_string(c.coins)}
                                        : std::vector<std::string>{});
