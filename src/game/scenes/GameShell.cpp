@@ -196,6 +196,17 @@ void GameShell::StartLevel(size_t index) {
   else if (play) play->StartLevel(levels[levelIndex_]);
 }
 
+void GameShell::FollowLevel(const PlaySceneHandler& handler) {
+  state_ = State::Playing;
+  if (status) status->text = "";
+  auto data = Root::Data();
+  if (!data || !data->levelData || !handler.currentLevel) return;
+  const auto& levels = *data->levelData;
+  for (size_t i = 0; i < levels.size(); ++i)
+    if (levels[i] == handler.currentLevel) levelIndex_ = i;
+  if (title) title->text = Text("shell_level", static_cast<int>(levelIndex_ + 1));
+}
+
 void GameShell::Update() {
   PlaySceneHandler* handler = play.get();
   if (!handler) return;
@@ -206,6 +217,8 @@ void GameShell::Update() {
     return;
   }
   ShowMovesLeft(*handler);
+  // The play scene went on by itself: a continue, or a level started from its popups.
+  if (state_ != State::Playing && !handler->clearResult && !handler->failResult) FollowLevel(*handler);
   switch (state_) {
     case State::Playing:
       if (handler->clearResult) {
@@ -219,10 +232,12 @@ void GameShell::Update() {
       }
       break;
     case State::Won:
-      if (engine::Time::time() >= nextLevelAt_) StartLevel(levelIndex_ + 1);
+      // The end-of-level popups lead on while they stand; the shell only where they end.
+      if (scene::Scene::IsPopupOpen()) nextLevelAt_ = engine::Time::time() + kNextLevelDelay;
+      else if (engine::Time::time() >= nextLevelAt_) StartLevel(levelIndex_ + 1);
       break;
     case State::Lost:
-      if (engine::Input::GetMouseButtonDown(0)) StartLevel(levelIndex_);
+      if (!scene::Scene::IsPopupOpen() && engine::Input::GetMouseButtonDown(0)) StartLevel(levelIndex_);
       break;
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the program shows until the level-map scene exists: the levels of the game data,
 // one after another, on the play scene. A won level moves on to the next (after the last,
-// back to the first); a lost one is tried again with a tap.
+// back to the first) where no end-of-level popup leads on; a lost one is tried again with
+// a tap once its popups have gone.
 #include <any>
 #include <cstddef>
 #include <memory>
@@ -55,6 +56,8 @@ class GameShell : public engine::Component {
   void OnEnterScene(const std::any& param);
   void OnLeaveScene();
   void ShowMovesLeft(const PlaySceneHandler& handler);
+  // Back to playing, on the level the play scene now plays.
+  void FollowLevel(const PlaySceneHandler& handler);
 
   size_t levelIndex_ = 0;
   State state_ = State::Playing;

@@ -11,6 +11,8 @@ namespace game {
 class PlannerBuild : public foundation::SingletonBehaviour<PlannerBuild> {
  public:
   int32_t lastLevelNumber = 0;
+  // The planner of this run, if there is one; none is made for asking.
+  static PlannerBuild* Current() { return CurrentInstance(); }
 
   void Start() override;
 };

@@ -19,6 +19,7 @@
 #include "src/game/popups/CoffertonCustomLogger.h"
 #include "src/game/popups/EconomyLog.h"
 #include "src/game/scenes/Director.h"
+#include "src/game/scenes/LevelSceneHandler.h"
 #include "src/game/scenes/LumoraAchievement.h"
 #include "src/game/scenes/Root.h"
 #include "src/platform/PlatformContext.h"
@@ -148,6 +149,7 @@ void PlaySceneHandler::OnEnterScene(const std::any& param) {
     Debugger::LogError("PlaySceneHandler.OnEnterScene : no level was chosen");
     return;
   }
+  LevelSceneHandler::LastLevel = LevelIndex(data->currentLevel.get()) + 1;
   Init(false);
 }
 
@@ -296,23 +298,6 @@ void PlaySceneHandler::OrlemStart() {
                                   currentLevel ? currentLevel->touchLimit : 0, firstRun);
 }
 
-bool PlaySceneHandler::Continue() {
-  board::PuzzleCtrl* ctrl = puzzleCtrl.get();
-  if (!ctrl || !failResult) return false;
-  const board::GameOver kind = failResult->gameOver;
-  if (kind == board::GameOver::TOUCHLIMIT) {
-    failResult.reset();
-    ctrl->AddMove();
-    return true;
-  }
-  if (kind == board::GameOver::TIMEBOMB) {
-    failResult.reset();
-    ctrl->AddTimebomb();
-    return true;
-  }
-  return false;
-}
-
 void PlaySceneHandler::OnRemainCount(int32_t count) {
   remainMoves = count;
   if (count == 5 && !isClearTime) {
@@ -449,8 +434,11 @@ void PlaySceneHandler::OnPauseClosed(bool resume) {
   }
   Director* director = Director::InstanceIfAny();
   if (director && director->isEdit) scene::Scene::ChangeTo("EditScene");
-  else scene::Scene::ChangeTo("LevelScene", false);
-  isProgressLevel = false;
+  else ToLevelMap();
+  board::ScoreInfo left(board::GameOver::EXITGAME, {});
+  if (board::PuzzleCtrl* ctrl = puzzleCtrl.get())
+    for (int32_t i = 0; i < ctrl->MissionCount(); ++i) left.missions.push_back(ctrl->missions[static_cast<size_t>(i)]);
+  OrlemEnd(false, left);
 }
 
 void PlaySceneHandler::OnTouchCount(int32_t count) {
@@ -539,7 +527,7 @@ void PlaySceneHandler::Update() {
   if (!platform::Profile::IsEnableCheat() || time <= 0.1f) return;
   board::PuzzleCtrl* ctrl = puzzleCtrl.get();
   if (engine::Input::GetKey(engine::Key::E)) {
-    isProgressLevel = false;
+    OrlemEnd(false, board::ScoreInfo(board::GameOver::EXITGAME, {}));
     scene::Scene::ChangeTo("EditScene");
     time = -100;
   } else if (engine::Input::GetKey(engine::Key::L)) {
@@ -589,16 +577,13 @@ void PlaySceneHandler::Subscribe() {
   Unsubscribe();
   engine::Ref<PlaySceneHandler> self(this);
   tokens_[0] = ctrl->onPuzzlePrevClear.Subscribe([self] {
-    if (PlaySceneHandler* h = self.get()) h->isPrevClear = true;
+    if (PlaySceneHandler* h = self.get()) h->OnPrevClear();
   });
   tokens_[1] = ctrl->onPuzzleClear.Subscribe([self](const board::ScoreInfo& s) {
-    PlaySceneHandler* h = self.get();
-    if (!h) return;
-    h->clearResult = s;
-    h->clearResult->gameOver = board::GameOver::CLEAR;
+    if (PlaySceneHandler* h = self.get()) h->OnClear(s);
   });
   tokens_[2] = ctrl->onPuzzleFail.Subscribe([self](const board::ScoreInfo& s) {
-    if (PlaySceneHandler* h = self.get()) h->failResult = s;
+    if (PlaySceneHandler* h = self.get()) h->OnFail(h->Completed(s));
   });
   tokens_[3] = ctrl->onRemainCount.Subscribe([self](int32_t n) {
     if (PlaySceneHandler* h = self.get()) h->OnRemainCount(n);

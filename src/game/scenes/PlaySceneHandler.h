@@ -2,10 +2,11 @@
 // The handler of the scene "PlayScene", where one level is played: it sizes and centres
 // the board for the screen, fills the item bar from the wallet, hands the controller the
 // current level behind the ready ribbon, runs the level's tutorial steps as the moves go
-// by, spends the in-level items, opens the pause menu, and offers the continue that a
-// failure allows.
+// by, spends the in-level items and opens the pause menu. The end of a level (records,
+// clear coins, result popups, continues, end logs) is in PlaySceneHandlerEnd.cpp.
 #include <any>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@
 #include "src/scene/kit/JewelBannerAnchor.h"
 
 namespace game {
+
+enum class ClearType : int32_t;  // what the clear popup closes with
 
 // The log label of a level: its index, and "@author" when it has one.
 class OrlemLogEvent {
@@ -68,9 +71,10 @@ class PlaySceneHandler : public engine::Component, public scene::IGameScene {
   std::string authorInfo;
   static bool isProgressLevel;
 
-  // What the play scene has heard so far (the end of a level reads these).
+  // The end of this play as the handler took it, for those who watch the scene (the
+  // shell, the scripted player): the clear, or the failure still waiting for its answer.
   std::optional<board::ScoreInfo> clearResult;  // gameOver marked CLEAR
-  std::optional<board::ScoreInfo> failResult;
+  std::optional<board::ScoreInfo> failResult;   // cleared again by a continue
   int32_t touchCount = 0;
   bool isPrevClear = false;
   int32_t remainMoves = 0;
@@ -95,9 +99,29 @@ class PlaySceneHandler : public engine::Component, public scene::IGameScene {
   void StartLevel(std::shared_ptr<Data::LevelData> level);
   // Centres the level's used cells between the markers.
   void SetCtrlPosition();
-  // After a failure: 5 more moves after TOUCHLIMIT, 5 more lives for every time bomb after
-  // TIMEBOMB; none after NOTOUCHBLOCK. False when there is nothing to continue.
-  bool Continue();
+
+  // ---- the end of a level (PlaySceneHandlerEnd.cpp) ----
+  // Coins of "jewelcoin" per star count 0 to 3; a clear pays the rise between two counts.
+  static constexpr std::array<int32_t, 4> kStarCoins{0, 0, 0, 2};
+  static int32_t ClearCoins(int32_t previousStars, int32_t stars);
+  // The three continues a play may take.
+  static constexpr int32_t kMaxContinues = 3;
+  void OnPrevClear();
+  void OnClear(board::ScoreInfo scoreInfo);
+  void OnFail(board::ScoreInfo scoreInfo);
+  // Closes the stage logs of the play, once: a second call does nothing.
+  void OrlemEnd(bool isSuccess, const board::ScoreInfo& scoreInfo);
+  // A developer's shortcut to the end: a 3-star clear, or a failure with `move` moves left.
+  void ShowGameOver(bool isWin, int32_t move);
+  // 5 more moves after TOUCHLIMIT, 5 more lives on every time bomb after TIMEBOMB.
+  void Continue(board::GameOver kind);
+  void NoContinue(const board::ScoreInfo& scoreInfo);
+  // After the clear popup: an item introduction or the rate prompt, then the choice.
+  void OnCloseClearPopup(ClearType type);
+  void OnCloseClearNext(ClearType type);
+  // The label of the failure's "LevelQuality" line: "FailType:..|Retry:..|KIND:left..";
+  // `total` and `left` sum the level's mission targets and what the play left of them.
+  std::string FailQualityText(const board::ScoreInfo& scoreInfo, int32_t& total, int32_t& left) const;
 
   void OnRemainCount(int32_t count);
   void OnTouchCount(int32_t count);
@@ -125,6 +149,12 @@ class PlaySceneHandler : public engine::Component, public scene::IGameScene {
   void OnClickItem(board::UseItem item);
   void OnPauseClosed(bool resume);
   void OrlemStart();
+  // The controller's missions, moves used and score on a failure record that lacks them.
+  board::ScoreInfo Completed(board::ScoreInfo scoreInfo) const;
+  void ShowReady(const std::shared_ptr<Data::LevelData>& level);
+  // Queues `name`; a popup the game lacks is logged and answered at once with none.
+  void QueueEndPopup(const std::string& name, std::any param, std::function<void(const std::any&)> onClose);
+  static void ToLevelMap();
   void StartTutorials(int32_t count);
   engine::Routine CoTutorial(TutorialInfo::TutorialList steps);
   engine::Routine CoLevelScreenShot();

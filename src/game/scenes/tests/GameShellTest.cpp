@@ -17,6 +17,9 @@
 #include "src/foundation/data/DataContainer.h"
 #include "src/game/autoplay/ScriptedPlayer.h"
 #include "src/game/scenes/Root.h"
+#include "src/game/scenes/popups/ClearPopupHandler.h"
+#include "src/game/scenes/popups/ClearRibbonPopupHandler.h"
+#include "src/game/scenes/popups/ReadyPopupHandler.h"
 #include "src/platform/Platform.h"
 #include "src/scene/Scene.h"
 
@@ -88,6 +91,33 @@ class GameShellTest : public ::testing::Test {
     return false;
   }
 
+  // The popups of a won level answered as a player moving on: Next on the clear popup,
+  // Play on the next level's ready popup, any other (an introduction, the rate prompt)
+  // closed. Nothing when the game has no clear popup.
+  void MoveOn() {
+    for (int i = 0; i < 8; ++i) {
+      t.RunUntil([] { return scene::Scene::IsPopupOpen() && !scene::Scene::IsPopupShowing() &&
+                             !scene::Scene::IsPopupClosing(); }, 8);
+      engine::Object* top = scene::Scene::CurrentPopup();
+      if (!top) return;
+      if (auto* clear = top->GetComponent<ClearPopupHandler>()) clear->OnClickNext();
+      else if (auto* ready = top->GetComponent<ReadyPopupHandler>()) ready->OnClickPlay();
+      else if (top->name() == ClearRibbonPopupHandler::kName)  // closes itself
+        t.RunUntil([] { return !scene::Scene::IsPopupOpen(ClearRibbonPopupHandler::kName); }, 10);
+      else scene::Scene::ClosePopup(top->name(), std::any());
+      t.RunUntil([] { return !scene::Scene::IsPopupClosing(); }, 5);
+      if (top->GetComponent<ReadyPopupHandler>()) return;
+    }
+  }
+  // The popups of a lost level answered as a player who gives up: no continue, no retry.
+  void GiveUp() {
+    for (int i = 0; i < 6 && scene::Scene::IsPopupOpen(); ++i) {
+      t.RunUntil([] { return !scene::Scene::IsPopupShowing() && !scene::Scene::IsPopupClosing(); }, 5);
+      if (engine::Object* top = scene::Scene::CurrentPopup()) scene::Scene::ClosePopup(top->name(), false);
+      t.RunUntil([] { return !scene::Scene::IsPopupClosing(); }, 5);
+    }
+  }
+
   engine::test::TestApp t;
   GameShell* shell = nullptr;
 };
@@ -105,7 +135,9 @@ TEST_F(GameShellTest, TapsThroughTheScreenWinTheFirstLevelAndTheNextOneStarts) {
   EXPECT_GE(shell->play->clearResult->star, 1);
   t.RunFor(1);
   EXPECT_NE(shell->status->text.find("Level clear"), std::string::npos) << shell->status->text;
-  ASSERT_TRUE(t.RunUntil([&] { return shell->title->text == "Level 2"; }, 10));
+  EXPECT_TRUE(scene::Scene::IsPopupOpen(ClearRibbonPopupHandler::kName)) << "the clear's popups lead on";
+  MoveOn();
+  ASSERT_TRUE(t.RunUntil([&] { return shell->title->text == "Level 2"; }, 10)) << shell->title->text << " " << (scene::Scene::CurrentPopup() ? scene::Scene::CurrentPopup()->name() : "none");
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(Ended());
 }
@@ -127,8 +159,13 @@ TEST_F(GameShellTest, EveryShippedLevelEndsWhenPlayed) {
       report += ")";
     }
     report += "\n";
-    // Move on whatever happened: a won level moves on by itself.
-    if (!isWon) shell->SkipToLevel(level + 1);
+    // Move on whatever happened: a won level through its popups.
+    if (isWon) MoveOn();
+    if (!isWon) {
+      GiveUp();
+      EXPECT_FALSE(scene::Scene::IsPopupOpen()) << "level " << level + 1 << ": the failure's popups closed";
+      shell->SkipToLevel(level + 1);
+    }
     ASSERT_TRUE(t.RunUntil([&] { return shell->title->text == "Level " + std::to_string(level + 2) ||
                                         level + 1 == data->levelData->size(); }, 10));
   }

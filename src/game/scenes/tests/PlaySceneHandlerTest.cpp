@@ -180,7 +180,7 @@ TEST_F(PlaySceneHandlerTest, AWonLevelIsMarkedClear) {
   ASSERT_TRUE(app.RunUntil([this] { return scene->clearResult.has_value(); }, 10));
   EXPECT_TRUE(scene->isPrevClear);
   EXPECT_EQ(scene->clearResult->gameOver, board::GameOver::CLEAR);
-  EXPECT_FALSE(scene->Continue()) << "a won level has nothing to continue";
+  EXPECT_FALSE(PlaySceneHandler::isProgressLevel) << "the clear closed the stage";
 }
 
 TEST_F(PlaySceneHandlerTest, AContinueAfterTheLastMoveGivesFiveMovesAndOpensTheBoard) {
@@ -191,10 +191,10 @@ TEST_F(PlaySceneHandlerTest, AContinueAfterTheLastMoveGivesFiveMovesAndOpensTheB
   EXPECT_EQ(scene->failResult->gameOver, board::GameOver::TOUCHLIMIT);
   app.RunFor(3);
   EXPECT_TRUE(ctrl().touchBlocker) << "no tap is taken while the continue is offered";
-  ASSERT_TRUE(scene->Continue());
+  scene->Continue(board::GameOver::TOUCHLIMIT);
   EXPECT_EQ(scene->remainMoves, 5);
-  EXPECT_FALSE(ctrl().touchBlocker);
-  EXPECT_FALSE(scene->Continue()) << "one failure, one continue";
+  ASSERT_TRUE(app.RunUntil([this] { return !ctrl().touchBlocker; }, 5));
+  EXPECT_FALSE(scene->failResult) << "the continue answered the failure";
 }
 
 TEST_F(PlaySceneHandlerTest, EnteringWithoutAChosenLevelStartsNothing) {
