@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Camera.h"
-#include "engine/render/ClipRect.h"
 #include "src/account/MirrowenHelper.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/analytics/actionevent/ActionEventManager.h"
 #include "src/board/core/BoardTypes.h"
-#include "src/board/core/Coordinate.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/sound/TLSoundHelper.h"
 #include "src/game/duel/MatchDayRule.h"
@@ -20,6 +17,7 @@
 #include "src/game/popups/ClearInfoLogHelper.h"
 #include "src/game/popups/CoffertonCustomLogger.h"
 #include "src/game/popups/EconomyLog.h"
+#include "src/game/scenes/BoardFrame.h"
 #include "src/game/scenes/Director.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/popups/PopupParts.h"
@@ -36,7 +34,6 @@ bool MatchPlaySceneHandler::isProgressLevel = false;
 
 namespace {
 
-constexpr int kBoardSide = 9;
 // Local z of the bars (smaller is nearer); the backdrop of an armed item stands at -5.
 constexpr float kButtonDepth = 0, kArmedDepth = -10, kTopDepth = -20, kTopArmedDepth = 5;
 constexpr const char* kMapScene = "LevelScene";
@@ -169,49 +166,16 @@ void MatchPlaySceneHandler::OnRibbonClosed() {
 }
 
 void MatchPlaySceneHandler::SetCoordinate() {
-  const engine::Camera* cam = engine::Camera::main();
-  if (!cam) {
-    Debugger::LogError("MatchPlaySceneHandler.SetCoordinate : no camera; the cell size stays as it is");
-    return;
-  }
-  const engine::Rect view = cam->WorldRect();
-  float height = view.height;
-  if (bottomPoint && topPoint) height = topPoint->transform().position().y - bottomPoint->transform().position().y;
-  float c = (view.width - 0.3f) / 9.0f;
-  if (9.0f * c > height) c = height / 9.0f;
-  if (!(c > 0)) {
-    Debugger::LogError("MatchPlaySceneHandler.SetCoordinate : the board has no room; the cell size stays as it is");
-    return;
-  }
-  board::Coordinate::sizeX = 0.98f * c;
-  board::Coordinate::sizeY = c;
-  // Blocks entering from beyond the board are seen only on it.
   MatchPuzzleCtrl* ctrl = puzzleCtrl.get();
-  if (board::BlockGrid* grid = ctrl ? ctrl->grid.get() : nullptr) {
-    auto* clip = grid->GetComponent<engine::ClipRect>();
-    if (!clip) clip = grid->gameObject()->AddComponent<engine::ClipRect>();
-    const float w = static_cast<float>(board::Coordinate::width) * board::Coordinate::sizeX;
-    const float h = static_cast<float>(board::Coordinate::height) * board::Coordinate::sizeY;
-    clip->rect = {-w / 2, -h / 2, w, h};
-  }
+  BoardFrame::FitCells(topPoint.get(), bottomPoint.get(), ctrl ? ctrl->grid.get() : nullptr,
+                       "MatchPlaySceneHandler");
 }
 
 void MatchPlaySceneHandler::SetCtrlPosition() {
   MatchPuzzleCtrl* ctrl = puzzleCtrl.get();
-  if (!ctrl || !currentLevel) return;
-  int minX = kBoardSide, maxX = -1, minY = kBoardSide, maxY = -1;
-  for (int x = 0; x < kBoardSide; ++x)
-    for (int y = 0; y < kBoardSide; ++y) {
-      if (!MatchLayout::IsBoardCell(*currentLevel, x, y)) continue;
-      minX = std::min(minX, x), maxX = std::max(maxX, x);
-      minY = std::min(minY, y), maxY = std::max(maxY, y);
-    }
-  if (maxX < 0) return;
-  float mid = 0;
-  if (topPoint && bottomPoint) mid = (topPoint->transform().position().y + bottomPoint->transform().position().y) / 2;
-  const float x = board::Coordinate::sizeX * (4.0f - static_cast<float>(minX + maxX) / 2);
-  const float y = board::Coordinate::sizeY * (4.0f - static_cast<float>(minY + maxY) / 2) + mid;
-  ctrl->transform().SetLocalPosition({x, y, 0});
+  engine::Vec3 at;
+  if (ctrl && currentLevel && BoardFrame::CentreOf(*currentLevel, topPoint.get(), bottomPoint.get(), at))
+    ctrl->transform().SetLocalPosition(at);
 }
 
 void MatchPlaySceneHandler::OrlemStart() {
@@ -370,20 +334,8 @@ engine::Routine MatchPlaySceneHandler::CoTutorial(TutorialInfo::TutorialList tut
     TutorialInfo::Tutorial* step = tutorials.front();
     MatchPuzzleCtrl* ctrl = puzzleCtrl.get();
     if (!ctrl) co_return;
-    std::vector<foundation::Point> cells;
-    if (board::BlockGrid* grid = ctrl->grid.get()) {
-      if (step->tutorialType == TutorialInfo::TutorialType::BLOCKTYPE)
-        for (const Data::BlockInfo& b : step->Blocks())
-          for (const auto& p : grid->GetBlockTypePoints(b)) cells.push_back(p);
-      if (step->tutorialType == TutorialInfo::TutorialType::LAYERTYPE)
-        for (const Data::LayerInfo& l : step->Layers())
-          for (const auto& p : grid->GetLayerTypePoints(l)) cells.push_back(p);
-    }
-    if (scene::PopupAnimation* anim = tutorialPopupAnimation.get()) {
-      const bool below = step->position >= 0;
-      anim->SetShowDirection(below ? scene::DIRECTION::DOWN : scene::DIRECTION::UP);
-      anim->SetCloseDirection(below ? scene::DIRECTION::UP : scene::DIRECTION::DOWN);
-    }
+    std::vector<foundation::Point> cells = BoardFrame::StepCells(*step, ctrl->grid.get());
+    BoardFrame::AimPanel(tutorialPopupAnimation.get(), *step);
     auto closed = std::make_shared<bool>(false);
     engine::Ref<MatchPlaySceneHandler> self(this);
     std::vector<std::any> param{std::any(step), std::any(ctrl->transform().localPosition()), std::any(cells),
@@ -392,11 +344,9 @@ engine::Routine MatchPlaySceneHandler::CoTutorial(TutorialInfo::TutorialList tut
       *closed = true;
       MatchPlaySceneHandler* h = self.get();
       if (!h) return;
-      foundation::Point tapped{-100, -100};
-      if (const auto* values = std::any_cast<std::vector<std::any>>(&result); values && values->size() >= 2) {
-        if (const auto* p = std::any_cast<foundation::Point>(&(*values)[0])) tapped = *p;
-        if (const auto* s = std::any_cast<bool>(&(*values)[1])) *skipped = *s;
-      }
+      const BoardFrame::StepAnswer answer = BoardFrame::ReadAnswer(result);
+      const foundation::Point tapped = answer.tapped;
+      *skipped = answer.skipped;
       if (*skipped || step->touchType != TutorialInfo::TouchType::INTERACTION) return;
       switch (step->tutorialType) {
         case TutorialInfo::TutorialType::POINT:

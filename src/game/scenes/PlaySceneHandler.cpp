@@ -9,15 +9,13 @@
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/ClipRect.h"
 #include "src/analytics/AnalyticsHelper.h"
-#include "src/board/core/Coordinate.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/sound/TLSoundHelper.h"
 #include "src/game/popups/ClearInfoLogHelper.h"
 #include "src/game/popups/CoffertonCustomLogger.h"
 #include "src/game/popups/EconomyLog.h"
+#include "src/game/scenes/BoardFrame.h"
 #include "src/game/scenes/Director.h"
 #include "src/game/scenes/LevelSceneHandler.h"
 #include "src/game/scenes/LumoraAchievement.h"
@@ -36,7 +34,6 @@ bool PlaySceneHandler::isProgressLevel = false;
 
 namespace {
 
-constexpr int kBoardSide = 9;
 // Local z of the bars: smaller is nearer. The backdrop of an armed item stands at -5.
 constexpr float kBarDepth = 0, kArmedDepth = -4.5f, kTopDepth = 0, kTopArmedDepth = -6;
 constexpr size_t kBoosters = 3;
@@ -162,33 +159,8 @@ void PlaySceneHandler::OnLeaveScene() {
 }
 
 void PlaySceneHandler::SetCoordinate() {
-  const engine::Camera* cam = engine::Camera::main();
-  if (!cam) {
-    Debugger::LogError("PlaySceneHandler.SetCoordinate : no camera; the cell size stays as it is");
-    return;
-  }
-  const engine::Rect view = cam->WorldRect();
-  float height = view.height;
-  if (bottomPoint && topPoint)
-    height = topPoint->transform().position().y - bottomPoint->transform().position().y;
-  float c = (view.width - 0.3f) / 9.0f;
-  if (9.0f * c > height) c = height / 9.0f;
-  if (!(c > 0)) {
-    Debugger::LogError("PlaySceneHandler.SetCoordinate : the board has no room (" + std::to_string(c) +
-                       "); the cell size stays as it is");
-    return;
-  }
-  board::Coordinate::sizeX = 0.98f * c;
-  board::Coordinate::sizeY = c;
-  // Blocks entering from above the board, or leaving below it, are seen only on it.
   board::PuzzleCtrl* ctrl = puzzleCtrl.get();
-  if (board::BlockGrid* grid = ctrl ? ctrl->grid.get() : nullptr) {
-    auto* clip = grid->GetComponent<engine::ClipRect>();
-    if (!clip) clip = grid->gameObject()->AddComponent<engine::ClipRect>();
-    const float w = static_cast<float>(board::Coordinate::width) * board::Coordinate::sizeX;
-    const float h = static_cast<float>(board::Coordinate::height) * board::Coordinate::sizeY;
-    clip->rect = {-w / 2, -h / 2, w, h};
-  }
+  BoardFrame::FitCells(topPoint.get(), bottomPoint.get(), ctrl ? ctrl->grid.get() : nullptr, "PlaySceneHandler");
 }
 
 void PlaySceneHandler::StartLevel(std::shared_ptr<Data::LevelData> level) {
@@ -268,22 +240,10 @@ void PlaySceneHandler::Init(bool isScreenShot) {
 
 void PlaySceneHandler::SetCtrlPosition() {
   board::PuzzleCtrl* ctrl = puzzleCtrl.get();
-  if (!ctrl || !currentLevel || !currentLevel->layerInfo) return;
-  const auto& layers = *currentLevel->layerInfo;
-  int minX = kBoardSide, maxX = -1, minY = kBoardSide, maxY = -1;
-  for (int x = 0; x < kBoardSide; ++x)
-    for (int y = 0; y < kBoardSide; ++y) {
-      const size_t at = static_cast<size_t>(y + kBoardSide * x);
-      if (at >= layers.size() || !board::IsBoardLayer(static_cast<board::LayerType>(layers[at].layerType))) continue;
-      minX = std::min(minX, x), maxX = std::max(maxX, x);
-      minY = std::min(minY, y), maxY = std::max(maxY, y);
-    }
-  if (maxX < 0) return;  // no cell at all: the board stays where it is
-  float mid = 0;
-  if (topPoint && bottomPoint) mid = (topPoint->transform().position().y + bottomPoint->transform().position().y) / 2;
-  const float x = board::Coordinate::sizeX * static_cast<float>(kBoardSide - 1 - minX - maxX) / 2;
-  const float y = board::Coordinate::sizeY * static_cast<float>(kBoardSide - 1 - minY - maxY) / 2 + mid;
-  ctrl->transform().SetLocalPosition({x, y, 0});
+  engine::Vec3 at;
+  // A level without any board cell leaves the board where it is.
+  if (ctrl && currentLevel && BoardFrame::CentreOf(*currentLevel, topPoint.get(), bottomPoint.get(), at))
+    ctrl->transform().SetLocalPosition(at);
 }
 
 void PlaySceneHandler::OrlemStart() {
@@ -465,20 +425,8 @@ engine::Routine PlaySceneHandler::CoTutorial(TutorialInfo::TutorialList steps) {
     TutorialInfo::Tutorial* step = steps.front();
     board::PuzzleCtrl* ctrl = puzzleCtrl.get();
     if (!ctrl) co_return;
-    std::vector<foundation::Point> cells;
-    if (board::BlockGrid* grid = ctrl->grid.get()) {
-      if (step->tutorialType == TutorialInfo::TutorialType::BLOCKTYPE)
-        for (const Data::BlockInfo& b : step->Blocks())
-          for (const auto& p : grid->GetBlockTypePoints(b)) cells.push_back(p);
-      if (step->tutorialType == TutorialInfo::TutorialType::LAYERTYPE)
-        for (const Data::LayerInfo& l : step->Layers())
-          for (const auto& p : grid->GetLayerTypePoints(l)) cells.push_back(p);
-    }
-    if (scene::PopupAnimation* anim = tutorialPopupAnimation.get()) {
-      const bool below = step->position >= 0;
-      anim->SetShowDirection(below ? scene::DIRECTION::DOWN : scene::DIRECTION::UP);
-      anim->SetCloseDirection(below ? scene::DIRECTION::UP : scene::DIRECTION::DOWN);
-    }
+    std::vector<foundation::Point> cells = BoardFrame::StepCells(*step, ctrl->grid.get());
+    BoardFrame::AimPanel(tutorialPopupAnimation.get(), *step);
     // Shared with the close callback, which may come after this routine was stopped.
     auto closed = std::make_shared<bool>(false);
     engine::Ref<PlaySceneHandler> self(this);
@@ -488,14 +436,10 @@ engine::Routine PlaySceneHandler::CoTutorial(TutorialInfo::TutorialList steps) {
       *closed = true;
       PlaySceneHandler* h = self.get();
       if (!h) return;
-      foundation::Point tapped{-100, -100};
-      bool skipped = false;
-      if (const auto* values = std::any_cast<std::vector<std::any>>(&result); values && values->size() >= 2) {
-        if (const auto* p = std::any_cast<foundation::Point>(&(*values)[0])) tapped = *p;
-        if (const auto* s = std::any_cast<bool>(&(*values)[1])) skipped = *s;
-      }
-      h->isSkip = skipped;
-      if (skipped || step->touchType != TutorialInfo::TouchType::INTERACTION) return;
+      const BoardFrame::StepAnswer answer = BoardFrame::ReadAnswer(result);
+      const foundation::Point tapped = answer.tapped;
+      h->isSkip = answer.skipped;
+      if (answer.skipped || step->touchType != TutorialInfo::TouchType::INTERACTION) return;
       board::PuzzleCtrl* c = h->puzzleCtrl.get();
       switch (step->tutorialType) {
         case TutorialInfo::TutorialType::POINT:
