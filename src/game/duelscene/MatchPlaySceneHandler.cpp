@@ -39,9 +39,6 @@ constexpr float kButtonDepth = 0, kArmedDepth = -10, kTopDepth = -20, kTopArmedD
 constexpr const char* kMapScene = "LevelScene";
 constexpr const char* kLogLevel = "Level_Match";
 
-constexpr board::UseItem kBarItems[] = {board::UseItem::DRILL, board::UseItem::SHUFFLE, board::UseItem::COL,
-                                        board::UseItem::ROW, board::UseItem::POP};
-
 void SetActive(const engine::Ref<engine::Object>& o, bool on) {
   if (engine::Object* obj = o.get()) obj->SetActive(on);
 }
@@ -227,32 +224,11 @@ bool MatchPlaySceneHandler::Busy() const {
   return !ctrl || ctrl->touchBlocker;
 }
 
-void MatchPlaySceneHandler::SetItemCount() {
-  for (board::UseItem item : kBarItems) {
-    const ItemSlot& slot = items[PlaySceneHandler::SlotOf(item)];
-    const int32_t count = ItemCount(item);
-    SetActive(slot.plus, count <= 0);
-    if (engine::TextMesh* text = slot.count.get()) {
-      text->gameObject()->SetActive(count > 0);
-      text->text = std::to_string(count);
-    }
-    if (engine::SpriteRenderer* bg = slot.countBg.get()) bg->SetSprite("ui", count > 0 ? "btn_blue_xs" : "btn_green_xs");
-  }
-}
+void MatchPlaySceneHandler::SetItemCount() { PlaySceneHandler::ShowItemCounts(items); }
 
 void MatchPlaySceneHandler::SetItemCheck(board::UseItem item) {
-  SetActive(itemBlackBg, false);
-  for (const ItemSlot& slot : items) {
-    SetActive(slot.check, false);
-    SetDepth(slot.button.get(), kButtonDepth);
-  }
-  SetDepth(top.get(), kTopDepth);
-  const auto armed = PlaySceneHandler::SlotOf(item);
-  if (armed == PlaySceneHandler::kItemButtons) return;
-  SetActive(items[armed].check, true);
-  SetDepth(items[armed].button.get(), kArmedDepth);
-  SetActive(itemBlackBg, true);
-  SetDepth(top.get(), kTopArmedDepth);
+  PlaySceneHandler::ShowArmedItem(items, itemBlackBg.get(), top.get(), item,
+                                  {kButtonDepth, kArmedDepth, kTopDepth, kTopArmedDepth});
 }
 
 void MatchPlaySceneHandler::OnClickItem(board::UseItem item) {

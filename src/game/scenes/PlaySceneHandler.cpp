@@ -297,11 +297,12 @@ void PlaySceneHandler::SetItemActive() {
   }
 }
 
-void PlaySceneHandler::SetItemCount() {
+void PlaySceneHandler::ShowItemCounts(const std::array<ItemSlot, kItemButtons>& items) {
   for (board::UseItem item : {board::UseItem::DRILL, board::UseItem::SHUFFLE, board::UseItem::COL, board::UseItem::ROW,
                               board::UseItem::POP}) {
     const ItemSlot& slot = items[SlotOf(item)];
-    const int32_t count = store::Wallet::IsValid() ? store::Wallet::GetItemCount(ItemId(item)) : 0;
+    const char* id = ItemId(item);
+    const int32_t count = id && store::Wallet::IsValid() ? store::Wallet::GetItemCount(id) : 0;
     SetActive(slot.plus, count <= 0);
     if (engine::TextMesh* text = slot.count.get()) {
       text->gameObject()->SetActive(count > 0);
@@ -311,20 +312,26 @@ void PlaySceneHandler::SetItemCount() {
   }
 }
 
-void PlaySceneHandler::SetItemCheck(board::UseItem item) {
-  SetActive(itemBlackBg, false);
+void PlaySceneHandler::ShowArmedItem(const std::array<ItemSlot, kItemButtons>& items, engine::Object* backdrop,
+                                     engine::Object* topBar, board::UseItem item, const BarDepths& depths) {
+  if (backdrop) backdrop->SetActive(false);
   for (const ItemSlot& slot : items) {
     SetActive(slot.check, false);
-    SetDepth(slot.button.get(), kBarDepth);
+    SetDepth(slot.button.get(), depths.button);
   }
-  SetDepth(top.get(), kTopDepth);
+  SetDepth(topBar, depths.top);
   const ItemButton armed = SlotOf(item);
   if (armed == kItemButtons) return;
-  // The armed button and the top bar stand in front of the backdrop that dims the rest.
   SetActive(items[armed].check, true);
-  SetDepth(items[armed].button.get(), kArmedDepth);
-  SetActive(itemBlackBg, true);
-  SetDepth(top.get(), kTopArmedDepth);
+  SetDepth(items[armed].button.get(), depths.armed);
+  if (backdrop) backdrop->SetActive(true);
+  SetDepth(topBar, depths.topArmed);
+}
+
+void PlaySceneHandler::SetItemCount() { ShowItemCounts(items); }
+
+void PlaySceneHandler::SetItemCheck(board::UseItem item) {
+  ShowArmedItem(items, itemBlackBg.get(), top.get(), item, {kBarDepth, kArmedDepth, kTopDepth, kTopArmedDepth});
 }
 
 void PlaySceneHandler::OnClickItem(board::UseItem item) {

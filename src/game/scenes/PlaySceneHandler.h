@@ -141,6 +141,14 @@ class PlaySceneHandler : public engine::Component, public scene::IGameScene {
   // The wallet id, bar slot and tutorial item index of an in-level item.
   static const char* ItemId(board::UseItem item);
   static ItemButton SlotOf(board::UseItem item);
+  // What every board's item bar shows: the counts the wallet holds (a "+" where it holds
+  // none), and the armed item standing in front of the backdrop that dims the rest.
+  struct BarDepths {
+    float button, armed, top, topArmed;
+  };
+  static void ShowItemCounts(const std::array<ItemSlot, kItemButtons>& items);
+  static void ShowArmedItem(const std::array<ItemSlot, kItemButtons>& items, engine::Object* backdrop,
+                            engine::Object* topBar, board::UseItem item, const BarDepths& depths);
   static board::UseItem ItemOfTutorialIndex(int32_t index);
 
  private:
