@@ -1,5 +1,6 @@
 #include "src/game/duelscene/MatchPlayScene.h"
 
+#include <array>
 #include <string>
 
 #include "src/game/duel/MatchPuzzleCtrlBuilder.h"
@@ -11,6 +12,7 @@
 #include "src/game/duelscene/popups/MatchReadyPopupHandler.h"
 #include "src/game/scenes/GameShell.h"
 #include "src/game/scenes/PlayEngineScene.h"
+#include "src/game/scenes/PlaySceneHud.h"
 #include "src/game/scenes/popups/PopupParts.h"
 #include "src/scene/kit/AnimateColorChange.h"
 
@@ -19,22 +21,6 @@ namespace game {
 namespace {
 
 constexpr float kBarY = -5.6f;
-constexpr float kButtonSide = 1.3f;
-
-struct ItemLook {
-  PlaySceneHandler::ItemButton slot;
-  const char* name;
-  const char* icon;
-  void (MatchPlaySceneHandler::*onClick)();
-};
-
-constexpr ItemLook kLooks[] = {
-    {PlaySceneHandler::kDrill, "itemDrill", "hammer", &MatchPlaySceneHandler::OnClickItemDrill},
-    {PlaySceneHandler::kCol, "itemCol", "magicarrow_col", &MatchPlaySceneHandler::OnClickItemCol},
-    {PlaySceneHandler::kRow, "itemRow", "magicarrow_row", &MatchPlaySceneHandler::OnClickItemRow},
-    {PlaySceneHandler::kPop, "itemPop", "compas", &MatchPlaySceneHandler::OnClickItemPop},
-    {PlaySceneHandler::kShuffle, "itemShuffle", "shuffler", &MatchPlaySceneHandler::OnClickItemShuffle},
-};
 
 engine::Object* Marker(engine::Object* parent, const char* name, float y) {
   engine::Object* o = engine::Object::Create(name, parent);
@@ -43,28 +29,16 @@ engine::Object* Marker(engine::Object* parent, const char* name, float y) {
 }
 
 void BuildItemBar(engine::Object* scene, MatchPlaySceneHandler* h) {
-  engine::Object* backdrop = PopupParts::Picture(scene, "itemBlackBg", "curtain", {0, 0, -5})->gameObject();
-  backdrop->GetComponent<engine::SpriteRenderer>()->size = {40, 40};
-  backdrop->SetActive(false);
-  h->itemBlackBg = backdrop;
-  engine::Object* bar = engine::Object::Create("ItemBar", scene);
-  bar->transform().SetLocalPosition({0, kBarY, -2});
-  float x = -3.0f;
-  for (const ItemLook& look : kLooks) {
-    PlaySceneHandler::ItemSlot& slot = h->items[look.slot];
-    engine::UIItem* button = PopupParts::Button(bar, look.name, {x, 0, 0}, {kButtonSide, kButtonSide},
-                                                PopupParts::Call(h, look.onClick), "button");
-    x += 1.5f;
-    engine::Object* b = button->gameObject();
-    PopupParts::Picture(b, "icon", look.icon, {0, 0.05f, -0.1f}, 0.8f);
-    engine::SpriteRenderer* badge = PopupParts::Picture(b, "countBg", "btn_blue_xs", {0.45f, -0.45f, -0.2f}, 0.6f);
-    slot.countBg = badge;
-    slot.count = PopupParts::Label(badge->gameObject(), "count", {0, 0, -0.1f}, 0.55f);
-    slot.plus = PopupParts::Picture(badge->gameObject(), "plus", "icon_plus", {0, 0, -0.1f})->gameObject();
-    slot.check = PopupParts::Picture(b, "check", "icon_check", {-0.45f, 0.45f, -0.2f}, 0.5f)->gameObject();
-    slot.check->SetActive(false);
-    slot.button = b;
-  }
+  using H = MatchPlaySceneHandler;
+  const std::array<PlaySceneHud::ItemLook, 5> looks{{
+      {PlaySceneHandler::kDrill, "itemDrill", "hammer", PopupParts::Call(h, &H::OnClickItemDrill)},
+      {PlaySceneHandler::kCol, "itemCol", "magicarrow_col", PopupParts::Call(h, &H::OnClickItemCol)},
+      {PlaySceneHandler::kRow, "itemRow", "magicarrow_row", PopupParts::Call(h, &H::OnClickItemRow)},
+      {PlaySceneHandler::kPop, "itemPop", "compas", PopupParts::Call(h, &H::OnClickItemPop)},
+      {PlaySceneHandler::kShuffle, "itemShuffle", "shuffler", PopupParts::Call(h, &H::OnClickItemShuffle)},
+  }};
+  // Every item is open in a duel: the bar has no locks.
+  h->itemBlackBg = PlaySceneHud::BuildItemBar(scene, kBarY, looks, h->items, false);
 }
 
 void BuildTopBar(engine::Object* scene, MatchPlaySceneHandler* h) {

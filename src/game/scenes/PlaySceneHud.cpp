@@ -11,39 +11,23 @@ namespace {
 constexpr float kBarY = -5.4f;
 constexpr float kButtonSide = 1.3f;
 
-struct ItemLook {
-  PlaySceneHandler::ItemButton slot;
-  const char* name;
-  const char* icon;
-  void (PlaySceneHandler::*onClick)();
-};
-
-constexpr ItemLook kLooks[] = {
-    {PlaySceneHandler::kDrill, "BtnDrill", "hammer", &PlaySceneHandler::OnClickItemDrill},
-    {PlaySceneHandler::kCol, "BtnCol", "magicarrow_col", &PlaySceneHandler::OnClickItemCol},
-    {PlaySceneHandler::kRow, "BtnRow", "magicarrow_row", &PlaySceneHandler::OnClickItemRow},
-    {PlaySceneHandler::kPop, "BtnPop", "compas", &PlaySceneHandler::OnClickItemPop},
-    {PlaySceneHandler::kShuffle, "BtnShuffle", "shuffler", &PlaySceneHandler::OnClickItemShuffle},
-};
-
 }  // namespace
 
-void PlaySceneHud::Build(engine::Object* scene, PlaySceneHandler* handler) {
-  // Dims the board while an item is armed; the armed button stands in front of it.
+engine::Object* PlaySceneHud::BuildItemBar(engine::Object* scene, float y, const std::array<ItemLook, 5>& looks,
+                                           std::array<PlaySceneHandler::ItemSlot, PlaySceneHandler::kItemButtons>& slots,
+                                           bool locks) {
   engine::Object* backdrop = PopupParts::Picture(scene, "itemBlackBg", "curtain", {0, 0, -5})->gameObject();
   backdrop->GetComponent<engine::SpriteRenderer>()->size = {40, 40};
   backdrop->SetActive(false);
-  handler->itemBlackBg = backdrop;
 
   engine::Object* bar = engine::Object::Create("ItemBar", scene);
-  bar->transform().SetLocalPosition({0, kBarY, -2});
+  bar->transform().SetLocalPosition({0, y, -2});
   float x = -3.0f;
-  for (const ItemLook& look : kLooks) {
-    PlaySceneHandler::ItemSlot& slot = handler->items[look.slot];
+  for (const ItemLook& look : looks) {
+    PlaySceneHandler::ItemSlot& slot = slots[look.slot];
     const engine::Vec3 at{x, 0, 0};
     x += 1.5f;
-    engine::UIItem* button = PopupParts::Button(bar, look.name, at, {kButtonSide, kButtonSide},
-                                                PopupParts::Call(handler, look.onClick), "button");
+    engine::UIItem* button = PopupParts::Button(bar, look.name, at, {kButtonSide, kButtonSide}, look.onClick, "button");
     engine::Object* b = button->gameObject();
     PopupParts::Picture(b, "icon", look.icon, {0, 0.05f, -0.1f}, 0.8f);
     engine::SpriteRenderer* badge = PopupParts::Picture(b, "countBg", "btn_blue_xs", {0.45f, -0.45f, -0.2f}, 0.6f);
@@ -53,9 +37,21 @@ void PlaySceneHud::Build(engine::Object* scene, PlaySceneHandler* handler) {
     slot.check = PopupParts::Picture(b, "check", "icon_check", {-0.45f, 0.45f, -0.2f}, 0.5f)->gameObject();
     slot.check->SetActive(false);
     slot.button = b;
-    engine::Object* lock = PopupParts::Picture(bar, std::string(look.name) + "Lock", "icon_lock", at)->gameObject();
-    slot.lock = lock;
+    if (locks) slot.lock = PopupParts::Picture(bar, std::string(look.name) + "Lock", "icon_lock", at)->gameObject();
   }
+  return backdrop;
+}
+
+void PlaySceneHud::Build(engine::Object* scene, PlaySceneHandler* handler) {
+  using H = PlaySceneHandler;
+  const std::array<ItemLook, 5> looks{{
+      {H::kDrill, "BtnDrill", "hammer", PopupParts::Call(handler, &H::OnClickItemDrill)},
+      {H::kCol, "BtnCol", "magicarrow_col", PopupParts::Call(handler, &H::OnClickItemCol)},
+      {H::kRow, "BtnRow", "magicarrow_row", PopupParts::Call(handler, &H::OnClickItemRow)},
+      {H::kPop, "BtnPop", "compas", PopupParts::Call(handler, &H::OnClickItemPop)},
+      {H::kShuffle, "BtnShuffle", "shuffler", PopupParts::Call(handler, &H::OnClickItemShuffle)},
+  }};
+  handler->itemBlackBg = BuildItemBar(scene, kBarY, looks, handler->items, true);
 
   engine::Object* top = engine::Object::Create("top", scene);
   handler->top = top;
