@@ -22,6 +22,7 @@
 #include "peer/eventlog/EventLogService.h"
 #include "peer/login/LoginService.h"
 #include "peer/services/EchoService.h"
+#include "peer/solverlog/SolverLogService.h"
 #include "peer/services/ProfileService.h"
 #include "peer/services/StoreUpdateService.h"
 #include "peer/services/TimeService.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     peer.Add<peer::EventLogService>();
     peer.Add<peer::ECPMService>();
     peer.Add<peer::SyncService>(peer.Add<peer::LoginService>());
+    peer.Add<peer::SolverLogService>();
     if (!seedPath.empty()) {
       std::ifstream in(seedPath);
       if (!in) {

@@ -180,7 +180,9 @@ void CheatPadTemplates::Register() {
   Templates::Register("pool/CheatPadTabView", Pooled(BuildTab));
   Templates::Register("pool/CheatPadButton", Pooled(BuildButton));
   Templates::Register("pool/CheatView", Pooled(BuildCheatView));
-  Templates::Register("pool/SolverView", Pooled([](Object* p) { return BuildEmptyView(p, "SolverView", "Solver"); }));
+  // The solver registers its own view when the program has it; until then the tab is empty.
+  if (!Templates::Exists("pool/SolverView"))
+    Templates::Register("pool/SolverView", Pooled([](Object* p) { return BuildEmptyView(p, "SolverView", "Solver"); }));
   Templates::Register("pool/PlayRecordView", Pooled([](Object* p) { return BuildEmptyView(p, "PlayRecordView", "PlayRecord"); }));
   Templates::Register("pool/CheatPadToggle", Pooled(BuildToggle));
   Templates::Register("pool/CheatPadSliderField", Pooled(BuildSlider));
