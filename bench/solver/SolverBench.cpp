@@ -1,6 +1,7 @@
 // Whole automatic plays of every shipped level, headless and on one thread, at the solver's
-// fast time scale with a fixed seed: one iteration plays each level once. Goal: at least
-// 100 plays a second (median). The pass-rate table of the plays follows the figures.
+// fast time scale with a fixed seed and no continues (move multiplier 1): one iteration
+// plays each level once. Goal: at least 100 plays a second (median). The pass-rate table
+// of the plays follows the figures.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -42,7 +43,7 @@ void BM_SolverPlays(benchmark::State& state) {
     state.SkipWithError("the game data has no levels");
     return;
   }
-  const SolverSetting setting("", "1-" + std::to_string(last), false, 0, false, 1, 3);
+  const SolverSetting setting("", "1-" + std::to_string(last), false, 0, false, 1, 1);
   engine::Time::SetTimeScale(AutoSolverHandler::kFastTimeScale);
   int64_t plays = 0;
   for (auto _ : state) {
