@@ -12,6 +12,7 @@
 #include "src/board/core/Coordinate.h"
 #include "src/board/model/BlockGrid.h"
 #include "src/game/autoplay/ScriptedPlayer.h"
+#include "src/game/scenes/PlaySceneHandler.h"
 #include "src/game/scenes/Root.h"
 
 namespace devtools {
@@ -81,19 +82,8 @@ void AutoSolverPlayer::Layout() {
     board::Coordinate::sizeX = 0.98f * cell;
     board::Coordinate::sizeY = cell;
   }
-  if (!level_->layerInfo) return;
-  const auto& layers = *level_->layerInfo;
-  int minX = kBoardSide, maxX = -1, minY = kBoardSide, maxY = -1;
-  for (int x = 0; x < kBoardSide; ++x)
-    for (int y = 0; y < kBoardSide; ++y) {
-      const size_t at = static_cast<size_t>(y + kBoardSide * x);
-      if (at >= layers.size() || !board::IsBoardLayer(static_cast<board::LayerType>(layers[at].layerType))) continue;
-      minX = std::min(minX, x), maxX = std::max(maxX, x);
-      minY = std::min(minY, y), maxY = std::max(maxY, y);
-    }
-  if (maxX < 0) return;
-  c->transform().SetLocalPosition({board::Coordinate::sizeX * static_cast<float>(kBoardSide - 1 - minX - maxX) / 2,
-                                   board::Coordinate::sizeY * static_cast<float>(kBoardSide - 1 - minY - maxY) / 2, 0});
+  if (const std::optional<engine::Vec2> offset = game::PlaySceneHandler::UsedCellsOffset(*level_))
+    c->transform().SetLocalPosition({offset->x, offset->y, 0});
 }
 
 void AutoSolverPlayer::Load(std::shared_ptr<Data::LevelData> level, int32_t levelNumber, int32_t tryNumber, uint32_t seed) {

@@ -264,10 +264,9 @@ void PlaySceneHandler::Init(bool isScreenShot) {
   if (!ribbon) ctrl->SetCloseReadyRibbon();
 }
 
-void PlaySceneHandler::SetCtrlPosition() {
-  board::PuzzleCtrl* ctrl = puzzleCtrl.get();
-  if (!ctrl || !currentLevel || !currentLevel->layerInfo) return;
-  const auto& layers = *currentLevel->layerInfo;
+std::optional<engine::Vec2> PlaySceneHandler::UsedCellsOffset(const Data::LevelData& level) {
+  if (!level.layerInfo) return std::nullopt;
+  const auto& layers = *level.layerInfo;
   int minX = kBoardSide, maxX = -1, minY = kBoardSide, maxY = -1;
   for (int x = 0; x < kBoardSide; ++x)
     for (int y = 0; y < kBoardSide; ++y) {
@@ -276,12 +275,19 @@ void PlaySceneHandler::SetCtrlPosition() {
       minX = std::min(minX, x), maxX = std::max(maxX, x);
       minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
-  if (maxX < 0) return;  // no cell at all: the board stays where it is
+  if (maxX < 0) return std::nullopt;
+  return engine::Vec2{board::Coordinate::sizeX * static_cast<float>(kBoardSide - 1 - minX - maxX) / 2,
+                      board::Coordinate::sizeY * static_cast<float>(kBoardSide - 1 - minY - maxY) / 2};
+}
+
+void PlaySceneHandler::SetCtrlPosition() {
+  board::PuzzleCtrl* ctrl = puzzleCtrl.get();
+  if (!ctrl || !currentLevel) return;
+  const std::optional<engine::Vec2> offset = UsedCellsOffset(*currentLevel);
+  if (!offset) return;  // no cell at all: the board stays where it is
   float mid = 0;
   if (topPoint && bottomPoint) mid = (topPoint->transform().position().y + bottomPoint->transform().position().y) / 2;
-  const float x = board::Coordinate::sizeX * static_cast<float>(kBoardSide - 1 - minX - maxX) / 2;
-  const float y = board::Coordinate::sizeY * static_cast<float>(kBoardSide - 1 - minY - maxY) / 2 + mid;
-  ctrl->transform().SetLocalPosition({x, y, 0});
+  ctrl->transform().SetLocalPosition({offset->x, offset->y + mid, 0});
 }
 
 void PlaySceneHandler::OrlemStart() {

@@ -95,6 +95,9 @@ class PlaySceneHandler : public engine::Component, public scene::IGameScene {
   void StartLevel(std::shared_ptr<Data::LevelData> level);
   // Centres the level's used cells between the markers.
   void SetCtrlPosition();
+  // Where the board goes, from the middle, so that the level's used cells sit in the
+  // middle at the current cell size; none for a level without a used cell.
+  static std::optional<engine::Vec2> UsedCellsOffset(const Data::LevelData& level);
   // After a failure: 5 more moves after TOUCHLIMIT, 5 more lives for every time bomb after
   // TIMEBOMB; none after NOTOUCHBLOCK. False when there is nothing to continue.
   bool Continue();
