@@ -20,6 +20,7 @@
 #include "src/board/view/ViewTemplates.h"
 #include "src/devtools/editor/EditScene.h"
 #include "src/devtools/solver/EnvironmentArgumentHelper.h"
+#include "src/devtools/solver/PlayRecordView.h"
 #include "src/devtools/solver/SolverStartup.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
@@ -83,6 +84,7 @@ int Run(int argc, char** argv) {
   board::EffectTemplates::RegisterStartup();
   scene::FontAssetCacheHelper::RegisterStartup();
   platform::CheatPadManager::RegisterStartup();  // the developer's pad, once the profile says so
+  devtools::PlayRecordView::RegisterTemplate();   // its "PlayRecord" tab
   engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] {
     scene::TransitionFactory::Install();
     scene::UIScrollbarExt::Install();

@@ -6,7 +6,8 @@
 // seed file holds one object per service, by the service's name:
 //   {"time": {"fixedMs": 0}, "profile": {"key": "...", "users": [...]},
 //    "storeupdate": {"production": {"game": [...]}}, "login": {"sessionLifetimeSec": 86400}, "eventlog": {"status": 200},
-//    "ecpm": {"key": "...", "caps": [{"platform": "android", "adtype": "banner", "geo": "kr", "cap": 0.8}]}}
+//    "ecpm": {"key": "...", "caps": [{"platform": "android", "adtype": "banner", "geo": "kr", "cap": 0.8}]},
+//    "sheets": {"deploymentId": "<72 characters>", "spreadsheets": {"<id>": {"<sheet>": [["a", "b"]]}}}}
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "peer/services/ProfileService.h"
 #include "peer/services/StoreUpdateService.h"
 #include "peer/services/TimeService.h"
+#include "peer/sheets/SheetsService.h"
 #include "peer/sync/SyncService.h"
 
 namespace {
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     peer.Add<peer::ECPMService>();
     peer.Add<peer::SyncService>(peer.Add<peer::LoginService>());
     peer.Add<peer::SolverLogService>();
+    peer.Add<peer::SheetsService>();
     if (!seedPath.empty()) {
       std::ifstream in(seedPath);
       if (!in) {

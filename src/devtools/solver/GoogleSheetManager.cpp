@@ -134,37 +134,41 @@ engine::Task<std::optional<GoogleData>> GoogleSheetManager::Post(Form form) {
 }
 
 namespace {
+
 std::string Num(int32_t n) { return std::to_string(n); }
+
+// The reading operations: the answer's value read as cells or a grid; none for no answer
+// or an empty value, said on the console when `sayNull`.
+template <class T>
+engine::Task<std::optional<T>> Read(GoogleSheetManager::Form form, T (*parse)(const std::string&), bool sayNull) {
+  const std::optional<GoogleData> data = co_await GoogleSheetManager::Post(std::move(form));
+  std::optional<T> out;
+  if (data && !data->value.empty()) out = parse(data->value);
+  else if (sayNull) Console::Log("result.value == null");
+  co_return out;
+}
+
 }  // namespace
 
 engine::Task<std::optional<Grid>> GoogleSheetManager::GetRange(std::string sheetName, int32_t row, int32_t col,
                                                                 int32_t width, int32_t height) {
   Form form = Begin("getRange", &sheetName);
   form.insert(form.end(), {{"row", Num(row)}, {"col", Num(col)}, {"width", Num(width)}, {"height", Num(height)}});
-  const std::optional<GoogleData> data = co_await Post(std::move(form));
-  std::optional<Grid> out;
-  if (data && !data->value.empty()) out = ParseGrid(data->value);
-  co_return out;
+  return Read(std::move(form), ParseGrid, false);
 }
 
 engine::Task<std::optional<Cells>> GoogleSheetManager::GetRow(std::string sheetName, int32_t row, int32_t col,
                                                                int32_t width) {
   Form form = Begin("getRow", &sheetName);
   form.insert(form.end(), {{"row", Num(row)}, {"col", Num(col)}, {"width", Num(width)}});
-  const std::optional<GoogleData> data = co_await Post(std::move(form));
-  std::optional<Cells> out;
-  if (data && !data->value.empty()) out = ParseCells(data->value);
-  co_return out;
+  return Read(std::move(form), ParseCells, false);
 }
 
 engine::Task<std::optional<Cells>> GoogleSheetManager::GetColumn(std::string sheetName, int32_t row, int32_t col,
                                                                   int32_t height) {
   Form form = Begin("getCol", &sheetName);
   form.insert(form.end(), {{"row", Num(row)}, {"col", Num(col)}, {"height", Num(height)}});
-  const std::optional<GoogleData> data = co_await Post(std::move(form));
-  std::optional<Cells> out;
-  if (data && !data->value.empty()) out = ParseCells(data->value);
-  co_return out;
+  return Read(std::move(form), ParseCells, false);
 }
 
 engine::Task<std::optional<GoogleData>> GoogleSheetManager::SetRange(std::string sheetName, int32_t row, int32_t col,
@@ -235,11 +239,7 @@ engine::Task<int32_t> GoogleSheetManager::GetFirstEmptyRow(std::string sheetName
 }
 
 engine::Task<std::optional<Grid>> GoogleSheetManager::GetDataRange(std::string sheetName) {
-  const std::optional<GoogleData> data = co_await Post(Begin("getDataRange", &sheetName));
-  std::optional<Grid> out;
-  if (data && !data->value.empty()) out = ParseGrid(data->value);
-  else Console::Log("result.value == null");
-  co_return out;
+  return Read(Begin("getDataRange", &sheetName), ParseGrid, true);
 }
 
 engine::Task<std::optional<GoogleData>> GoogleSheetManager::CreateSheetIfNotExist(std::string sheetName) {
@@ -251,11 +251,7 @@ engine::Task<std::optional<GoogleData>> GoogleSheetManager::DeleteSheetIfExist(s
 }
 
 engine::Task<std::optional<Cells>> GoogleSheetManager::GetSheetNames() {
-  const std::optional<GoogleData> data = co_await Post(Begin("getSheetNames"));
-  std::optional<Cells> out;
-  if (data && !data->value.empty()) out = ParseCells(data->value);
-  else Console::Log("result.value == null");
-  co_return out;
+  return Read(Begin("getSheetNames"), ParseCells, true);
 }
 
 }  // namespace devtools

@@ -1,6 +1,7 @@
 #include "src/platform/cheatpad/CheatPadTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/resources/Templates.h"
 #include "engine/ui/Button.h"
@@ -32,7 +33,7 @@ using engine::Object;
 using engine::ui::RectTransform;
 namespace fk = formkit;
 
-constexpr float kFont = 28;
+constexpr float kFont = CheatPadTemplates::kFont;
 constexpr float kTabHeight = 64;
 constexpr float kTabFont = 22;
 
@@ -93,15 +94,7 @@ Object* BuildTab(Object* parent) {
   return r->gameObject();
 }
 
-// A view filling its area, its contents stacked from the top.
-RectTransform* View(const std::string& name, Object* parent) {
-  RectTransform* r = fk::Stretch(name, parent, {0, 0}, {1, 1});
-  auto* column = r->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
-  column->spacing = 8;
-  column->padding = {8, 8, 8, 8};
-  column->childForceExpandHeight = false;
-  return r;
-}
+RectTransform* View(const std::string& name, Object* parent) { return CheatPadTemplates::View(name, parent); }
 
 Object* BuildCheatView(Object* parent) {
   RectTransform* r = View("CheatView", parent);
@@ -119,12 +112,7 @@ Object* BuildEmptyView(Object* parent, const std::string& name, const std::strin
   return r->gameObject();
 }
 
-RectTransform* Row(const std::string& name, Object* parent) {
-  RectTransform* r = fk::Box(name, parent, {600, 56});
-  auto* layout = r->gameObject()->AddComponent<engine::ui::LayoutElement>();
-  layout->preferredH = 56;
-  return r;
-}
+RectTransform* Row(const std::string& name, Object* parent) { return CheatPadTemplates::Row(name, parent); }
 
 Object* BuildButton(Object* parent) {
   RectTransform* r = Row("CheatPadButton", parent);
@@ -163,16 +151,38 @@ Object* BuildLabel(Object* parent) {
   return r->gameObject();
 }
 
+// A tab whose tool has not registered its own view keeps it.
+void RegisterIfAbsent(const std::string& name, engine::Templates::Builder build) {
+  if (!engine::Templates::Exists(name)) engine::Templates::Register(name, std::move(build));
+}
+
+}  // namespace
+
+// A view filling its area, its contents stacked from the top.
+RectTransform* CheatPadTemplates::View(const std::string& name, Object* parent) {
+  RectTransform* r = fk::Stretch(name, parent, {0, 0}, {1, 1});
+  auto* column = r->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
+  column->spacing = 8;
+  column->padding = {8, 8, 8, 8};
+  column->childForceExpandHeight = false;
+  return r;
+}
+
+RectTransform* CheatPadTemplates::Row(const std::string& name, Object* parent) {
+  RectTransform* r = fk::Box(name, parent, {600, 56});
+  auto* layout = r->gameObject()->AddComponent<engine::ui::LayoutElement>();
+  layout->preferredH = 56;
+  return r;
+}
+
 // A pooled part: what the builder makes, recyclable.
-engine::Templates::Builder Pooled(engine::Templates::Builder build) {
-  return [build](Object* parent) {
+engine::Templates::Builder CheatPadTemplates::Pooled(engine::Templates::Builder build) {
+  return [build = std::move(build)](Object* parent) {
     Object* o = build(parent);
     if (o) o->AddComponent<TLRecycler>();
     return o;
   };
 }
-
-}  // namespace
 
 void CheatPadTemplates::Register() {
   using engine::Templates;
@@ -180,10 +190,8 @@ void CheatPadTemplates::Register() {
   Templates::Register("pool/CheatPadTabView", Pooled(BuildTab));
   Templates::Register("pool/CheatPadButton", Pooled(BuildButton));
   Templates::Register("pool/CheatView", Pooled(BuildCheatView));
-  // The solver registers its own view when the program has it; until then the tab is empty.
-  if (!Templates::Exists("pool/SolverView"))
-    Templates::Register("pool/SolverView", Pooled([](Object* p) { return BuildEmptyView(p, "SolverView", "Solver"); }));
-  Templates::Register("pool/PlayRecordView", Pooled([](Object* p) { return BuildEmptyView(p, "PlayRecordView", "PlayRecord"); }));
+  RegisterIfAbsent("pool/SolverView", Pooled([](Object* p) { return BuildEmptyView(p, "SolverView", "Solver"); }));
+  RegisterIfAbsent("pool/PlayRecordView", Pooled([](Object* p) { return BuildEmptyView(p, "PlayRecordView", "PlayRecord"); }));
   Templates::Register("pool/CheatPadToggle", Pooled(BuildToggle));
   Templates::Register("pool/CheatPadSliderField", Pooled(BuildSlider));
   Templates::Register("pool/CheatPadInputField", Pooled(BuildInputField));
