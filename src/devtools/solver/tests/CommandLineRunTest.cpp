@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/App.h"
 #include "peer/core/Peer.h"
+#include "peer/sheets/SheetsService.h"
 #include "peer/solverlog/SolverLogService.h"
+#include "src/devtools/solver/GoogleSheetManager.h"
+#include "src/devtools/solver/Match3SolverHeader.h"
 #include "src/devtools/solver/tests/SolverFixture.h"
 #include "src/foundation/core/Configuration.h"
 #include "src/foundation/core/Guid.h"
@@ -31,7 +35,9 @@ class CommandLineRunTest : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(NINEFOLD_ASSETS_DIR))
       if (entry.path().filename() != "svcmodule.configuration.json")
         fs::create_symlink(entry.path(), dir / "assets" / entry.path().filename());
-    std::ofstream(dir / "assets" / "svcmodule.configuration.json") << R"({"SolverLogUrl": ")" << peer.baseUrl() << R"("})";
+    std::ofstream(dir / "assets" / "svcmodule.configuration.json")
+        << R"({"SolverLogUrl": ")" << peer.baseUrl() << R"(", "SolverSheetId": "results", ")"
+        << GoogleSheetManager::WebAppUrlKey << R"(": ")" << peer.baseUrl() + sheets.ExecPath() << R"("})";
     before = fs::current_path();
     fs::current_path(dir);
     engine::test::TestAppOptions options;
@@ -65,6 +71,7 @@ class CommandLineRunTest : public ::testing::Test {
 
   peer::Peer peer;
   peer::SolverLogService& log = peer.Add<peer::SolverLogService>();
+  peer::SheetsService& sheets = peer.Add<peer::SheetsService>();
   fs::path dir, before;
   std::unique_ptr<engine::test::TestApp> t;
 };
@@ -105,6 +112,17 @@ TEST_F(CommandLineRunTest, ARunSendsEveryPlayAndTheTotalBeforeItQuits) {
   EXPECT_EQ(fs::path(EnvironmentArgumentHelper::TempFileName()).parent_path(), "g");
   EXPECT_EQ(EnvironmentArgumentHelper::Summary().Plays(), 6);
   EXPECT_EQ(EnvironmentArgumentHelper::ExitCode(), 0);
+
+  // The sheet named after the run group is set up with its titles; no result row goes to it.
+  const auto titled = [&] { return sheets.Cell("results", "g", 1, 15).has_value(); };
+  for (int i = 0; i < 600 && !titled(); ++i) {
+    t->Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(titled());
+  EXPECT_EQ(sheets.Cell("results", "g", 1, 1), "RepoId");
+  EXPECT_EQ(sheets.Cell("results", "g", 1, 15), Match3SolverHeader::Titles[14]);
+  EXPECT_FALSE(sheets.Cell("results", "g", 2, 1).has_value());
 }
 
 TEST_F(CommandLineRunTest, SettingsAreTakenUpOrRefusedAsWritten) {
