@@ -89,6 +89,7 @@ engine::Routine CoQuit(double waitSeconds) {
   if (SolverWebRequest::InFlight() > 0)
     engine::Console::LogWarning("EnvironmentArgumentHelper: " + std::to_string(SolverWebRequest::InFlight()) +
                                 " solver-log requests were still under way at the quit");
+  SolverWebRequest::StopAll();
   if (engine::App* app = engine::App::TryCurrent()) app->Quit();
 }
 

@@ -87,12 +87,17 @@ void SolverWebRequest::SendLog(const ISolverWebRequestParameter& parameter) {
 }
 
 int SolverWebRequest::InFlight() {
-  return static_cast<int>(std::count_if(Pending().begin(), Pending().end(), [](const auto& h) { return h.IsRunning(); }));
+  auto& pending = Pending();
+  pending.erase(std::remove_if(pending.begin(), pending.end(), [](const auto& h) { return !h.IsRunning(); }),
+                pending.end());
+  return static_cast<int>(pending.size());
 }
 
-void SolverWebRequest::ResetForTesting() {
+void SolverWebRequest::StopAll() {
   for (const auto& h : Pending()) h.Stop();
   Pending().clear();
 }
+
+void SolverWebRequest::ResetForTesting() { StopAll(); }
 
 }  // namespace devtools

@@ -25,6 +25,8 @@ class SolverWebRequest {
   static std::string Escape(const std::string& value);
   // Requests sent and not yet answered or failed.
   static int InFlight();
+  // Gives up the requests still under way (the quit, once it has waited for them).
+  static void StopAll();
   static void ResetForTesting();
 };
 
