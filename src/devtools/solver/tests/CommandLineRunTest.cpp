@@ -36,7 +36,7 @@ class CommandLineRunTest : public ::testing::Test {
       if (entry.path().filename() != "svcmodule.configuration.json")
         fs::create_symlink(entry.path(), dir / "assets" / entry.path().filename());
     std::ofstream(dir / "assets" / "svcmodule.configuration.json")
-        << R"({"SolverLogUrl": ")" << peer.baseUrl() << R"(", "SolverSheetId": "results", ")"
+        << R"({"SolverLogUrl": ")" << peer.baseUrl() << R"(", "SolverLogTimeoutSeconds": 2, "SolverSheetId": "results", ")"
         << GoogleSheetManager::WebAppUrlKey << R"(": ")" << peer.baseUrl() + sheets.ExecPath() << R"("})";
     before = fs::current_path();
     fs::current_path(dir);
@@ -123,6 +123,17 @@ TEST_F(CommandLineRunTest, ARunSendsEveryPlayAndTheTotalBeforeItQuits) {
   EXPECT_EQ(sheets.Cell("results", "g", 1, 1), "RepoId");
   EXPECT_EQ(sheets.Cell("results", "g", 1, 15), Match3SolverHeader::Titles[14]);
   EXPECT_FALSE(sheets.Cell("results", "g", 2, 1).has_value());
+}
+
+TEST_F(CommandLineRunTest, AServerThatNeverAnswersHoldsTheQuitOnlyForTheWait) {
+  log.controls().HangNext(1);
+  ASSERT_TRUE(Start({"RunGroup=g", "Levels=1"}));
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(t->RunUntil([&] { return t->app().quitRequested(); }, 100000));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+  EXPECT_TRUE(t->log().Contains("solver-log requests were still under way at the quit"));
+  EXPECT_EQ(SolverWebRequest::InFlight(), 0);
+  EXPECT_EQ(log.Records().size(), 1u) << "the TOTAL line was answered; the held one never arrived";
 }
 
 TEST_F(CommandLineRunTest, SettingsAreTakenUpOrRefusedAsWritten) {
