@@ -19,8 +19,10 @@
 #include "src/board/outline/OutlineTemplates.h"
 #include "src/board/view/ViewTemplates.h"
 #include "src/devtools/editor/EditScene.h"
+#include "src/devtools/solver/EnvironmentArgumentHelper.h"
 #include "src/devtools/solver/PlayRecordView.h"
 #include "src/game/duelscene/MatchPlayScene.h"
+#include "src/devtools/solver/SolverStartup.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/game/shop/ShopPopups.h"
@@ -47,6 +49,8 @@ int Run(int argc, char** argv) {
     if (i > 0 && std::string(argv[i]) == "--editor") editor = true;
     else args.push_back(argv[i]);
   }
+  // key=value arguments are the settings of an unattended solver run.
+  const std::vector<std::string> solverSettings = devtools::SolverStartup::TakeSettings(args);
   engine::RunOptions options;
   std::string error;
   if (!engine::ParseRunOptions(static_cast<int>(args.size()), args.data(), options, error)) {
@@ -91,9 +95,13 @@ int Run(int argc, char** argv) {
   game::MatchPlayScene::Register();
   game::PlayEngineScene::Register();
   devtools::EditScene::RegisterStartup(editor);  // "EditScene" beside the game's screens
-  engine::LoadPhases::RunStartup(app, game::PlayEngineScene::kName);
+  devtools::SolverStartup::Register(solverSettings);  // after the cheat pad's hook, so the Solver tab gets its view
+  engine::LoadPhases::RunStartup(app, devtools::SolverStartup::FirstScene(solverSettings, game::PlayEngineScene::kName));
+  if (devtools::EnvironmentArgumentHelper::ExitCode() == 2) return 2;
   if (!options.demo.empty()) game::HeadlessDemo::Start(options.demo);
-  return engine::RunGame(app, options);
+  if (devtools::SolverStartup::HasSettings(solverSettings) && options.headless && options.frames == 0) options.frames = 10000000;  // until the run quits
+  const int status = engine::RunGame(app, options);
+  return std::max(status, devtools::EnvironmentArgumentHelper::ExitCode());
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ void ParticleEmitter::Stop(bool clear) {
 void ParticleEmitter::Emit(int count) {
   Vec3 origin = transform().position();
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < std::max(0, maxParticles); ++i) {
-    float angle = Random::Range(0.0f, 2 * kPi);
-    float speed = startSpeed * Random::Range(0.5f, 1.0f);
+    float angle = Random::LookRange(0.0f, 2 * kPi);
+    float speed = startSpeed * Random::LookRange(0.5f, 1.0f);
     Particle p;
     p.position = origin;
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0};

@@ -25,6 +25,7 @@
 #include "peer/gifts/GiftService.h"
 #include "peer/login/LoginService.h"
 #include "peer/services/EchoService.h"
+#include "peer/solverlog/SolverLogService.h"
 #include "peer/services/ProfileService.h"
 #include "peer/services/StoreUpdateService.h"
 #include "peer/services/TimeService.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     auto& login = peer.Add<peer::LoginService>();
     peer.Add<peer::SyncService>(login);
     peer.Add<peer::GiftService>(login);
+    peer.Add<peer::SolverLogService>();
     peer.Add<peer::SheetsService>();
     if (!seedPath.empty()) {
       std::ifstream in(seedPath);

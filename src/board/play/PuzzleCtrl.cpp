@@ -235,7 +235,7 @@ void PuzzleCtrl::Update() {
 void PuzzleCtrl::ShowHint() {
   if (hintBlocksList.empty() || isTouchPress || touchBlocker || !grid) return;
   const BlockList& group =
-      hintBlocksList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(hintBlocksList.size())))];
+      hintBlocksList[static_cast<size_t>(engine::Random::LookRange(0, static_cast<int>(hintBlocksList.size())))];
   grid->StartHintAnimation(group);
   for (BlockHandler* b : group)
     if (b) b->StartHintAnimation();

@@ -27,7 +27,7 @@ void SetShown(engine::Component* c, bool shown) {
 
 float UniformRange(float lo, float hi) {
   // Whole hundredths are fine for where an icon's path bends or how long it takes.
-  const int steps = engine::Random::Range(0, 101);
+  const int steps = engine::Random::LookRange(0, 101);
   return lo + (hi - lo) * static_cast<float>(steps) / 100.0f;
 }
 

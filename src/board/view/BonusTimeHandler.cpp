@@ -10,7 +10,7 @@ namespace board {
 namespace tw = engine::tween;
 
 void BonusTimeHandler::Play(engine::Vec3 start, engine::Vec3 end) {
-  const float r = engine::Random::Range(-2.0f, 2.0f);
+  const float r = engine::Random::LookRange(-2.0f, 2.0f);
   const engine::Vec3 control{(start.x + end.x) / 2 + r, (start.y + end.y) / 2, start.z - 20};
   engine::StartRoutine(this, StartAnimation({start, control, end}));
 }

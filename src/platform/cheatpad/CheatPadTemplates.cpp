@@ -190,7 +190,7 @@ void CheatPadTemplates::Register() {
   Templates::Register("pool/CheatPadTabView", Pooled(BuildTab));
   Templates::Register("pool/CheatPadButton", Pooled(BuildButton));
   Templates::Register("pool/CheatView", Pooled(BuildCheatView));
-  Templates::Register("pool/SolverView", Pooled([](Object* p) { return BuildEmptyView(p, "SolverView", "Solver"); }));
+  RegisterIfAbsent("pool/SolverView", Pooled([](Object* p) { return BuildEmptyView(p, "SolverView", "Solver"); }));
   RegisterIfAbsent("pool/PlayRecordView", Pooled([](Object* p) { return BuildEmptyView(p, "PlayRecordView", "PlayRecord"); }));
   Templates::Register("pool/CheatPadToggle", Pooled(BuildToggle));
   Templates::Register("pool/CheatPadSliderField", Pooled(BuildSlider));

@@ -40,10 +40,6 @@ class CheatViewCreator : public NamedCheatPadViewCreator {
  public:
   CheatViewCreator() : NamedCheatPadViewCreator("Cheat", "CheatView") {}
 };
-class SolverViewCreator : public NamedCheatPadViewCreator {
- public:
-  SolverViewCreator() : NamedCheatPadViewCreator("Solver", "SolverView") {}
-};
 class PlayRecordViewCreator : public NamedCheatPadViewCreator {
  public:
   PlayRecordViewCreator() : NamedCheatPadViewCreator("PlayRecord", "PlayRecordView") {}
@@ -52,7 +48,8 @@ class PlayRecordViewCreator : public NamedCheatPadViewCreator {
 class DefaultCheatPadInitializer : public ICheatPadInitializer {
  public:
   std::vector<std::shared_ptr<ICheatPadViewCreator>> CheatPadViewCreators() const override {
-    return {std::make_shared<CheatViewCreator>(), std::make_shared<SolverViewCreator>(),
+    // The solver's tab is the solver's own (its creator lives with the tool); it is named here.
+    return {std::make_shared<CheatViewCreator>(), std::make_shared<NamedCheatPadViewCreator>("Solver", "SolverView"),
             std::make_shared<PlayRecordViewCreator>()};
   }
   engine::Vec2 ReferenceScale() const override { return {720, 720}; }

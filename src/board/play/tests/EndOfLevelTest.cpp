@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteLibrary.h"
 #include "src/board/play/tests/PuzzleFixture.h"
@@ -141,6 +142,9 @@ TEST_F(EndOfLevelTest, AWinWithManyMovesLeftOnTrapsAndDustmenOutlastsAnOrdinaryT
               {4, 2, LayerType::DUSTMAN}, {0, 3, LayerType::LOCK},   {0, 4, LayerType::LOCK},
               {0, 5, LayerType::LOCK},    {8, 3, LayerType::LOCK},   {8, 4, LayerType::LOCK},
               {8, 5, LayerType::LOCK}};
+  // The rockets' directions are drawn; this draw sends enough of them down the columns
+  // for the long bonus the test is about.
+  engine::Random::InitState(12);
   Play(p);
   ASSERT_TRUE(Tap(0, 0));
   int conversions = 0;
