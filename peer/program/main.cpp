@@ -7,7 +7,8 @@
 //   {"time": {"fixedMs": 0}, "profile": {"key": "...", "users": [...]},
 //    "storeupdate": {"production": {"game": [...]}}, "login": {"sessionLifetimeSec": 86400}, "eventlog": {"status": 200},
 //    "ecpm": {"key": "...", "caps": [{"platform": "android", "adtype": "banner", "geo": "kr", "cap": 0.8}]},
-//    "sheets": {"deploymentId": "<72 characters>", "spreadsheets": {"<id>": {"<sheet>": [["a", "b"]]}}}}
+//    "sheets": {"deploymentId": "<72 characters>", "spreadsheets": {"<id>": {"<sheet>": [["a", "b"]]}}},
+//    "gifts": {"gifts": [{"userId": "...", "type": "inventory", "itemId": "coin", "itemName": "Coins", "itemCount": 100}]}}
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "peer/core/Peer.h"
 #include "peer/ecpm/ECPMService.h"
 #include "peer/eventlog/EventLogService.h"
+#include "peer/gifts/GiftService.h"
 #include "peer/login/LoginService.h"
 #include "peer/services/EchoService.h"
 #include "peer/services/ProfileService.h"
@@ -61,7 +63,9 @@ int main(int argc, char** argv) {
     peer.Add<peer::EchoService>();
     peer.Add<peer::EventLogService>();
     peer.Add<peer::ECPMService>();
-    peer.Add<peer::SyncService>(peer.Add<peer::LoginService>());
+    auto& login = peer.Add<peer::LoginService>();
+    peer.Add<peer::SyncService>(login);
+    peer.Add<peer::GiftService>(login);
     peer.Add<peer::SheetsService>();
     if (!seedPath.empty()) {
       std::ifstream in(seedPath);

@@ -4,7 +4,6 @@
 
 #include "src/account/login/ResponseMessages.h"
 #include "src/account/login/VantorConfig.h"
-#include "src/account/login/VantorHelper.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/JsonReader.h"
 #include "src/network/web/WebRequestHelper.h"
@@ -25,10 +24,6 @@ struct State {
 State& S() {
   static State state;
   return state;
-}
-
-bool IsBlank(const std::optional<std::string>& text) {
-  return !text || text->find_first_not_of(" \t\r\n\v\f") == std::string::npos;
 }
 
 std::string Root(const std::optional<std::string>& root) { return root ? *root : std::string(); }
@@ -127,20 +122,7 @@ engine::Task<std::optional<std::string>> Backend::Exchange(std::string apiUrl, s
   engine::Task<SvcModule::Network::WebReply<std::string>> post =
       SvcModule::Network::WebRequestHelper::Post(apiUrl, paramJsonStr, S().timeOutSec, headers);
   const SvcModule::Network::WebReply<std::string> reply = co_await post;
-  if (ResponseMessages::IsSessionExpired(reply.error, reply.body)) {
-    Debugger::Log("Session Expired !!");
-    VantorHelper::SetSessionExpire();
-    co_return std::nullopt;
-  }
-  if (!IsBlank(reply.error.text())) {
-    Debugger::Log("Vantor :: Backend :: error.text : " + *reply.error.text());
-    co_return std::nullopt;
-  }
-  if (IsBlank(reply.body)) {
-    Debugger::Log("Vantor :: Backend :: resultStr is null or white space");
-    co_return std::nullopt;
-  }
-  co_return reply.body;
+  co_return ResponseMessages::UsableBody("Vantor", reply);
 }
 
 void Backend::ReportUnreadable(const std::string& apiUrl, const std::exception& error) {

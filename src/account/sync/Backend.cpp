@@ -1,7 +1,6 @@
 #include "src/account/sync/Backend.h"
 
 #include "src/account/login/ResponseMessages.h"
-#include "src/account/login/VantorHelper.h"
 #include "src/account/sync/MirrowenConfig.h"
 #include "src/account/sync/ObjectExt.h"
 #include "src/foundation/core/Debugger.h"
@@ -23,10 +22,6 @@ struct State {
 State& S() {
   static State state;
   return state;
-}
-
-bool IsBlank(const std::optional<std::string>& text) {
-  return !text || text->find_first_not_of(" \t\r\n\v\f") == std::string::npos;
 }
 
 void Put(Backend::HeaderMap& headers, const std::string& name, const std::string& value) {
@@ -129,20 +124,7 @@ engine::Task<std::optional<std::string>> Backend::Exchange(Form form, std::strin
   Debugger::Verbose("Mirrowen :: Backend :: error text : " + errorText);
   if (form == Form::Gzip) Debugger::Verbose("Mirrowen :: Backend :: resultStr : " + reply.body.value_or(""));
   // The shared rule: the words inside a player's save are data, not a verdict.
-  if (ResponseMessages::IsSessionExpired(reply.error, reply.body)) {
-    Debugger::Log("Session Expired !!");
-    VantorHelper::SetSessionExpire();
-    co_return std::nullopt;
-  }
-  if (!IsBlank(reply.error.text())) {
-    Debugger::Log("Mirrowen :: Backend :: error.text : " + errorText);
-    co_return std::nullopt;
-  }
-  if (IsBlank(reply.body)) {
-    Debugger::Log("Mirrowen :: Backend :: resultStr is null or white space");
-    co_return std::nullopt;
-  }
-  co_return reply.body;
+  co_return ResponseMessages::UsableBody("Mirrowen", reply);
 }
 
 void Backend::ReportUnreadable(const std::string& apiUrl, const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "engine/app/LoadPhases.h"
 #include "src/account/SocialGooglePlayGamesHelper.h"
 #include "src/account/SocialPlatformInstance.h"
+#include "src/account/gift/BellhavenHelper.h"
 #include "src/account/login/HelpDeskMetaData.h"
 #include "src/account/login/VantorHelper.h"
 #include "src/account/signin/SignInBridges.h"
@@ -104,6 +105,7 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   // The login client first: a deleted account's settings are erased before anything reads them.
   std::vector<int> ids = account::VantorHelper::RegisterStartup();
   for (int id : account::sync::MirrowenHelper::RegisterStartup()) ids.push_back(id);
+  ids.push_back(account::gift::BellhavenHelper::RegisterStartup());
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::SubsystemRegistration, [] { OnSubsystemRegistration(); }));
   ids.push_back(SvcPlatform::Diagnostics::Debugger::RegisterStartup());
   for (int id : foundation::SimpleJsonConverter::RegisterStartup()) ids.push_back(id);
