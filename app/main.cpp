@@ -21,6 +21,7 @@
 #include "src/devtools/editor/EditScene.h"
 #include "src/devtools/solver/PlayRecordView.h"
 #include "src/game/duelscene/MatchPlayScene.h"
+#include "src/game/scenes/LoadingHandler.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/game/shop/ShopPopups.h"
@@ -86,12 +87,13 @@ int Run(int argc, char** argv) {
     scene::TransitionFactory::Install();
     scene::UIScrollbarExt::Install();
   });
-  // The director on "Play" starts the game and leads to the first screen.
+  // The loading scene asks for the consents and loads "Play", whose director leads to the title.
   game::shop::ShopPopups::Register();
   game::MatchPlayScene::Register();
   game::PlayEngineScene::Register();
   devtools::EditScene::RegisterStartup(editor);  // "EditScene" beside the game's screens
-  engine::LoadPhases::RunStartup(app, game::PlayEngineScene::kName);
+  game::LoadingHandler::Register();
+  engine::LoadPhases::RunStartup(app, game::LoadingHandler::kSceneName);
   if (!options.demo.empty()) game::HeadlessDemo::Start(options.demo);
   return engine::RunGame(app, options);
 }

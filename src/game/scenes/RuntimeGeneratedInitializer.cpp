@@ -30,6 +30,7 @@
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
 #include "src/game/popups/CommonLogsBinding.h"
+#include "src/game/scenes/LoadingHandler.h"
 #include "src/game/scenes/LumoraAchievement.h"
 #include "src/game/scenes/SocialAchievementReporter.h"
 #include "src/game/scenes/RewardAd.h"
@@ -122,6 +123,7 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(SvcModule::CommonLog::BootTimeLogger::RegisterStartup());
   ids.push_back(SvcModule::CommonLog::PerformanceInfoLogger::RegisterStartup());
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterSceneLoad, [] { OnAfterSceneLoad(); }));
+  ids.push_back(LoadingHandler::RegisterStartup());
   return ids;
 }
 
