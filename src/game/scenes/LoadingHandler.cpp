@@ -116,7 +116,6 @@ void LoadingHandler::Build() {
   const auto look = GameShell::LabelLook();
   engine::TextMesh* title = GameShell::Label("Title", {0, 3.4f, -1}, 1.6f, look, root);
   title->text = scene::LocaleManager::GetString("main_title");
-  scene::LocaleManager::SetFont(title);
 
   engine::Object* back = engine::Object::Create("ProgressBack", root);
   back->transform().SetPosition({0, kBarY, -1});
@@ -124,14 +123,16 @@ void LoadingHandler::Build() {
   backSprite->SetSprite("ui", "gauge_back");
   backSprite->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
   backSprite->size = {kBarSize.x + 0.2f, kBarSize.y + 0.2f};
+  // The back's rounded ends fill its whole height: its picture has no middle row to stretch.
+  backSprite->pixelsPerUnit = 48 / backSprite->size.y;
 
   engine::Object* fill = engine::Object::Create("Progress", root);
-  fill->transform().SetPosition({-kBarSize.x / 2, kBarY, -1.1f});
+  fill->transform().SetPosition({0, kBarY, -1.1f});
   auto* fillSprite = fill->AddComponent<engine::SpriteRenderer>();
   fillSprite->SetSprite("ui", "gauge_fill");
   fillSprite->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
-  fillSprite->anchor = {0, 0.5f};
-  fillSprite->size = {0, kBarSize.y};
+  fillSprite->size = kBarSize;
+  fillSprite->clipRect = {0, 0, 0, 1};
   handler->progress = fillSprite;
 
   engine::TextMesh* percent = GameShell::Label("ProgressText", {0, kBarY - 1.1f, -1}, 0.7f, look, root);
@@ -183,7 +184,7 @@ void LoadingHandler::Update() {
 
 void LoadingHandler::SetProgress(float value) {
   progressValue_ = std::clamp(value, 0.0f, 100.0f);
-  if (engine::SpriteRenderer* bar = progress.get()) bar->size.x = kBarSize.x * progressValue_ / 100.0f;
+  if (engine::SpriteRenderer* bar = progress.get()) bar->clipRect.width = progressValue_ / 100.0f;
 }
 
 }  // namespace game

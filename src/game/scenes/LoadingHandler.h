@@ -43,7 +43,7 @@ class LoadingHandler : public engine::Component {
   static engine::Task<void> CoSessionExpired();
 
   engine::Ref<engine::Camera> camera;
-  engine::Ref<engine::SpriteRenderer> progress;  // the bar's fill, 0 to 100 across kBarWidth
+  engine::Ref<engine::SpriteRenderer> progress;  // the bar's fill, clipped to the share loaded
   engine::Ref<engine::TextMesh> progressText;
   engine::Ref<engine::SpriteRenderer> background;
 

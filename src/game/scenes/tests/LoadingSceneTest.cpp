@@ -11,6 +11,7 @@
 #include "engine/app/AsyncOperation.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/testing/InputScript.h"
 #include "src/account/login/VantorHelper.h"
 #include "src/account/popups/SessionExpiredQuitPopup.h"
@@ -22,6 +23,7 @@
 #include "src/platform/PlatformContext.h"
 #include "src/platform/consent/ConsentKR.h"
 #include "src/platform/consent/ConsentWorld.h"
+#include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
 #include "src/scene/ScreenLock.h"
 
@@ -62,19 +64,29 @@ struct SyncCount {
 };
 
 TEST(LoadingSceneTest, AReturningPlayerPassesTheConsentStepsWithoutADialogAndTheLoadIsMarkedInThenOut) {
-  GameLaunch g;
-  g.Start(LoadingHandler::kSceneName);
-  ASSERT_NE(Loading(), nullptr) << "the loading scene is the first one";
-  bool dialog = false;
-  ASSERT_TRUE(g.t().RunUntil(
-      [&] {
-        dialog = dialog || ConsentWindowOpen();
-        return GameLaunch::IsCurrent(MainSceneHandler::kName);
-      },
-      10));
-  EXPECT_FALSE(dialog);
-  EXPECT_EQ(Loading(), nullptr) << "\"Play\" replaced the loading scene";
-  EXPECT_EQ(LoadMarks(), (std::vector<std::string>{"IN", "OUT"}));
+  for (const char* language : {"EN", "JP", "KR"}) {
+    SCOPED_TRACE(language);
+    GameLaunch g;
+    engine::Prefs::SetString(scene::LocaleManager::LanguageKey, language);
+    g.Start(LoadingHandler::kSceneName);
+    ASSERT_NE(Loading(), nullptr) << "the loading scene is the first one";
+    bool dialog = false;
+    bool pictured = false;
+    ASSERT_TRUE(g.t().RunUntil(
+        [&] {
+          dialog = dialog || ConsentWindowOpen();
+          if (!pictured && Loading() && Loading()->doneProcess) pictured = g.Picture(std::string("loading-") + language);
+          return GameLaunch::IsCurrent(MainSceneHandler::kName);
+        },
+        10));
+    EXPECT_FALSE(dialog);
+    EXPECT_TRUE(pictured);
+    EXPECT_EQ(Loading(), nullptr) << "\"Play\" replaced the loading scene";
+    EXPECT_EQ(LoadMarks(), (std::vector<std::string>{"IN", "OUT"}));
+    g.t().RunFor(0.5);
+    g.Picture(std::string("title-") + language);
+    EXPECT_EQ(scene::LocaleManager::MissingKeys(), std::vector<std::string>{});
+  }
 }
 
 TEST(LoadingSceneTest, ThePercentTextAndTheBarFollowTheLoad) {
@@ -89,6 +101,7 @@ TEST(LoadingSceneTest, ThePercentTextAndTheBarFollowTheLoad) {
   g.t().RunFrames(1);
   EXPECT_EQ(loading->progressText->text, "90%");
   EXPECT_FLOAT_EQ(loading->progressValue(), 90.0f);
+  g.Picture("loading-90");
 
   struct Case {
     float reported;
@@ -102,7 +115,7 @@ TEST(LoadingSceneTest, ThePercentTextAndTheBarFollowTheLoad) {
     g.t().RunFrames(1);
     EXPECT_EQ(loading->progressText->text, c.text) << c.reported;
     EXPECT_NEAR(loading->progressValue(), c.bar, 1e-3) << c.reported;
-    EXPECT_NEAR(loading->progress->size.x, LoadingHandler::kBarWidth * c.bar / 100, 1e-3) << c.reported;
+    EXPECT_NEAR(loading->progress->clipRect.width, c.bar / 100, 1e-5) << c.reported;
   }
   loading->asyncOp = real;
   real.SetAllowSceneActivation(true);
