@@ -23,6 +23,7 @@
 #include "src/devtools/solver/PlayRecordView.h"
 #include "src/game/duelscene/MatchPlayScene.h"
 #include "src/devtools/solver/SolverStartup.h"
+#include "src/game/scenes/LoadingHandler.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/game/shop/ShopPopups.h"
@@ -90,13 +91,14 @@ int Run(int argc, char** argv) {
     scene::TransitionFactory::Install();
     scene::UIScrollbarExt::Install();
   });
-  // The director on "Play" starts the game and leads to the first screen.
+  // The loading scene asks for the consents and loads "Play", whose director leads to the title.
   game::shop::ShopPopups::Register();
   game::MatchPlayScene::Register();
   game::PlayEngineScene::Register();
   devtools::EditScene::RegisterStartup(editor);  // "EditScene" beside the game's screens
+  game::LoadingHandler::Register();
   devtools::SolverStartup::Register(solverSettings);  // after the cheat pad's hook, so the Solver tab gets its view
-  engine::LoadPhases::RunStartup(app, devtools::SolverStartup::FirstScene(solverSettings, game::PlayEngineScene::kName));
+  engine::LoadPhases::RunStartup(app, devtools::SolverStartup::FirstScene(solverSettings, game::LoadingHandler::kSceneName));
   if (devtools::EnvironmentArgumentHelper::ExitCode() == 2) return 2;
   if (!options.demo.empty()) game::HeadlessDemo::Start(options.demo);
   if (devtools::SolverStartup::HasSettings(solverSettings) && options.headless && options.frames == 0) options.frames = 10000000;  // until the run quits

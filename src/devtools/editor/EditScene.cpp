@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/app/LoadPhases.h"
+#include "engine/app/SceneManager.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -115,11 +118,18 @@ class EditorDoor : public engine::Component {
 
 int EditScene::RegisterStartup(bool open) {
   return engine::LoadPhases::Register(engine::LoadPhase::AfterSceneLoad, [open] {
-    if (!Install()) {
-      engine::Console::LogError("Level editor: the game has no scenes root; the editor is not available");
-      return;
-    }
-    if (open) Object::Create("EditorDoor")->AddComponent<EditorDoor>();
+    auto installed = [open] {
+      if (!Install()) return false;
+      if (open) Object::Create("EditorDoor")->AddComponent<EditorDoor>();
+      return true;
+    };
+    if (installed()) return;
+    // A first scene before the game's (the loading screen): the editor joins the game's
+    // screens once their scene has been built.
+    auto done = std::make_shared<bool>(false);
+    engine::SceneManager::AddSceneLoaded([installed, done](const std::string&) {
+      if (!*done) *done = installed();
+    });
   });
 }
 

@@ -23,7 +23,6 @@
 #include "src/game/scenes/Root.h"
 #include "src/platform/Platform.h"
 #include "src/platform/PlatformContext.h"
-#include "src/platform/consent/TLConsentHelper.h"
 #include "src/scene/IndicatorWithMessage.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
@@ -145,7 +144,6 @@ void Director::Start() {
   SFXSetting();
   scene::Scene::Lock(kLockMessage);
   doCheckAdmanager = true;
-  CoConsent(this).Forget();
 
   auto data = Root::Data();
   if (data && data->gamedata) {
@@ -166,23 +164,8 @@ void Director::Update() {
   SeeAdManager();
 }
 
-engine::Task<void> Director::CoConsent(engine::Ref<Director> director) {
-  try {
-    engine::Task<void> steps = platform::TLConsentHelper::BeginAllAsync();
-    co_await steps;
-  } catch (...) {
-    // A step that fails has nothing more to ask; the game goes on without it.
-    Debugger::LogError("Director : a consent step failed: " + engine::DescribeException(std::current_exception()));
-  }
-  Director* self = director.get();
-  if (!self) co_return;
-  self->consentDone_ = true;
-  // Each step released the screen when it ended; the wait for the ad manager holds it again.
-  if (self->doCheckAdmanager) scene::Scene::Lock(kLockMessage);
-}
-
 void Director::SeeAdManager() {
-  if (!consentDone_ || !store::AdManager::Instance()) return;
+  if (!store::AdManager::Instance()) return;
   if (jewelBannerAnchor) jewelBannerAnchor->Init();
   CheckAdManager();
   doCheckAdmanager = false;

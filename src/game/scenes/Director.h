@@ -3,8 +3,8 @@
 // picks the game data variant and the clear-reward rule, starts the platform start-up
 // chain (not waiting for it) and the social SDK, runs the one-time achievement
 // migration and picks the language. It then holds the screen under "Loading..." until
-// the first-run consent steps have ended and the ad manager exists, sets advertising up for players who have not paid and changes
-// to "MainScene". Afterwards it serves the music switches, the banner as the wallet
+// the ad manager exists (the loading scene ran the first-run consent steps before this
+// scene), sets advertising up for players who have not paid and changes to "MainScene". Afterwards it serves the music switches, the banner as the wallet
 // changes, the "levelcontrol" unlock, and the one purchase road of every shop popup.
 //
 // Shop popups buy through Purchase and restore through Restore; both are static and
@@ -92,11 +92,8 @@ class Director : public foundation::SingletonBehaviour<Director>, public scene::
  private:
   static bool PaidOrAdFree();
   void SeeAdManager();
-  // Until the loading scene exists: the first-run consent steps, before the first scene.
-  static engine::Task<void> CoConsent(engine::Ref<Director> director);
 
   bool serving_ = false;  // this is the instance that lives on
-  bool consentDone_ = false;
   int itemToken_ = 0;
   int paidToken_ = 0;
 };

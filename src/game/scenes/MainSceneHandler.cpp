@@ -1,14 +1,23 @@
 #include "src/game/scenes/MainSceneHandler.h"
 
+#include <array>
+#include <exception>
 #include <memory>
 
+#include "engine/app/Application.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/input/BoxCollider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/prefs/Prefs.h"
+#include "src/foundation/datetime/DateTime.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/sound/TLSoundHelper.h"
+#include "src/game/scenes/DateTimeCustomExtension.h"
+#include "src/game/scenes/Director.h"
 #include "src/game/scenes/GameShell.h"
 #include "src/game/scenes/LumoraAlarm.h"
 #include "src/game/scenes/Root.h"
+#include "src/game/scenes/popups/ExitPopupHandler.h"
+#include "src/platform/storeupdate/StoreUpdateChecker.h"
 #include "src/scene/ButtonTween.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
@@ -21,12 +30,19 @@ constexpr engine::Vec2 kStoreButtonSize{3.6f, 1.2f};
 constexpr const char* kStorePopup = "StorePopup";
 
 bool HasPopup(const std::string& name) { return scene::Scene::popupCache().count(name) != 0; }
+bool HasScene(const std::string& name) { return scene::Scene::sceneCache().count(name) != 0; }
 }  // namespace
+
+using SvcPlatform::Diagnostics::Debugger;
 
 MainSceneHandler* MainSceneHandler::Build(engine::Object* scenes) {
   engine::Object* member = GameShell::BuildMember(kName, scenes);
 
   auto* handler = member->AddComponent<MainSceneHandler>();
+  engine::Object* bg = engine::Object::Create("Background", member);
+  bg->transform().SetPosition({0, 0, 5});
+  handler->background = bg->AddComponent<engine::SpriteRenderer>();
+  handler->background->size = {10, 16};
   const std::shared_ptr<engine::Material> look = GameShell::LabelLook();
   handler->titleText = GameShell::Label("Title", {0, 4.6f, -1}, 1.6f, look, member);
 
@@ -66,9 +82,11 @@ void MainSceneHandler::Awake() {
   });
   Handle("OnLeaveScene", &MainSceneHandler::OnLeaveScene);
   Handle("DoDataExchange", &MainSceneHandler::DoDataExchange);
+  Handle("OnEscape", &MainSceneHandler::OnEscape);
 }
 
 void MainSceneHandler::Start() {
+  if (engine::SpriteRenderer* bg = background.get()) bg->SetSprite("ui", "bg_main");
   if (engine::UIItem* item = playButton.get()) item->OnClick.Add([this] { OnClickPlay(); });
   if (engine::UIItem* item = storeButton.get()) item->OnClick.Add([this] { OnClickStore(); });
 }
@@ -83,6 +101,35 @@ void MainSceneHandler::OnEnterScene(const std::any&) {
   if (storeText) storeText->text = scene::LocaleManager::GetString("m_store");
   if (storeButton) storeButton->gameObject()->SetActive(HasPopup(kStorePopup));
   OfferDailyReward();
+  CoCheckStoreUpdate().Forget();
+}
+
+engine::Task<void> MainSceneHandler::CoCheckStoreUpdate() {
+  bool needed = false;
+  try {
+    engine::Task<bool> check = SvcModule::StoreUpdateBase::StoreUpdateChecker::IsNeedUpdateAsync(kUpdateCheckSeconds);
+    needed = co_await check;
+  } catch (...) {
+    Debugger::LogError("MainSceneHandler : the store-update check failed: " + engine::DescribeException(std::current_exception()));
+    needed = false;
+  }
+  if (needed) scene::Scene::ShowPopup(kStoreUpdatePopup);
+}
+
+void MainSceneHandler::ShowStoreUpdatePopup() {
+  const foundation::DateTime now = foundation::DateTime::Now();
+  if (!engine::Prefs::HasKey(kShowUpdatePopupTime) ||
+      (now - DateTimeCustomExtension::GetDateTime(kShowUpdatePopupTime, now)).TotalHours() >= 24)
+    scene::Scene::QueuePopup(kStoreUpdatePopup);
+  DateTimeCustomExtension::SetDateTime(kShowUpdatePopupTime, now.Date());
+  engine::Prefs::Save();
+}
+
+void MainSceneHandler::OnEscape() {
+  scene::Scene::QueuePopup(ExitPopupHandler::kName, {}, [](const std::any& result) {
+    const bool* quit = std::any_cast<bool>(&result);
+    if (quit && *quit) engine::Application::Quit();
+  });
 }
 
 void MainSceneHandler::OnClickStore() {
@@ -100,13 +147,31 @@ void MainSceneHandler::OfferDailyReward() {
 }
 
 void MainSceneHandler::OnClickPlay() {
+  SvcModule::TLSound::TLSoundHelper::Play("playbtn");
+  if (Director* director = Director::InstanceIfAny()) director->isEdit = false;
   auto data = Root::Data();
-  if (!data || !data->levelData || data->levelData->empty()) {
-    SvcPlatform::Diagnostics::Debugger::LogError("MainSceneHandler.OnClickPlay : the game data has no levels");
+  if (data && data->tutorialdata && data->tutorialdata->record().isFirstSession) {
+    if (!data->levelData || data->levelData->empty()) {
+      Debugger::LogError("MainSceneHandler.OnClickPlay : the game data has no levels");
+      return;
+    }
+    data->tutorialdata->record().isFirstSession = false;
+    data->tutorialdata->SaveContext();
+    data->currentLevel = data->levelData->front();
+    scene::Scene::ChangeTo(kPlayScene, std::array<bool, 3>{false, false, false});
     return;
   }
-  data->currentLevel = data->levelData->front();
-  scene::Scene::ChangeTo("PlayScene", data->currentLevel);
+  if (HasScene(kLevelScene)) {
+    scene::Scene::ChangeTo(kLevelScene, false);
+    return;
+  }
+  // A build without the level map plays the current level again (the first one when none is set).
+  if (data && !data->currentLevel && data->levelData && !data->levelData->empty()) data->currentLevel = data->levelData->front();
+  if (!data || !data->currentLevel) {
+    Debugger::LogError("MainSceneHandler.OnClickPlay : the game data has no levels");
+    return;
+  }
+  scene::Scene::ChangeTo(kPlayScene, data->currentLevel);
 }
 
 }  // namespace game

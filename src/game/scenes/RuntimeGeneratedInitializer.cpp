@@ -7,8 +7,8 @@
 #include "engine/app/LoadPhases.h"
 #include "src/account/SocialGooglePlayGamesHelper.h"
 #include "src/account/SocialPlatformInstance.h"
-#include "src/account/login/HelpDeskMetaData.h"
 #include "src/account/gift/BellhavenHelper.h"
+#include "src/account/login/HelpDeskMetaData.h"
 #include "src/account/login/VantorHelper.h"
 #include "src/account/signin/SignInBridges.h"
 #include "src/account/popups/AccountPopupTemplates.h"
@@ -34,6 +34,7 @@
 #include "src/game/cloud/LevelDataConverter.h"
 #include "src/game/cloud/WalletDataConverter.h"
 #include "src/game/popups/CommonLogsBinding.h"
+#include "src/game/scenes/LoadingHandler.h"
 #include "src/game/scenes/LumoraAchievement.h"
 #include "src/game/scenes/SocialAchievementReporter.h"
 #include "src/game/scenes/RewardAd.h"
@@ -126,6 +127,7 @@ std::vector<int> RuntimeGeneratedInitializer::Register() {
   ids.push_back(SvcModule::CommonLog::BootTimeLogger::RegisterStartup());
   ids.push_back(SvcModule::CommonLog::PerformanceInfoLogger::RegisterStartup());
   ids.push_back(engine::LoadPhases::Register(engine::LoadPhase::AfterSceneLoad, [] { OnAfterSceneLoad(); }));
+  ids.push_back(LoadingHandler::RegisterStartup());
   return ids;
 }
 

@@ -65,8 +65,14 @@ TEST_F(AdsInGameTest, TheTitleShowsTheBannerStripAtTheBottom) {
   const engine::Image image = renderer.Capture();
   ASSERT_FALSE(image.empty());
   const int x = image.width / 10;  // beside the title's pictures
-  EXPECT_NE(image.At(x, image.height - 10), image.At(x, image.height - 400)) << "the strip covers the screen's bottom";
-  EXPECT_EQ(image.At(x, image.height - 400), image.At(x, image.height - 600)) << "and nothing above it";
+  // The same screen without the strip shows what the strip covers, and only that.
+  store::AdManager::Instance()->BannerInst->Hide();
+  ASSERT_TRUE(Run(g, 10, [] { return !store::AdManager::Instance()->BannerInst->IsVisible(); }));
+  ASSERT_TRUE(renderer.Render());
+  const engine::Image bare = renderer.Capture();
+  ASSERT_EQ(bare.height, image.height);
+  EXPECT_NE(image.At(x, image.height - 10), bare.At(x, bare.height - 10)) << "the strip covers the screen's bottom";
+  EXPECT_EQ(image.At(x, image.height - 400), bare.At(x, bare.height - 400)) << "and nothing above it";
   if (const char* keep = std::getenv("NINEFOLD_KEEP_SHOTS")) renderer.Screenshot(std::string(keep) + "/title-banner.png");
 }
 

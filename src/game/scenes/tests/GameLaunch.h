@@ -30,6 +30,7 @@
 #include "src/foundation/sound/TLSoundHelper.h"
 #include "src/account/login/HelpDeskMetaData.h"
 #include "src/game/popups/CommonLogs.h"
+#include "src/game/scenes/LoadingHandler.h"
 #include "src/game/scenes/LumoraAchievement.h"
 #include "src/game/scenes/MainSceneHandler.h"
 #include "src/game/scenes/PlayEngineScene.h"
@@ -80,17 +81,18 @@ class GameLaunch {
   engine::PrefsStore& store() { return *store_; }
   IapLines& iapLines() { return *iapLines_; }
 
-  // The program's start-up: the phases in order around building "Play".
-  // The player accepted the terms in an earlier run, so no terms window waits for a tap;
+  // The program's start-up: the phases in order around building `firstScene` ("Play",
+  // or the loading scene as the program starts). The player accepted the terms in an earlier run, so no terms window waits for a tap;
   // the consent service answers through the main thread's queue, which a forked run has
   // too (its worker thread stays behind in the parent).
-  void Start() {
+  void Start(const std::string& firstScene = PlayEngineScene::kName) {
     if (!engine::Prefs::HasKey("TOS_Agreed")) platform::Platform::SetIsTOSAgreed(true);
     sdk::consent::ConsentSdk::Shared().reports().SetDelivery(sdk::Delivery::MainQueue);
     ids_ = RuntimeGeneratedInitializer::Register();
     ids_.push_back(engine::LoadPhases::Register(engine::LoadPhase::BeforeSceneLoad, [] { scene::TransitionFactory::Install(); }));
     PlayEngineScene::Register();
-    engine::LoadPhases::RunStartup(t_->app(), PlayEngineScene::kName);
+    LoadingHandler::Register();
+    engine::LoadPhases::RunStartup(t_->app(), firstScene);
     for (int id : ids_) engine::LoadPhases::Unregister(id);
     ids_.clear();
   }
@@ -165,6 +167,7 @@ class GameLaunch {
     if (t_) t_->app().Quit();
     t_.reset();
     engine::SceneManager::Unregister(PlayEngineScene::kName);
+    engine::SceneManager::Unregister(LoadingHandler::kSceneName);
     store::StoreAnalytics::Unbind();
     LumoraAchievement::SetReporter(nullptr);
     RewardOffer::Reset();
