@@ -32,6 +32,7 @@
 #include "src/game/scenes/LumoraAchievement.h"
 #include "src/game/scenes/SocialAchievementReporter.h"
 #include "src/game/scenes/RewardAd.h"
+#include "src/game/scenes/popups/DataConflictResolver.h"
 #include "src/game/scenes/popups/HavingFunPopupHandler.h"
 #include "src/game/scenes/popups/RewardOffer.h"
 #include "src/network/remoteprofile/ControlCenter.h"
@@ -139,6 +140,7 @@ void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() {
   account::SocialPlatformInstance::SetSocialThirdPartyHelper(std::make_shared<account::SocialGooglePlayGamesHelper>());
   analytics::ActionEventCatalog::RegisterAll();
   platform::UmpHelper::SetUmpConsent(std::make_shared<platform::AdMobUmpConsent>());
+  account::sync::MirrowenHelper::SetDataConflictResolver(std::make_shared<DataConflictResolver>());
 }
 
 void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
