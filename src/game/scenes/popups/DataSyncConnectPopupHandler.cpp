@@ -47,10 +47,10 @@ DataSyncConnectPopupHandler* DataSyncConnectPopupHandler::Build(engine::Object* 
   PopupParts::Label(body, "Title", {0, 1.1f, -0.1f}, 0.55f);
   engine::TextMesh* note = PopupParts::Label(body, "FacebookMessage", {0, 0.2f, -0.1f}, 0.36f);
   h->facebookMessageObj = note->gameObject();
-  engine::UIItem* facebook = PopupParts::Button(body, "BtnFacebook", {0, -1.3f, -0.1f}, {5, 1.3f},
+  engine::UIItem* facebook = PopupParts::Button(body, "BtnFacebook", {0, -1.3f, -0.1f}, {6.6f, 1.3f},
                                                 PopupParts::Call(h, &DataSyncConnectPopupHandler::OnClickConnectFacebook),
                                                 "btn_facebook");
-  engine::UIItem* apple = PopupParts::Button(body, "BtnApple", {0, -2.7f, -0.1f}, {5, 1.3f},
+  engine::UIItem* apple = PopupParts::Button(body, "BtnApple", {0, -2.7f, -0.1f}, {6.6f, 1.3f},
                                              PopupParts::Call(h, &DataSyncConnectPopupHandler::OnClickConnectApple),
                                              "btn_apple");
   h->btnDataSync = {facebook->gameObject(), apple->gameObject()};
