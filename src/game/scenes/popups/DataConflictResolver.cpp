@@ -28,6 +28,11 @@ account::sync::DataObjectPtr Find(const DataObjectMap& data, const std::string& 
 
 }  // namespace
 
+foundation::AtomicEvent<DataConflictResolver::Result>& DataConflictResolver::OnPlayerAnswered() {
+  static foundation::AtomicEvent<Result> event;
+  return event;
+}
+
 std::optional<DataConflictResolver::GameFields> DataConflictResolver::ReadGameFields(const DataObjectMap& data) {
   // The resolver reads the object's own wire text, so any converter's game object will do,
   // and an object of another kind (no last level in it) counts as none.
@@ -82,7 +87,9 @@ engine::Task<DataConflictResolver::Result> DataConflictResolver::ShowDataSelectP
   engine::CompletionSource<Result> source;
   const bool shown = scene::Scene::ShowPopup("SelectDataPopup", std::any(param), [source](const std::any& result) mutable {
     const Result* answer = std::any_cast<Result>(&result);
-    source.TrySetResult(answer ? *answer : Result::None);
+    const Result chosen = answer ? *answer : Result::None;
+    source.TrySetResult(chosen);
+    OnPlayerAnswered().Raise(chosen);
   });
   // Without the popup nobody would ever answer, and the sync would wait for ever.
   if (!shown) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "src/account/sync/IDataConflictResolver.h"
+#include "src/foundation/core/AtomicEvent.h"
 
 namespace game {
 
@@ -25,6 +26,10 @@ class DataConflictResolver : public account::sync::IDataConflictResolver {
                                const account::sync::DataObjectMap& serverData) override;
   // Shows the choice and completes with the player's answer.
   static engine::Task<Result> ShowDataSelectPopup(const GameFields& clientGameData, const GameFields& serverGameData);
+
+  // Raised with each answer the player gives in the choice, so that a sign-in whose
+  // duplicate-account choice the player refused can say so rather than report a bad connection.
+  static foundation::AtomicEvent<Result>& OnPlayerAnswered();
 
   // The game fields read from an object's text; none when it is missing or not a game object.
   static std::optional<GameFields> ReadGameFields(const account::sync::DataObjectMap& data);

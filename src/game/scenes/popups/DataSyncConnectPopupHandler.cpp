@@ -1,11 +1,13 @@
 #include "src/game/scenes/popups/DataSyncConnectPopupHandler.h"
 
 #include <exception>
+#include <memory>
 
 #include "src/account/login/VantorHelper.h"
 #include "src/account/sync/MirrowenHelper.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/sound/TLSoundHelper.h"
+#include "src/game/scenes/popups/DataConflictResolver.h"
 #include "src/game/scenes/popups/DataSyncResultPopupHandler.h"
 #include "src/game/scenes/popups/PopupParts.h"
 #include "src/scene/Scene.h"
@@ -105,6 +107,12 @@ engine::Task<void> DataSyncConnectPopupHandler::Connect(LoginBridge::TYPE type) 
   // The sign-in leaves the app; coming back must not be met by an advertisement.
   if (store::AdManager* ads = store::AdManager::Instance()) ads->SkipInterstitial(60);
   scene::Scene::Lock(true, "");
+  // A social account already linked to another device's account is settled inside the
+  // sign-in, through the data choice; the player closing it is not a failed connection.
+  auto refused = std::make_shared<bool>(false);
+  const int answers = DataConflictResolver::OnPlayerAnswered().Subscribe([refused](DataConflictResolver::Result r) {
+    if (r == DataConflictResolver::Result::None) *refused = true;
+  });
   LoginResult login = LoginResult::SvcLoginFail;
   std::exception_ptr failure;
   try {
@@ -112,13 +120,14 @@ engine::Task<void> DataSyncConnectPopupHandler::Connect(LoginBridge::TYPE type) 
   } catch (...) {
     failure = std::current_exception();
   }
+  DataConflictResolver::OnPlayerAnswered().Unsubscribe(answers);
   scene::Scene::Unlock();
   if (failure) {
     Debugger::LogError(std::string("[DataSyncConnectPopup] social login failed: ") + What(failure));
     login = LoginResult::SvcLoginFail;
   }
   if (login != LoginResult::Success && login != LoginResult::SuccessWithResolveDuplicateLogin) {
-    ShowResult(SYNC_MESSAGE::CONNECTFAIL);
+    ShowResult(*refused ? SYNC_MESSAGE::SAVEFAIL : SYNC_MESSAGE::CONNECTFAIL);
     scene::Scene::ClosePopup(kName, std::any());
     co_return;
   }
