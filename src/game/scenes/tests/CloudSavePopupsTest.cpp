@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/Prefs.h"
 #include "src/account/sync/DataObjectBase.h"
+#include "src/account/sync/MirrowenHelper.h"
 #include "src/game/scenes/popups/DataConflictResolver.h"
 #include "src/game/scenes/popups/DataSyncConnectPopupHandler.h"
 #include "src/game/scenes/popups/DataSyncPermissionPopupHandler.h"
@@ -141,6 +143,8 @@ TEST_F(CloudSavePopupsTest, OnlyALastLevelOrAWalletThePlayerWouldRecogniseIsPutT
     ASSERT_TRUE(Run([&] { return answer.IsCompleted() && Settled(); }));
     EXPECT_EQ(answer.Result(), Result::None);
   }
+  // The game as started has its resolver in the sync client, ready at once.
+  EXPECT_TRUE(account::sync::MirrowenHelper::IsReadyToResolveDuplicateLogin());
   // A device copy without its game object cannot be compared either.
   Copy headless = kDevice;
   headless.game.reset();
@@ -175,6 +179,29 @@ TEST_F(CloudSavePopupsTest, TheChoiceShowsBothSidesAndAServerCopyWithoutATimeAsD
     Choice()->OnClickClose();
     ASSERT_TRUE(Run([&] { return answer.IsCompleted() && Settled(); }));
   }
+}
+
+TEST_F(CloudSavePopupsTest, AChoiceOpenWhileTheLanguageChangesIsRedrawnInTheNewOne) {
+  Copy server = kDevice;
+  server.game = Game("12", "");
+  engine::Task<Result> answer = Resolve(server);
+  ASSERT_TRUE(Open(SelectDataPopupHandler::kName));
+  for (const char* language : {"JP", "KR", "EN"}) {
+    SCOPED_TRACE(language);
+    engine::Prefs::SetString(scene::LocaleManager::LanguageKey, language);
+    scene::LocaleManager::ChangeLocaleLanguage();
+    g.t().RunFrames(2);
+    EXPECT_EQ(TextOf(Choice(), "bg/BtnClient"), scene::LocaleManager::GetString("m_sync_device"));
+    EXPECT_EQ(TextOf(Choice(), "bg/BtnServer"), scene::LocaleManager::GetString("m_sync_server"));
+    const std::string device = TextOf(Choice(), "bg/clientTime");
+    const std::string level = scene::LocaleManager::GetString("m_level") + " 7";
+    EXPECT_EQ(device.substr(device.size() - level.size()), level) << device;
+    EXPECT_EQ(TextOf(Choice(), "bg/serverTime"), SelectDataPopupHandler::kNoTime);
+    g.Picture(std::string("select_data_popup-") + language);
+  }
+  EXPECT_EQ(scene::LocaleManager::MissingKeys(), std::vector<std::string>{});
+  Choice()->OnClickClose();
+  ASSERT_TRUE(Run([&] { return answer.IsCompleted() && Settled(); }));
 }
 
 TEST_F(CloudSavePopupsTest, OnlyAConfirmedChoiceAnswersAndTheBackKeyReturnsToTheSettings) {
