@@ -28,6 +28,10 @@
 #include "src/analytics/skiff/AnalyticsSkiffSender.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
+#include "src/game/cloud/AchievementDataConverter.h"
+#include "src/game/cloud/GameDataConverter.h"
+#include "src/game/cloud/LevelDataConverter.h"
+#include "src/game/cloud/WalletDataConverter.h"
 #include "src/game/popups/CommonLogsBinding.h"
 #include "src/game/scenes/LumoraAchievement.h"
 #include "src/game/scenes/SocialAchievementReporter.h"
@@ -138,6 +142,10 @@ void RuntimeGeneratedInitializer::OnSubsystemRegistration() {
 void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() {
   account::SignInBridges::Register();
   account::SocialPlatformInstance::SetSocialThirdPartyHelper(std::make_shared<account::SocialGooglePlayGamesHelper>());
+  account::sync::MirrowenHelper::AddDataConverter(std::make_shared<AchievementDataConverter>());
+  account::sync::MirrowenHelper::AddDataConverter(std::make_shared<GameDataConverter>());
+  account::sync::MirrowenHelper::AddDataConverter(std::make_shared<LevelDataConverter>());
+  account::sync::MirrowenHelper::AddDataConverter(std::make_shared<WalletDataConverter>());
   analytics::ActionEventCatalog::RegisterAll();
   platform::UmpHelper::SetUmpConsent(std::make_shared<platform::AdMobUmpConsent>());
   account::sync::MirrowenHelper::SetDataConflictResolver(std::make_shared<DataConflictResolver>());

@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestApp.h"
 #include "engine/core/UnhandledError.h"
+#include "src/account/sync/MirrowenHelper.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/analytics/CrashlyticsInitializer.h"
 #include "src/analytics/actionevent/ActionEventManager.h"
@@ -175,6 +176,45 @@ TEST(RuntimeGeneratedInitializerTest, TheRemoteProfileIsHookedAndTheUpdateCheckI
   SvcModule::Network::GiftServices::Unbind();
   scene::AdGate::Unbind();
   platform::AnalyticsServices::Unbind();
+  foundation::PlatformServices::Unbind();
+  analytics::CrashlyticsInitializer::Shutdown();
+  Debugger::ResetForTesting();
+}
+
+// A converter that only has a key: adding it shows whether the key is taken.
+class KeyOnlyConverter final : public account::sync::DataConverterBase {
+ public:
+  explicit KeyOnlyConverter(std::string key) : key(std::move(key)) {}
+  std::string key;
+  std::string Key() const override { return key; }
+  bool IsReadyToSync() const override { return true; }
+  account::sync::DataObjectPtr LoadFromClient(int32_t) override { return nullptr; }
+  void ClearDataBeforeSaveToClient(const account::sync::DataObjectMap&) override {}
+  void SaveToClient(const account::sync::DataObjectPtr&) override {}
+  account::sync::DataObjectPtr LoadFromJsonStr(const std::string&) override { return nullptr; }
+};
+
+TEST(RuntimeGeneratedInitializerTest, TheCloudSyncClientHoldsTheFourSaveDataConvertersUnderTheirKeys) {
+  using account::sync::MirrowenHelper;
+  engine::test::TestApp t;
+  Debugger::ResetForTesting();
+  MirrowenHelper::ResetForTesting();
+  auto ids = game::RuntimeGeneratedInitializer::Register();
+  engine::LoadPhases::RunStartup(t.app(), "");
+  for (int id : ids) engine::LoadPhases::Unregister(id);
+
+  for (const std::string key : {"achievementdata", "gamedata", "leveldata", "walletdata", "otherdata"}) {
+    SCOPED_TRACE(key);
+    t.log().Clear();
+    MirrowenHelper::AddDataConverter(std::make_shared<KeyOnlyConverter>(key));
+    EXPECT_EQ(t.log().Contains("a converter is registered under " + key + " already"), key != "otherdata");
+  }
+
+  MirrowenHelper::ResetForTesting();
+  SvcModule::Network::GiftServices::Unbind();
+  scene::AdGate::Unbind();
+  platform::AnalyticsServices::Unbind();
+  store::StoreAnalytics::Unbind();
   foundation::PlatformServices::Unbind();
   analytics::CrashlyticsInitializer::Shutdown();
   Debugger::ResetForTesting();
