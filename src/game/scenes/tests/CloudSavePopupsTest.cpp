@@ -12,6 +12,11 @@
 #include "engine/prefs/Prefs.h"
 #include "src/account/sync/DataObjectBase.h"
 #include "src/account/sync/MirrowenHelper.h"
+#include "src/foundation/core/Json.h"
+#include "src/game/cloud/AchievementDataConverter.h"
+#include "src/game/cloud/GameDataConverter.h"
+#include "src/game/cloud/LevelDataConverter.h"
+#include "src/game/cloud/WalletDataConverter.h"
 #include "src/game/scenes/popups/DataConflictResolver.h"
 #include "src/game/scenes/popups/DataSyncConnectPopupHandler.h"
 #include "src/game/scenes/popups/DataSyncPermissionPopupHandler.h"
@@ -151,6 +156,36 @@ TEST_F(CloudSavePopupsTest, OnlyALastLevelOrAWalletThePlayerWouldRecogniseIsPutT
   engine::Task<Result> answer = Resolve(fartherOn, headless);
   ASSERT_TRUE(answer.IsCompletedSuccessfully());
   EXPECT_EQ(answer.Result(), Result::Error);
+}
+
+TEST_F(CloudSavePopupsTest, TheGamesOwnSaveObjectsAreComparedByLevelAndWallet) {
+  // The copies as the game's converters make them and read them back from the server.
+  auto copyOf = [](const std::string& walletText) {
+    DataObjectMap map;
+    AchievementDataConverter achievements;
+    GameDataConverter game;
+    LevelDataConverter levels;
+    WalletDataConverter wallet;
+    map.emplace("gamedata", game.LoadFromClient(-1));
+    map.emplace("walletdata", walletText.empty() ? wallet.LoadFromClient(-1) : wallet.LoadFromJsonStr(walletText));
+    map.emplace("leveldata", levels.LoadFromClient(-1));
+    map.emplace("achievementdata", achievements.LoadFromClient(-1));
+    return map;
+  };
+  const DataObjectMap device = copyOf("");
+  const std::string walletText = device.find("walletdata")->second->ToJsonStr();
+  engine::Task<Result> same = resolver.Execute("", device, "", copyOf(walletText));
+  ASSERT_TRUE(same.IsCompletedSuccessfully());
+  EXPECT_EQ(same.Result(), Result::Error);
+
+  foundation::Json items = foundation::Json::parse(walletText);
+  ASSERT_TRUE(items.is_array() && items.size() >= 2 && items[1].is_number_integer()) << walletText;
+  items[1] = items[1].get<int64_t>() + 1;
+  engine::Task<Result> richer = resolver.Execute("", device, "", copyOf(items.dump(-1)));
+  ASSERT_TRUE(Open(SelectDataPopupHandler::kName));
+  Choice()->OnClickClose();
+  ASSERT_TRUE(Run([&] { return richer.IsCompleted() && Settled(); }));
+  EXPECT_EQ(richer.Result(), Result::None);
 }
 
 TEST_F(CloudSavePopupsTest, TheChoiceShowsBothSidesAndAServerCopyWithoutATimeAsDashes) {
