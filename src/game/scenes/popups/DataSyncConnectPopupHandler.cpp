@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "engine/core/ExceptionText.h"
 #include "src/account/login/VantorHelper.h"
 #include "src/account/sync/MirrowenHelper.h"
 #include "src/foundation/core/Debugger.h"
@@ -25,16 +26,6 @@ using SvcPlatform::Diagnostics::Debugger;
 namespace {
 
 void ShowResult(SYNC_MESSAGE kind) { scene::Scene::QueuePopup(DataSyncResultPopupHandler::kName, std::any(kind)); }
-
-const char* What(const std::exception_ptr& error) {
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-  }
-  return "unknown error";
-}
 
 }  // namespace
 
@@ -123,7 +114,7 @@ engine::Task<void> DataSyncConnectPopupHandler::Connect(LoginBridge::TYPE type) 
   DataConflictResolver::OnPlayerAnswered().Unsubscribe(answers);
   scene::Scene::Unlock();
   if (failure) {
-    Debugger::LogError(std::string("[DataSyncConnectPopup] social login failed: ") + What(failure));
+    Debugger::LogError(std::string("[DataSyncConnectPopup] social login failed: ") + engine::DescribeException(failure));
     login = LoginResult::SvcLoginFail;
   }
   if (login != LoginResult::Success && login != LoginResult::SuccessWithResolveDuplicateLogin) {
@@ -142,7 +133,7 @@ engine::Task<void> DataSyncConnectPopupHandler::Connect(LoginBridge::TYPE type) 
     failure = std::current_exception();
   }
   if (failure) {
-    Debugger::LogError(std::string("[DataSyncConnectPopup] cloud sync failed: ") + What(failure));
+    Debugger::LogError(std::string("[DataSyncConnectPopup] cloud sync failed: ") + engine::DescribeException(failure));
     sync = SyncResult::Fail;
   }
   // A failed or cancelled sync leaves the server copy the player kept; only a sync that
