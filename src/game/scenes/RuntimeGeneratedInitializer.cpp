@@ -38,6 +38,7 @@
 #include "src/game/scenes/LumoraAchievement.h"
 #include "src/game/scenes/SocialAchievementReporter.h"
 #include "src/game/scenes/RewardAd.h"
+#include "src/game/scenes/popups/DataConflictResolver.h"
 #include "src/game/scenes/popups/HavingFunPopupHandler.h"
 #include "src/game/scenes/popups/RewardOffer.h"
 #include "src/network/remoteprofile/ControlCenter.h"
@@ -151,6 +152,7 @@ void RuntimeGeneratedInitializer::OnAfterAssembliesLoaded() {
   account::sync::MirrowenHelper::AddDataConverter(std::make_shared<WalletDataConverter>());
   analytics::ActionEventCatalog::RegisterAll();
   platform::UmpHelper::SetUmpConsent(std::make_shared<platform::AdMobUmpConsent>());
+  account::sync::MirrowenHelper::SetDataConflictResolver(std::make_shared<DataConflictResolver>());
 }
 
 void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {

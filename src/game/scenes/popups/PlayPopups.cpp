@@ -5,6 +5,9 @@
 #include "src/game/scenes/popups/ClearPopupHandler.h"
 #include "src/game/scenes/popups/ClearRibbonPopupHandler.h"
 #include "src/game/scenes/popups/CrownPopupHandler.h"
+#include "src/game/scenes/popups/DataSyncConnectPopupHandler.h"
+#include "src/game/scenes/popups/DataSyncPermissionPopupHandler.h"
+#include "src/game/scenes/popups/DataSyncResultPopupHandler.h"
 #include "src/game/scenes/popups/ContinuePopupHandler.h"
 #include "src/game/scenes/popups/ExitPopupHandler.h"
 #include "src/game/scenes/popups/FailPopupHandler.h"
@@ -13,6 +16,7 @@
 #include "src/game/scenes/popups/PausePopupHandler.h"
 #include "src/game/scenes/popups/ReadyPopupHandler.h"
 #include "src/game/scenes/popups/ReadyRibbonPopupHandler.h"
+#include "src/game/scenes/popups/SelectDataPopupHandler.h"
 #include "src/game/scenes/popups/TurnRibbonPopupHandler.h"
 #include "src/game/scenes/popups/UIUX.h"
 #include "src/game/scenes/tutorial/TutorialPopupHandler.h"
@@ -33,6 +37,8 @@ void PlayPopups::Build(engine::Object* popups) {
       AchievementPopupHandler::Build(popups)->gameObject(),
       ClearRibbonPopupHandler::Build(popups)->gameObject(), ClearPopupHandler::Build(popups)->gameObject(),
       CrownPopupHandler::Build(popups)->gameObject(),
+      DataSyncConnectPopupHandler::Build(popups)->gameObject(), DataSyncResultPopupHandler::Build(popups)->gameObject(),
+      DataSyncPermissionPopupHandler::Build(popups)->gameObject(), SelectDataPopupHandler::Build(popups)->gameObject(),
   };
   for (engine::Object* popup : built) popup->SetActive(false);
   if (!engine::Object::Find("UIUX")) engine::Object::Create("UIUX")->AddComponent<UIUX>();
