@@ -8,11 +8,15 @@
 #include "src/game/scenes/popups/ContinuePopupHandler.h"
 #include "src/game/scenes/popups/ExitPopupHandler.h"
 #include "src/game/scenes/popups/FailPopupHandler.h"
+#include "src/game/scenes/popups/GooglePlayPopupHandler.h"
 #include "src/game/scenes/popups/HavingFunPopupHandler.h"
 #include "src/game/scenes/popups/ItemUnlockPopupHandler.h"
+#include "src/game/scenes/popups/LanguagePopupHandler.h"
 #include "src/game/scenes/popups/PausePopupHandler.h"
 #include "src/game/scenes/popups/ReadyPopupHandler.h"
 #include "src/game/scenes/popups/ReadyRibbonPopupHandler.h"
+#include "src/game/scenes/popups/SettingPopupHandler.h"
+#include "src/game/scenes/popups/StoreUpdatePopupHandler.h"
 #include "src/game/scenes/popups/TurnRibbonPopupHandler.h"
 #include "src/game/scenes/popups/UIUX.h"
 #include "src/game/scenes/tutorial/TutorialPopupHandler.h"
@@ -33,6 +37,8 @@ void PlayPopups::Build(engine::Object* popups) {
       AchievementPopupHandler::Build(popups)->gameObject(),
       ClearRibbonPopupHandler::Build(popups)->gameObject(), ClearPopupHandler::Build(popups)->gameObject(),
       CrownPopupHandler::Build(popups)->gameObject(),
+      SettingPopupHandler::Build(popups)->gameObject(),    LanguagePopupHandler::Build(popups)->gameObject(),
+      GooglePlayPopupHandler::Build(popups)->gameObject(), StoreUpdatePopupHandler::Build(popups)->gameObject(),
   };
   for (engine::Object* popup : built) popup->SetActive(false);
   if (!engine::Object::Find("UIUX")) engine::Object::Create("UIUX")->AddComponent<UIUX>();

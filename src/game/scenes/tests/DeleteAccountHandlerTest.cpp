@@ -1,0 +1,99 @@
+// The account deletion as the game runs it, against the login peer: offline only the
+// alert; a refused deletion releases the lock, shows the failure and keeps the device as
+// it was; a deletion quits, and the next start is a new player on an empty device.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "src/account/popups/tests/PopupFixture.h"
+#include "src/game/scenes/popups/DeleteAccountHandler.h"
+
+namespace game {
+namespace {
+
+using account::VantorHelper;
+using accounttest::AlertDevice;
+
+constexpr const char* kProgress = "progress_level";
+
+class DeleteAccountHandlerTest : public accounttest::PopupTest {
+ protected:
+  void TearDown() override {
+    platform::NativeInterface::SetImpl(nullptr);
+    accounttest::PopupTest::TearDown();
+  }
+  bool Flagged() { return engine::Prefs::GetInt(VantorHelper::ACCOUNT_DELETED_KEY, 0) != 0; }
+};
+
+TEST_F(DeleteAccountHandlerTest, OfflineOnlyTheAlertShows) {
+  auto device = std::make_shared<AlertDevice>();
+  platform::NativeInterface::SetImpl(device);
+  FirstRun();
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  auto run = DeleteAccountHandler::ShowDeleteAccountPopup();
+  ASSERT_TRUE(Finish(run));
+  ASSERT_EQ(device->alerts.size(), 1u);
+  EXPECT_EQ(device->alerts[0].title, "Network Offline");
+  EXPECT_EQ(device->alerts[0].message, "");
+  EXPECT_EQ(device->alerts[0].positiveButton, "Ok");
+  EXPECT_EQ(Root(), nullptr) << "no popup of the account module";
+  EXPECT_FALSE(Locked());
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(DeleteAccountHandlerTest, ARefusalUnlocksAndTellsThePlayerAndADeletionQuitsToAnEmptyDevice) {
+  struct Case {
+    const char* name;
+    bool refused;
+  };
+  for (const Case& c : {Case{"the service refuses", true}, Case{"the service deletes", false}}) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    engine::Prefs::DeleteAll();
+    const auto first = FirstRun();
+    engine::Prefs::SetInt(kProgress, 12);
+    ASSERT_TRUE(engine::Prefs::Save());
+    bool quit = false;
+    app->app().AddLifecycleListener([&](const char* event, bool) {
+      if (std::string(event) == "wantsToQuit") quit = true;
+    });
+    if (c.refused) login.controls().FailNext(1);
+
+    auto run = DeleteAccountHandler::ShowDeleteAccountPopup();
+    app->RunFrames(1);
+    ToConfirmation();
+    Type("DELETE");
+    Tap(Confirm()->agreeBtn.get());
+    ASSERT_TRUE(Until([&] {
+      return !Live<account::AccountDeletionCompletePopup>().empty() || !Live<account::AccountDeletionFailPopup>().empty();
+    }));
+    EXPECT_EQ(login.IsDeleted(first.userId), !c.refused);
+    EXPECT_EQ(Flagged(), !c.refused) << "marked only once the service confirmed";
+    account::AccountDeletionOkPopup* notice = nullptr;
+    if (c.refused) notice = Live<account::AccountDeletionFailPopup>().front();
+    else notice = Live<account::AccountDeletionCompletePopup>().front();
+    Tap(notice->okBtn.get());
+    ASSERT_TRUE(Finish(run));
+    EXPECT_EQ(quit, !c.refused);
+    if (c.refused) {
+      EXPECT_FALSE(Locked()) << "back to the game, unlocked";
+      EXPECT_EQ(Root(), nullptr);
+      EXPECT_TRUE(engine::Prefs::HasKey(kProgress));
+      continue;
+    }
+    // The next start: the earliest check erases the device before the login makes a new account.
+    Restart();
+    DeleteAccountHandler::CheckAccountDeletion();
+    EXPECT_FALSE(engine::Prefs::HasKey(kProgress));
+    EXPECT_FALSE(engine::Prefs::HasKey(VantorHelper::ACCOUNT_DELETED_KEY));
+    EXPECT_FALSE(VantorHelper::UserId().has_value()) << "no login info left";
+    StartUp();
+    EXPECT_NE(VantorHelper::UserId().value_or(first.userId), first.userId) << "a new account";
+  }
+}
+
+}  // namespace
+}  // namespace game
