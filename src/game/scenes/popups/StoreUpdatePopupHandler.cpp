@@ -34,7 +34,7 @@ StoreUpdatePopupHandler* StoreUpdatePopupHandler::Build(engine::Object* popups) 
   return h;
 }
 
-void StoreUpdatePopupHandler::Start() {
+void StoreUpdatePopupHandler::ShowDescriptions() {
   const platform::StoreType store = platform::PlatformContext::storeType();
   if (engine::Object* o = iosDescription.get()) o->SetActive(store == platform::StoreType::AppleStore);
   if (engine::Object* o = aosDescription.get()) o->SetActive(store == platform::StoreType::GoogleStore);
@@ -42,6 +42,9 @@ void StoreUpdatePopupHandler::Start() {
 
 void StoreUpdatePopupHandler::Enter(const std::any&) {
   SvcModule::TLSound::TLSoundHelper::Play("popup");
+  // The store is known for certain only once the platform's settings are read, which may
+  // come after the popups were built; so the description is chosen as the popup opens.
+  ShowDescriptions();
   const auto suggestion = StoreUpdateChecker::GetVersionSuggestion();
   const bool mandatory = suggestion && suggestion->GetUpdatePriority() >= UpdatePriority::MustImmediately;
   if (engine::Object* close = closeButton.get()) close->SetActive(!mandatory);

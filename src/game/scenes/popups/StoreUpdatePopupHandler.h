@@ -14,7 +14,6 @@ class StoreUpdatePopupHandler : public PlayPopup {
 
   engine::Ref<engine::Object> iosDescription, aosDescription, closeButton;
 
-  void Start() override;
   void OnClickUpdateNow(engine::Object* item = nullptr);
   void OnCloseUpdatePopup();
 
@@ -27,6 +26,7 @@ class StoreUpdatePopupHandler : public PlayPopup {
   void Leave() override;
 
  private:
+  void ShowDescriptions();
   void DrawTexts();
 };
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/prefs/Prefs.h"
@@ -15,30 +16,38 @@ namespace game {
 namespace {
 
 using account::VantorHelper;
-using accounttest::AlertDevice;
+
+// A phone's native alerts, as the deletion's offline notice uses them.
+struct AlertPhone final : platform::NativeInterfaceBase {
+  struct Alert {
+    std::string title, message, button;
+  };
+  std::vector<Alert> alerts;
+  void ShowAlert(const std::string& title, const std::string& message, const std::string& button,
+                 platform::BoolCallback) override {
+    alerts.push_back({title, message, button});
+  }
+};
 
 constexpr const char* kProgress = "progress_level";
 
 class DeleteAccountHandlerTest : public accounttest::PopupTest {
  protected:
-  void TearDown() override {
-    platform::NativeInterface::SetImpl(nullptr);
-    accounttest::PopupTest::TearDown();
-  }
   bool Flagged() { return engine::Prefs::GetInt(VantorHelper::ACCOUNT_DELETED_KEY, 0) != 0; }
 };
 
 TEST_F(DeleteAccountHandlerTest, OfflineOnlyTheAlertShows) {
-  auto device = std::make_shared<AlertDevice>();
-  platform::NativeInterface::SetImpl(device);
   FirstRun();
+  auto phone = std::make_shared<AlertPhone>();
+  platform::NativeInterface::SetImpl(phone);
   engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
   auto run = DeleteAccountHandler::ShowDeleteAccountPopup();
   ASSERT_TRUE(Finish(run));
-  ASSERT_EQ(device->alerts.size(), 1u);
-  EXPECT_EQ(device->alerts[0].title, "Network Offline");
-  EXPECT_EQ(device->alerts[0].message, "");
-  EXPECT_EQ(device->alerts[0].positiveButton, "Ok");
+  platform::NativeInterface::SetImpl(device);
+  ASSERT_EQ(phone->alerts.size(), 1u);
+  EXPECT_EQ(phone->alerts[0].title, "Network Offline");
+  EXPECT_EQ(phone->alerts[0].message, "");
+  EXPECT_EQ(phone->alerts[0].button, "Ok");
   EXPECT_EQ(Root(), nullptr) << "no popup of the account module";
   EXPECT_FALSE(Locked());
   engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -18,10 +18,13 @@
 #include "sdk/notifications/LocalNotification.h"
 #include "src/account/SocialPlatformInstance.h"
 #include "src/account/login/VantorHelper.h"
+#include "src/foundation/sound/ClipInfo.h"
+#include "src/foundation/sound/TLSound.h"
 #include "src/game/scenes/Director.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/popups/GooglePlayPopupHandler.h"
 #include "src/game/scenes/popups/LanguagePopupHandler.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/scenes/popups/SettingPopupHandler.h"
 #include "src/game/scenes/popups/StoreUpdatePopupHandler.h"
 #include "src/game/scenes/tests/GameLaunch.h"
@@ -91,6 +94,15 @@ class SettingPopupsTest : public ::testing::Test {
         if (!t->text.empty()) out.push_back(t);
     return out;
   }
+  // The font the language gives a label.
+  static std::shared_ptr<engine::FontAsset> LanguageFont() {
+    engine::Object* probe = engine::Object::Create("probe");
+    auto* text = probe->AddComponent<engine::TextMesh>();
+    PopupParts::SetText(text, "x");
+    auto font = text->fontAsset();
+    engine::Object::Destroy(probe);
+    return font;
+  }
   template <class H>
   H* Popup(const char* name) {
     return g.Popup<H>(name);
@@ -109,14 +121,20 @@ TEST_F(SettingPopupsTest, TheSwitchesStoreTheOptionsAndDriveTheMusicAndTheRemind
   ASSERT_NE(director, nullptr);
   const std::string music = director->bgmName;
 
-  const int before = Plays(music);
+  auto playing = [&] {
+    SvcModule::TLSound::ClipInfo* clip = SvcModule::TLSound::TLSound::Instance().FindClipInfoByName(music);
+    return clip && clip->IsPlaying();
+  };
+  ASSERT_TRUE(g.t().RunUntil(playing, 3));
   h->OnClickSettingBgm();
   EXPECT_NE(StoredOptions().find("\"bgm\":false"), std::string::npos) << StoredOptions();
   EXPECT_EQ(h->bgm->spriteName, "icon_bgm_off");
-  EXPECT_EQ(Plays(music), before) << "switched off: no music starts";
+  g.t().RunFor(1.0);  // the music fades out
+  EXPECT_FALSE(playing()) << "switched off: the music stops and no music starts";
   h->OnClickSettingBgm();
   EXPECT_NE(StoredOptions().find("\"bgm\":true"), std::string::npos) << StoredOptions();
-  EXPECT_EQ(Plays(music), before + 1) << "switched on: the music starts again";
+  g.t().RunFor(1.0);
+  EXPECT_TRUE(playing()) << "switched on: the music starts again";
 
   // The reminders: on from the start, so some are scheduled once the options ask again.
   h->OnClickSettingNotice();
@@ -131,20 +149,25 @@ TEST_F(SettingPopupsTest, TheSwitchesStoreTheOptionsAndDriveTheMusicAndTheRemind
 }
 
 TEST_F(SettingPopupsTest, TheConsentButtonShowsOnlyWhereTheCountryAsksForConsent) {
-  auto device = std::make_shared<CountryDevice>();
-  platform::NativeInterface::SetImpl(device);
-  auto* h = Popup<SettingPopupHandler>(SettingPopupHandler::kName);
   const struct {
     const char* country;
     bool shown;
   } cases[] = {{"DE", true}, {"FR", true}, {"US", false}, {"KR", false}, {"", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.country);
+    // The device's country is read once a run, so each case is a run of its own.
+    g.NextRun();
+    auto device = std::make_shared<CountryDevice>();
     device->locale = c.country;
+    platform::NativeInterface::SetImpl(device);
+    ASSERT_TRUE(g.StartToTitle());
+    auto* h = Popup<SettingPopupHandler>(SettingPopupHandler::kName);
     ASSERT_TRUE(Open(SettingPopupHandler::kName));
     EXPECT_EQ(h->consentStatusButton->activeSelf(), c.shown);
-    scene::Scene::ClosePopup(SettingPopupHandler::kName);
-    ASSERT_TRUE(Closed());
+    if (c.shown) {
+      h->OnClickConsentStatusButton();
+      EXPECT_FALSE(h->clickableColliders.front()->enabled()) << "no second button while the form is up";
+    }
   }
 }
 
@@ -238,8 +261,8 @@ TEST_F(SettingPopupsTest, EachPopupFindsItsTextsInEachLanguage) {
       ASSERT_TRUE(Open(name));
       g.Picture(std::string("popup-") + name + "-" + code);
       for (const engine::TextMesh* text : ShownTexts()) {
-        if (std::string(code) != "EN")
-          EXPECT_NE(text->font, "Sans Bold") << text->gameObject()->name() << " keeps the Latin font";
+        if (text->text == "X") continue;  // the close button's cross is drawn alike in every language
+        EXPECT_EQ(text->fontAsset(), LanguageFont()) << text->gameObject()->name() << " keeps another font";
       }
       scene::Scene::ClosePopup(name);
       ASSERT_TRUE(Closed());
@@ -304,7 +327,7 @@ TEST_F(SettingPopupsTest, AMandatoryUpdateHasNoCloseButtonAndUpdateOpensTheStore
   engine::Application::SetPlatform(engine::RuntimePlatform::Android);
   auto* h = Popup<StoreUpdatePopupHandler>(StoreUpdatePopupHandler::kName);
   for (int priority = 0; priority <= 6; ++priority) {
-    SCOPED_TRACE(UpdatePriorityName(priority));
+    SCOPED_TRACE(SvcModule::StoreUpdateBase::UpdatePriorityName(priority));
     StoreUpdateChecker::SetVersionSuggestion(VersionSuggestion{"2.0.0", 20, priority, std::nullopt});
     ASSERT_TRUE(Open(StoreUpdatePopupHandler::kName));
     EXPECT_EQ(h->closeButton->activeSelf(), priority < static_cast<int>(UpdatePriority::MustImmediately));
