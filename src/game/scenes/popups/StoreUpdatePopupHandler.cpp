@@ -25,7 +25,7 @@ StoreUpdatePopupHandler* StoreUpdatePopupHandler::Build(engine::Object* popups) 
   h->iosDescription = PopupParts::Label(body, "IosDescription", {0, 0.6f, -0.1f}, 0.45f)->gameObject();
   h->aosDescription = PopupParts::Label(body, "AosDescription", {0, 0.6f, -0.1f}, 0.45f)->gameObject();
   engine::Ref<StoreUpdatePopupHandler> self(h);
-  PopupParts::Button(body, "BtnUpdate", {0, -2, -0.1f}, {5, 1.5f}, [self] {
+  PopupParts::Button(body, "BtnUpdate", {0, -2, -0.1f}, {6.6f, 1.5f}, [self] {
     if (StoreUpdatePopupHandler* p = self.get()) p->OnClickUpdateNow();
   }, "button_green");
   h->closeButton = PopupParts::CloseButton(body, {3.5f, 3.1f, -0.1f},

@@ -71,6 +71,7 @@ class SettingPopupsTest : public ::testing::Test {
   void TearDown() override {
     platform::NativeInterface::SetImpl(nullptr);
     StoreUpdateChecker::SetVersionSuggestion(std::nullopt);
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     account::VantorHelper::SetLoggedInType(account::LoginBridge::TYPE::NONE);
     PlayGames::Shared().Reset();
     LocalNotification::instance().Reset();
@@ -93,6 +94,13 @@ class SettingPopupsTest : public ::testing::Test {
       for (const engine::TextMesh* t : popup->GetComponentsInChildren<engine::TextMesh>(false))
         if (!t->text.empty()) out.push_back(t);
     return out;
+  }
+  // An Android phone of the Google store.
+  static void UseGoogleStore() {
+    platform::ConfigurationTable table = platform::PlatformContext::GetConfigurationTable();
+    table.storeType = platform::StoreType::GoogleStore;
+    platform::PlatformContext::SetConfigurationTable(table);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
   }
   // The font the language gives a label.
   static std::shared_ptr<engine::FontAsset> LanguageFont() {
@@ -250,6 +258,7 @@ TEST_F(SettingPopupsTest, ALanguageChangeRedrawsTheOpenTextsAndAnUnknownOneLeave
 }
 
 TEST_F(SettingPopupsTest, EachPopupFindsItsTextsInEachLanguage) {
+  UseGoogleStore();
   StoreUpdateChecker::SetVersionSuggestion(VersionSuggestion{"2.0.0", 20, 3, std::nullopt});
   for (const char* code : {"EN", "JP", "KR"}) {
     SCOPED_TRACE(code);
@@ -321,10 +330,7 @@ TEST_F(SettingPopupsTest, GameServicesSignInOnlyOnlineAndASignOutMidSyncStillUnl
 }
 
 TEST_F(SettingPopupsTest, AMandatoryUpdateHasNoCloseButtonAndUpdateOpensTheStorePage) {
-  platform::ConfigurationTable table = platform::PlatformContext::GetConfigurationTable();
-  table.storeType = platform::StoreType::GoogleStore;
-  platform::PlatformContext::SetConfigurationTable(table);
-  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+  UseGoogleStore();
   auto* h = Popup<StoreUpdatePopupHandler>(StoreUpdatePopupHandler::kName);
   for (int priority = 0; priority <= 6; ++priority) {
     SCOPED_TRACE(SvcModule::StoreUpdateBase::UpdatePriorityName(priority));
@@ -341,7 +347,6 @@ TEST_F(SettingPopupsTest, AMandatoryUpdateHasNoCloseButtonAndUpdateOpensTheStore
     scene::Scene::ClosePopup(StoreUpdatePopupHandler::kName);
     ASSERT_TRUE(Closed());
   }
-  engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
 }  // namespace
