@@ -7,10 +7,9 @@
 #include "src/account/login/VantorHelper.h"
 #include "src/account/sync/MirrowenHelper.h"
 #include "src/foundation/sound/TLSoundHelper.h"
-#include "src/game/scenes/Director.h"
 #include "src/game/scenes/LumoraAlarm.h"
-#include "src/game/scenes/Root.h"
 #include "src/game/scenes/popups/LanguagePopupHandler.h"
+#include "src/game/scenes/popups/OptionsSwitch.h"
 #include "src/game/scenes/popups/PopupParts.h"
 #include "src/platform/Help.h"
 #include "src/platform/Platform.h"
@@ -20,13 +19,6 @@
 namespace game {
 
 namespace {
-Data::OptionsRecord* OptionsOf() {
-  auto data = Root::Data();
-  return data && data->options ? &data->options->record() : nullptr;
-}
-void SaveOptions() {
-  if (auto data = Root::Data(); data && data->options) data->options->SaveContext();
-}
 std::string UserIdOf() { return account::VantorHelper::UserId().value_or(""); }
 }  // namespace
 
@@ -109,7 +101,7 @@ void SettingPopupHandler::DrawTexts() {
 }
 
 void SettingPopupHandler::RefreshButtons() {
-  const Data::OptionsRecord* options = OptionsOf();
+  const Data::OptionsRecord* options = OptionsSwitch::Record();
   const bool music = !options || options->bgm;
   const bool effects = !options || options->sfx;
   const bool notice = !options || options->notice;
@@ -127,32 +119,22 @@ void SettingPopupHandler::SetCollidersEnabled(bool enabled) {
 }
 
 void SettingPopupHandler::OnClickSettingBgm() {
-  if (Data::OptionsRecord* options = OptionsOf()) {
-    options->bgm = !options->bgm;
-    SaveOptions();
-  }
-  if (Director* director = Director::InstanceIfAny()) director->BGMSetting();
+  OptionsSwitch::FlipMusic();
   Click();
   RefreshButtons();
 }
 
 void SettingPopupHandler::OnClickSettingSfx() {
-  if (Data::OptionsRecord* options = OptionsOf()) {
-    options->sfx = !options->sfx;
-    SaveOptions();
-  }
-  // Applied before the click, so turning effects off is silent.
-  if (Director* director = Director::InstanceIfAny()) director->SFXSetting();
-  else if (const Data::OptionsRecord* now = OptionsOf()) SvcModule::TLSound::TLSoundHelper::SetEnableSFX(now->sfx);
+  OptionsSwitch::FlipEffects();  // before the click, so turning effects off is silent
   Click();
   RefreshButtons();
 }
 
 void SettingPopupHandler::OnClickSettingNotice() {
   Click();
-  if (Data::OptionsRecord* options = OptionsOf()) {
+  if (Data::OptionsRecord* options = OptionsSwitch::Record()) {
     options->notice = !options->notice;
-    SaveOptions();
+    OptionsSwitch::Save();
     if (options->notice) LumoraAlarm::RegisterAlarm();
     else LumoraAlarm::AllUnRegister();
   }
