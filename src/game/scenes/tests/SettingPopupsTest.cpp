@@ -73,6 +73,7 @@ class SettingPopupsTest : public ::testing::Test {
     StoreUpdateChecker::SetVersionSuggestion(std::nullopt);
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     account::VantorHelper::SetLoggedInType(account::LoginBridge::TYPE::NONE);
+    account::VantorHelper::SetInfo(std::nullopt);
     PlayGames::Shared().Reset();
     LocalNotification::instance().Reset();
   }
@@ -181,18 +182,26 @@ TEST_F(SettingPopupsTest, TheConsentButtonShowsOnlyWhereTheCountryAsksForConsent
 
 TEST_F(SettingPopupsTest, TheIdCopiesCloseTellsTheSceneAndConnectWhileSignedInOnlyCloses) {
   auto* h = Popup<SettingPopupHandler>(SettingPopupHandler::kName);
-  const std::string id = account::VantorHelper::UserId().value_or("");
+  // Before the first login there is no id: the line is empty and inert.
+  account::VantorHelper::SetInfo(std::nullopt);
   ASSERT_TRUE(Open(SettingPopupHandler::kName));
-  if (id.empty()) {
-    EXPECT_EQ(h->vantorIdText->text, "");
-    h->OnClickVantorID();
-    EXPECT_EQ(h->vantorIdText->text, "") << "no id: the line is inert";
-  } else {
-    EXPECT_EQ(h->vantorIdText->text, "ID : " + id);
-    h->OnClickVantorID();
-    EXPECT_EQ(h->vantorIdText->text, "Copied!");
-    EXPECT_EQ(engine::Application::systemCopyBuffer(), id);
-  }
+  EXPECT_EQ(h->vantorIdText->text, "");
+  h->OnClickVantorID();
+  EXPECT_EQ(h->vantorIdText->text, "");
+  EXPECT_EQ(engine::Application::systemCopyBuffer(), "");
+  scene::Scene::ClosePopup(SettingPopupHandler::kName);
+  ASSERT_TRUE(Closed());
+
+  account::VantorHelper::LoginInfo info;
+  info.userId = "player-42";
+  info.password = "pw-not-shown";
+  account::VantorHelper::SetInfo(info);
+  ASSERT_TRUE(Open(SettingPopupHandler::kName));
+  EXPECT_EQ(h->vantorIdText->text, "ID : player-42");
+  g.Picture("popup-setting-id");
+  h->OnClickVantorID();
+  EXPECT_EQ(h->vantorIdText->text, "Copied!");
+  EXPECT_EQ(engine::Application::systemCopyBuffer(), "player-42");
 
   auto* ear = scene::Scene::CurrentScene()->AddComponent<PopupInitEar>();
   const int clicks = Plays("button_click");
