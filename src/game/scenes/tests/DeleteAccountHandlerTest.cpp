@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,20 @@ struct AlertPhone final : platform::NativeInterfaceBase {
 
 constexpr const char* kProgress = "progress_level";
 
+// An Apple sign-in, which the deletion asks for again, that breaks instead of answering.
+struct BrokenAppleBridge final : account::LoginBridge {
+  std::string BridgeName() const override { return TypeName(TYPE::APPLE); }
+  void SetBridgeName(const std::string&) override {}
+  bool IsReady() const override { return true; }
+  bool IsCurrentPlatformSupported() const override { return true; }
+  TYPE Type() const override { return TYPE::APPLE; }
+  std::string UniqueId() const override { return "apple-player"; }
+  void Login(LoginCallback) override { throw std::runtime_error("sign-in broke"); }
+  void LoginFresh(LoginCallback) override { throw std::runtime_error("sign-in broke"); }
+  void Logout() override {}
+  void Reset() override {}
+};
+
 class DeleteAccountHandlerTest : public accounttest::PopupTest {
  protected:
   bool Flagged() { return engine::Prefs::GetInt(VantorHelper::ACCOUNT_DELETED_KEY, 0) != 0; }
@@ -57,8 +72,10 @@ TEST_F(DeleteAccountHandlerTest, ARefusalUnlocksAndTellsThePlayerAndADeletionQui
   struct Case {
     const char* name;
     bool refused;
+    bool broken;  // the deletion's sign-in raises an error
   };
-  for (const Case& c : {Case{"the service refuses", true}, Case{"the service deletes", false}}) {
+  for (const Case& c : {Case{"the service refuses", true, false}, Case{"the sign-in breaks", true, true},
+                        Case{"the service deletes", false, false}}) {
     SCOPED_TRACE(c.name);
     Restart();
     engine::Prefs::DeleteAll();
@@ -69,7 +86,12 @@ TEST_F(DeleteAccountHandlerTest, ARefusalUnlocksAndTellsThePlayerAndADeletionQui
     app->app().AddLifecycleListener([&](const char* event, bool) {
       if (std::string(event) == "wantsToQuit") quit = true;
     });
-    if (c.refused) login.controls().FailNext(1);
+    if (c.broken) {
+      VantorHelper::AddLoginBridge(std::make_shared<BrokenAppleBridge>());
+      VantorHelper::SetLoggedInType(account::LoginBridge::TYPE::APPLE);
+    } else if (c.refused) {
+      login.controls().FailNext(1);
+    }
 
     auto run = DeleteAccountHandler::ShowDeleteAccountPopup();
     app->RunFrames(1);
@@ -89,8 +111,10 @@ TEST_F(DeleteAccountHandlerTest, ARefusalUnlocksAndTellsThePlayerAndADeletionQui
     EXPECT_EQ(quit, !c.refused);
     if (c.refused) {
       EXPECT_FALSE(Locked()) << "back to the game, unlocked";
+      EXPECT_EQ(app->log().Contains("sign-in broke"), c.broken) << "the error is logged";
       EXPECT_EQ(Root(), nullptr);
       EXPECT_TRUE(engine::Prefs::HasKey(kProgress));
+      VantorHelper::SetLoggedInType(account::LoginBridge::TYPE::NONE);
       continue;
     }
     // The next start: the earliest check erases the device before the login makes a new account.
