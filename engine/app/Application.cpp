@@ -207,6 +207,15 @@ std::vector<std::string> Application::openedURLs() {
   return s ? s->openedURLs : std::vector<std::string>{};
 }
 
+std::string Application::systemCopyBuffer() {
+  auto* s = St();
+  return s ? s->copyBuffer : std::string();
+}
+
+void Application::SetSystemCopyBuffer(const std::string& text) {
+  if (auto* s = St()) s->copyBuffer = text;
+}
+
 std::string Application::absoluteURL() {
   auto* s = St();
   return s ? s->absoluteURL : std::string();

@@ -61,6 +61,9 @@ class Application {
   // Nothing is run: opening a browser is the platform back end's business.
   static void OpenURL(const std::string& url);
   static std::vector<std::string> openedURLs();
+  // The system clipboard's text.
+  static std::string systemCopyBuffer();
+  static void SetSystemCopyBuffer(const std::string& text);
   static void Quit();
 
   // The link the app was launched with ("" for an ordinary start). A desktop link

@@ -22,6 +22,7 @@ class ApplicationState final : public AppService {
   std::optional<std::string> operatingSystem, deviceModel;  // set by tests; else the host's
   int systemMemorySize = 4096;  // megabytes; the desktop reports a comfortable phone
   std::vector<std::string> openedURLs;
+  std::string copyBuffer;  // the system clipboard's text
   std::string absoluteURL;
   std::optional<Rect> safeArea;
   std::optional<ScreenOrientation> orientation;

@@ -1,22 +1,11 @@
 #include "src/game/scenes/popups/PausePopupHandler.h"
 
 #include "src/foundation/sound/TLSoundHelper.h"
-#include "src/game/scenes/Director.h"
-#include "src/game/scenes/Root.h"
+#include "src/game/scenes/popups/OptionsSwitch.h"
 #include "src/game/scenes/popups/PopupParts.h"
 #include "src/scene/LocaleManager.h"
 
 namespace game {
-
-namespace {
-Data::OptionsRecord* OptionsOf() {
-  auto data = Root::Data();
-  return data && data->options ? &data->options->record() : nullptr;
-}
-void SaveOptions() {
-  if (auto data = Root::Data(); data && data->options) data->options->SaveContext();
-}
-}  // namespace
 
 PausePopupHandler* PausePopupHandler::Build(engine::Object* popups) {
   engine::Object* member = PopupParts::BuildMember(kName, popups);
@@ -46,7 +35,7 @@ void PausePopupHandler::Enter(const std::any&) {
 }
 
 void PausePopupHandler::RefreshIcons() {
-  const Data::OptionsRecord* options = OptionsOf();
+  const Data::OptionsRecord* options = OptionsSwitch::Record();
   const bool music = !options || options->bgm;
   const bool effects = !options || options->sfx;
   if (bgm) bgm->SetSprite(PopupParts::kCollection, music ? "icon_bgm_on" : "icon_bgm_off");
@@ -54,23 +43,13 @@ void PausePopupHandler::RefreshIcons() {
 }
 
 void PausePopupHandler::OnClickSettingBgm() {
-  if (Data::OptionsRecord* options = OptionsOf()) {
-    options->bgm = !options->bgm;
-    SaveOptions();
-  }
-  if (Director* director = Director::InstanceIfAny()) director->BGMSetting();
+  OptionsSwitch::FlipMusic();
   Click();
   RefreshIcons();
 }
 
 void PausePopupHandler::OnClickSettingSfx() {
-  if (Data::OptionsRecord* options = OptionsOf()) {
-    options->sfx = !options->sfx;
-    SaveOptions();
-  }
-  // Applied before the click, so turning effects off is silent.
-  if (Director* director = Director::InstanceIfAny()) director->SFXSetting();
-  else if (const Data::OptionsRecord* now = OptionsOf()) SvcModule::TLSound::TLSoundHelper::SetEnableSFX(now->sfx);
+  OptionsSwitch::FlipEffects();  // before the click, so turning effects off is silent
   Click();
   RefreshIcons();
 }

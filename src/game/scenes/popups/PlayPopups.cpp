@@ -11,12 +11,16 @@
 #include "src/game/scenes/popups/ContinuePopupHandler.h"
 #include "src/game/scenes/popups/ExitPopupHandler.h"
 #include "src/game/scenes/popups/FailPopupHandler.h"
+#include "src/game/scenes/popups/GooglePlayPopupHandler.h"
 #include "src/game/scenes/popups/HavingFunPopupHandler.h"
 #include "src/game/scenes/popups/ItemUnlockPopupHandler.h"
+#include "src/game/scenes/popups/LanguagePopupHandler.h"
 #include "src/game/scenes/popups/PausePopupHandler.h"
 #include "src/game/scenes/popups/ReadyPopupHandler.h"
 #include "src/game/scenes/popups/ReadyRibbonPopupHandler.h"
 #include "src/game/scenes/popups/SelectDataPopupHandler.h"
+#include "src/game/scenes/popups/SettingPopupHandler.h"
+#include "src/game/scenes/popups/StoreUpdatePopupHandler.h"
 #include "src/game/scenes/popups/TurnRibbonPopupHandler.h"
 #include "src/game/scenes/popups/UIUX.h"
 #include "src/game/scenes/tutorial/TutorialPopupHandler.h"
@@ -39,6 +43,8 @@ void PlayPopups::Build(engine::Object* popups) {
       CrownPopupHandler::Build(popups)->gameObject(),
       DataSyncConnectPopupHandler::Build(popups)->gameObject(), DataSyncResultPopupHandler::Build(popups)->gameObject(),
       DataSyncPermissionPopupHandler::Build(popups)->gameObject(), SelectDataPopupHandler::Build(popups)->gameObject(),
+      SettingPopupHandler::Build(popups)->gameObject(),    LanguagePopupHandler::Build(popups)->gameObject(),
+      GooglePlayPopupHandler::Build(popups)->gameObject(), StoreUpdatePopupHandler::Build(popups)->gameObject(),
   };
   for (engine::Object* popup : built) popup->SetActive(false);
   if (!engine::Object::Find("UIUX")) engine::Object::Create("UIUX")->AddComponent<UIUX>();
