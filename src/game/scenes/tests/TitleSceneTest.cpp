@@ -18,6 +18,7 @@
 #include "src/game/scenes/popups/ExitPopupHandler.h"
 #include "src/game/scenes/popups/PlayPopup.h"
 #include "src/game/scenes/popups/PopupParts.h"
+#include "src/game/scenes/popups/StoreUpdatePopupHandler.h"
 #include "src/game/scenes/tests/GameLaunch.h"
 #include "src/platform/storeupdate/StoreUpdateChecker.h"
 #include "src/scene/IGameScene.h"
@@ -49,16 +50,6 @@ class MapStandIn : public engine::Component, public scene::IGameScene {
   void OnLeaveScene() override {}
 };
 
-class UpdatePopupStandIn : public PlayPopup {
- public:
-  UpdatePopupStandIn() : PlayPopup(MainSceneHandler::kStoreUpdatePopup) {}
-  int entries = 0;
-
- protected:
-  void Enter(const std::any&) override { ++entries; }
-  void OnEscape() override { Close({}); }
-};
-
 class TitleSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -67,14 +58,9 @@ class TitleSceneTest : public ::testing::Test {
       map->AddComponent<MapStandIn>();
       map->SetActive(false);
     });
-    popupBuilder_ = PlayEngineScene::AddPopupBuilder([](engine::Object* popups) {
-      engine::Object* member = PopupParts::BuildMember(MainSceneHandler::kStoreUpdatePopup, popups);
-      member->AddComponent<UpdatePopupStandIn>()->curtain = member->transform().Find("curtain")->gameObject();
-    });
   }
   void TearDown() override {
     PlayEngineScene::RemoveSceneBuilder(mapBuilder_);
-    PlayEngineScene::RemovePopupBuilder(popupBuilder_);
   }
   static MainSceneHandler* Title() {
     engine::Object* current = scene::Scene::CurrentScene();
@@ -85,10 +71,12 @@ class TitleSceneTest : public ::testing::Test {
     return title && engine::test::TapWorld(g.t(), title->playButton->transform().position(),
                                            scene::Scene::GetCamera(title->gameObject()));
   }
-  static UpdatePopupStandIn* UpdatePopup() { return GameLaunch::Popup<UpdatePopupStandIn>(MainSceneHandler::kStoreUpdatePopup); }
+  static bool UpdateShown() { return scene::Scene::IsPopupOpen(MainSceneHandler::kStoreUpdatePopup); }
+  static void CloseUpdate() {
+    if (auto* popup = GameLaunch::Popup<StoreUpdatePopupHandler>(StoreUpdatePopupHandler::kName)) popup->Close({});
+  }
 
   int mapBuilder_ = 0;
-  int popupBuilder_ = 0;
 };
 
 TEST_F(TitleSceneTest, TheFirstPressOpensLevelOneWithoutReadyPopupOrBoostersAndEveryLaterPressTheMap) {
@@ -169,8 +157,7 @@ TEST_F(TitleSceneTest, AChosenSuggestionShowsTheUpdatePopupAndACheckPastFiveSeco
       StoreUpdateChecker::SetIsProgressing(false);
       g.t().RunFor(1);
     }
-    ASSERT_NE(UpdatePopup(), nullptr);
-    EXPECT_EQ(UpdatePopup()->entries, c.shown);
+    EXPECT_EQ(UpdateShown() ? 1 : 0, c.shown);
     EXPECT_TRUE(GameLaunch::IsCurrent(MainSceneHandler::kName));
   }
 }
@@ -188,12 +175,11 @@ TEST_F(TitleSceneTest, TheDailyUpdatePopupIsQueuedOnceADayAndTodayIsRecorded) {
     const foundation::DateTime now = foundation::DateTime::Now();
     if (c.hoursAgo < 0) engine::Prefs::DeleteKey(MainSceneHandler::kShowUpdatePopupTime);
     else DateTimeCustomExtension::SetDateTime(MainSceneHandler::kShowUpdatePopupTime, now.AddHours(-c.hoursAgo));
-    const int before = UpdatePopup()->entries;
     MainSceneHandler::ShowStoreUpdatePopup();
     g.t().RunFor(1);
-    EXPECT_EQ(UpdatePopup()->entries - before, c.queued);
+    EXPECT_EQ(UpdateShown() ? 1 : 0, c.queued);
     EXPECT_EQ(DateTimeCustomExtension::GetDateTime(MainSceneHandler::kShowUpdatePopupTime, {}), now.Date());
-    if (scene::Scene::IsPopupOpen()) UpdatePopup()->Close({});
+    CloseUpdate();
     g.t().RunFor(1);
   }
 }
