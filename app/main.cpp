@@ -21,6 +21,7 @@
 #include "src/devtools/editor/EditScene.h"
 #include "src/devtools/solver/PlayRecordView.h"
 #include "src/game/duelscene/MatchPlayScene.h"
+#include "src/game/scenes/LevelScene.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/game/shop/ShopPopups.h"
@@ -89,6 +90,7 @@ int Run(int argc, char** argv) {
   // The director on "Play" starts the game and leads to the first screen.
   game::shop::ShopPopups::Register();
   game::MatchPlayScene::Register();
+  game::LevelScene::Register();
   game::PlayEngineScene::Register();
   devtools::EditScene::RegisterStartup(editor);  // "EditScene" beside the game's screens
   engine::LoadPhases::RunStartup(app, game::PlayEngineScene::kName);

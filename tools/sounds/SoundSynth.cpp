@@ -308,6 +308,8 @@ std::vector<Recipe> Recipes() {
       {"popup", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 520, 1040, 0.4, Wave::Sine, 0.004); }},
       {"popdown", 0.22, [](Buffer& b) { Tone(b, 0, 0.2, 900, 450, 0.35, Wave::Sine, 0.004); }},
       {"button_click", 0.08, [](Buffer& b) { Tone(b, 0, 0.07, 1400, 1100, 0.35, Wave::Triangle, 0.001); }},
+      // The level map's start of play: a bright two-note lift, fuller than a button tick.
+      {"playbtn", 0.3, [](Buffer& b) { Arp(b, 0, {G5, C6}, 0.08, 0.2, 0.32, Wave::Triangle); }},
       // A cleared level: a bright swish as the ribbon unrolls, rockets bursting at three
       // pitches, a fanfare as the result opens and a chime per star, each a step higher.
       {"clearribbon", 0.7, [](Buffer& b) {
