@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/UIItem.h"
+#include "engine/render/ClipRect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIScrollableArea.h"
 #include "src/game/scenes/GameShell.h"
@@ -15,8 +16,13 @@ namespace game {
 
 namespace {
 
-constexpr float kListTop = 4.6f;      // the first row's centre on screen
-constexpr float kVisibleList = 12.4f; // from under the top bar to above the bottom bar
+// The map's camera sees a little more than the other screens, so four buttons fit a row.
+constexpr float kCameraSize = 9.6f;
+constexpr float kHalfWidth = 5.4f;
+constexpr float kListTop = 6.0f;       // the first row's centre on screen
+constexpr float kListBottom = -6.2f;   // the bottom bar's top edge
+constexpr float kListCeiling = 7.5f;   // the top bar's bottom edge
+constexpr float kVisibleList = kListCeiling - kListBottom;
 
 engine::Object* Marker(engine::Object* parent, const char* name, engine::Vec3 at) {
   engine::Object* o = engine::Object::Create(name, parent);
@@ -36,16 +42,20 @@ engine::Object* IconButton(engine::Object* parent, const char* name, engine::Vec
 
 void BuildList(engine::Object* scene, LevelSceneHandler* h) {
   engine::Object* areaObject = Marker(scene, "pageArea", {0, 0, 0});
-  auto* background = PopupParts::Picture(areaObject, "touch", "curtain", {0, kListTop - kVisibleList / 2 + 1, 1});
-  background->size = {9, kVisibleList};
+  // Rows scrolled past either bar are not drawn over it.
+  areaObject->AddComponent<engine::ClipRect>()->rect = {-kHalfWidth, kListBottom, 2 * kHalfWidth, kVisibleList};
+  const float middle = (kListCeiling + kListBottom) / 2;
+  auto* background = PopupParts::Picture(areaObject, "touch", "curtain", {0, middle, 1});
+  background->size = {2 * kHalfWidth, kVisibleList};
   background->SetColor({1, 1, 1, 0});
-  background->gameObject()->AddComponent<engine::BoxCollider>()->size = {9, kVisibleList, 0.2f};
+  background->gameObject()->AddComponent<engine::BoxCollider>()->size = {2 * kHalfWidth, kVisibleList, 0.2f};
   auto* touch = background->gameObject()->AddComponent<engine::UIItem>();
   engine::Object* container = Marker(areaObject, "content", {0, 0, 0});
   auto* area = areaObject->AddComponent<engine::ui::UIScrollableArea>();
   area->contentContainer = container;
   area->backgroundUIItem = touch;
-  area->SetVisibleAreaLength(kVisibleList);
+  // Shorter than the window, so the list can rise until the coming-soon marker shows.
+  area->SetVisibleAreaLength(kVisibleList - 4);
   h->pageArea = area;
   h->topMask = Marker(areaObject, "topMask", {0, kListTop - 10, 0});
   h->pageContents = Marker(container, "pageContents", {0, 0, 0});
@@ -56,8 +66,8 @@ void BuildList(engine::Object* scene, LevelSceneHandler* h) {
 }
 
 void BuildTopBar(engine::Object* scene, LevelSceneHandler* h) {
-  engine::Object* top = Marker(scene, "top", {0, 6.9f, -4});
-  PopupParts::Panel(top, "bar", {0, 0.3f, 0.2f}, {9.4f, 2.6f}, "topbar");
+  engine::Object* top = Marker(scene, "top", {0, 8.5f, -4});
+  PopupParts::Panel(top, "bar", {0, 0.3f, 0.2f}, {2 * kHalfWidth + 0.4f, 2.8f}, "topbar");
   auto* starBg = PopupParts::Panel(top, "starBg", {-2.6f, 0.2f, 0}, {3.2f, 1}, "btn_blue_xs");
   PopupParts::Picture(starBg->gameObject(), "icon", "star_mark_on", {-1.3f, 0, -0.1f}, 0.55f);
   h->starcount = PopupParts::Label(starBg->gameObject(), "starcount", {0.2f, 0, -0.1f}, 0.55f);
@@ -70,26 +80,26 @@ void BuildTopBar(engine::Object* scene, LevelSceneHandler* h) {
 }
 
 void BuildBottomBar(engine::Object* scene, LevelSceneHandler* h) {
-  engine::Object* anchor = Marker(scene, "bannerAnchor", {0, -7.2f, -4});
+  engine::Object* anchor = Marker(scene, "bannerAnchor", {0, -8.4f, -4});
   h->bannerAnchor = anchor;
-  PopupParts::Panel(anchor, "bar", {0, 0.2f, 0.2f}, {9.4f, 2.2f}, "topbar");
-  h->btnLock = IconButton(anchor, "btnLock", {-3.3f, 0.6f, 0}, "icon_lock",
+  PopupParts::Panel(anchor, "bar", {0, 0.9f, 0.2f}, {2 * kHalfWidth + 0.4f, 2.6f}, "topbar");
+  h->btnLock = IconButton(anchor, "btnLock", {-4.1f, 1.2f, 0}, "icon_lock",
                           PopupParts::Call(h, &LevelSceneHandler::OnClickMatchLock), "m_match_title");
   engine::Object* duel =
-      IconButton(anchor, "btnDailyPuzzle", {-3.3f, 0.6f, 0}, "icon_duel", PopupParts::Call(h, &LevelSceneHandler::OnClickMatch),
+      IconButton(anchor, "btnDailyPuzzle", {-4.1f, 1.2f, 0}, "icon_duel", PopupParts::Call(h, &LevelSceneHandler::OnClickMatch),
                  "m_match_title");
   h->btnDailyPuzzle = duel;
   h->dailyBdg = PopupParts::Picture(duel, "dailyBdg", "badge", {0.5f, 0.5f, -0.3f}, 0.5f)->gameObject();
   h->matchTimeText = PopupParts::Label(duel, "matchTimeText", {0, 0.95f, -0.3f}, 0.32f);
-  h->btnAchievement = IconButton(anchor, "btnAchievement", {3.3f, 0.6f, 0}, "icon_trophy",
+  h->btnAchievement = IconButton(anchor, "btnAchievement", {4.1f, 1.2f, 0}, "icon_trophy",
                                  PopupParts::Call(h, &LevelSceneHandler::OnClickAchievement), "m_achievements");
   h->achievementMark = PopupParts::Picture(h->btnAchievement.get(), "achievementMark", "badge", {0.5f, 0.5f, -0.3f}, 0.5f)
                            ->gameObject();
-  IconButton(anchor, "btnStore", {0, 0.6f, 0}, "icon_coin", PopupParts::Call(h, &LevelSceneHandler::OnClickStore), "m_store");
-  h->btnValentinePack = IconButton(anchor, "btnValentinePack", {-1.6f, 0.6f, 0}, "icon_event",
+  IconButton(anchor, "btnStore", {0, 1.2f, 0}, "icon_coin", PopupParts::Call(h, &LevelSceneHandler::OnClickStore), "m_store");
+  h->btnValentinePack = IconButton(anchor, "btnValentinePack", {-2.0f, 1.2f, 0}, "icon_event",
                                    PopupParts::Call(h, &LevelSceneHandler::OnClickValentinePack), "m_eventpack");
   h->btnValentinePack->SetActive(false);
-  h->btnStarterPack = IconButton(anchor, "btnStarterPack", {1.6f, 0.6f, 0}, "icon_starter",
+  h->btnStarterPack = IconButton(anchor, "btnStarterPack", {2.0f, 1.2f, 0}, "icon_starter",
                                  PopupParts::Call(h, &LevelSceneHandler::OnClickStarterPack), "m_starterpack");
   h->starterTimeText = PopupParts::Label(h->btnStarterPack.get(), "starterTimeText", {0, 0.95f, -0.3f}, 0.32f);
   h->btnStarterPack->SetActive(false);
@@ -106,13 +116,17 @@ void BuildBanners(engine::Object* scene, LevelSceneHandler* h) {
       {"beginnerBanner", "banner_beginners", "m_beginnersbundle", &LevelSceneHandler::OnClickBeginnerBundle},
       {"weekendBanner", "banner_weekend", "m_weekendbundle", &LevelSceneHandler::OnClickWeekendBundle},
   };
-  float y = kListTop + 0.6f;
+  // Each banner takes the place of one row at the list's top.
+  float y = kListTop;
   for (int k = 0; k < 2; ++k) {
-    engine::UIItem* b = PopupParts::Button(scene, looks[k].name, {0, y, -3}, {8.6f, 2.6f},
+    engine::UIItem* b = PopupParts::Button(scene, looks[k].name, {0, y, -3}, {10, 2.6f},
                                            PopupParts::Call(h, looks[k].onClick), looks[k].sprite);
-    LevelSceneHandler::AddCaption(PopupParts::Caption(b), looks[k].caption);
-    PopupParts::Caption(b)->transform().SetLocalPosition({-1, 0.3f, -0.1f});
-    engine::TextMesh* price = PopupParts::Label(b->gameObject(), "price", {2.6f, -0.5f, -0.1f}, 0.5f);
+    engine::TextMesh* caption = PopupParts::Caption(b);
+    LevelSceneHandler::AddCaption(caption, looks[k].caption);
+    caption->size = 0.62f;
+    caption->transform().SetLocalPosition({-1.2f, 0.15f, -0.1f});
+    auto* priceBg = PopupParts::Panel(b->gameObject(), "priceBg", {3.3f, -0.1f, -0.1f}, {2.6f, 1.1f}, "button");
+    engine::TextMesh* price = PopupParts::Label(priceBg->gameObject(), "price", {0, 0, -0.1f}, 0.5f);
     (k == 0 ? h->beginnerBannerPriceText : h->weekendBannerPriceText) = price;
     h->banners[static_cast<size_t>(k)] = b->gameObject();
     b->gameObject()->SetActive(false);
@@ -131,9 +145,10 @@ LevelSceneHandler* LevelScene::Build(engine::Object* scenes) {
   engine::Object* scene = GameShell::BuildMember(LevelSceneHandler::kSceneName, scenes);
   auto* h = scene->AddComponent<LevelSceneHandler>();
   if (engine::Transform* camera = scene->transform().Find("cam")) h->cam = camera->gameObject()->GetComponent<engine::Camera>();
+  if (engine::Camera* camera = h->cam.get()) camera->orthographicSize = kCameraSize;
   if (engine::Transform* curtain = scene->transform().Find("curtain")) h->curtain = curtain->gameObject();
   const char* background = SpecialEvent::IsActiveValentineBackground() ? "bg_valentine" : "bg_main";
-  PopupParts::Picture(scene, "bg", background, {0, 0, 5})->size = {10, 17};
+  PopupParts::Picture(scene, "bg", background, {0, 0, 5})->size = {2 * kHalfWidth + 0.4f, 2 * kCameraSize + 0.4f};
   BuildList(scene, h);
   BuildBanners(scene, h);
   BuildTopBar(scene, h);

@@ -25,6 +25,7 @@
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/tests/GameLaunch.h"
 #include "src/game/shop/ShopPopups.h"
+#include "src/scene/LocaleManager.h"
 #include "src/store/Wallet.h"
 
 namespace game::test {
@@ -122,7 +123,7 @@ class LevelSceneTest : public ::testing::Test {
       for (auto& b : page->levels) {
         if (!b || !b->gameObject()->activeInHierarchy() || !b->level) continue;
         const float y = b->transform().position().y;
-        if (y > -8 && y < 8 && b->level->stage < from) return false;
+        if (y > -6.2f && y < 7.5f && b->level->stage < from) return false;
       }
     return true;
   }
@@ -380,6 +381,48 @@ TEST_F(LevelSceneTest, TheEditorKeyActsOnlyForADeveloper) {
     platform::Profile::SetUserLv(platform::Profile::DEFAULT_USER_LV);
   }
 }
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class LevelScenePictures : public LevelSceneTest, public ::testing::WithParamInterface<const char*> {};
+
+// Left under the build's "screens" folder for a person to look at.
+TEST_P(LevelScenePictures, TheMapInTheLanguage) {
+  const std::string language = GetParam();
+  Start(120, 14, 13, 2, kSaturday);
+  engine::Prefs::SetString("SET_LANGUAGE", language);
+  scene::LocaleManager::ChangeLocaleLanguage();
+  store::Wallet::Gain(Director::kCoinId, 1250);
+  LevelSceneHandler::LastLevel = 1;
+  ASSERT_TRUE(Enter());
+  while (scene::Scene::IsPopupOpen()) ASSERT_TRUE(CloseCurrent(false));
+  g->t().RunFor(0.5);
+  EXPECT_TRUE(g->Picture("levelmap-start-" + language));
+
+  map->pageArea->SetValue(0);
+  map->pageContents->transform().parent()->SetLocalPosition({0, 0, 0});
+  for (int i = 0; i < 60 && ListY() < 80; ++i) {
+    map->pageContents->transform().parent()->SetLocalPosition({0, ListY() + 1.5f, 0});
+    g->t().Step();
+  }
+  g->t().RunFor(0.2);
+  EXPECT_TRUE(g->Picture("levelmap-scrolled-" + language));
+
+  store::Wallet::Gain(Director::kLevelControlId, 40);
+  map->Refresh();
+  while (scene::Scene::IsPopupOpen()) ASSERT_TRUE(CloseCurrent(false));
+  g->t().RunFor(1.2);
+  EXPECT_TRUE(map->btnDailyPuzzle->activeSelf());
+  EXPECT_TRUE(g->Picture("levelmap-duel-" + language));
+  engine::Prefs::SetString("SET_LANGUAGE", "EN");
+  scene::LocaleManager::ChangeLocaleLanguage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelScenePictures, ::testing::Values("EN", "JP", "KR"));
 
 }  // namespace
 }  // namespace game::test
