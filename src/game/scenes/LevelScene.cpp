@@ -10,6 +10,7 @@
 #include "src/game/scenes/LevelSceneHandler.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/SpecialEvent.h"
+#include "src/game/scenes/TimerHandler.h"
 #include "src/game/scenes/popups/PopupParts.h"
 
 namespace game {
@@ -128,6 +129,13 @@ void BuildBanners(engine::Object* scene, LevelSceneHandler* h) {
     auto* priceBg = PopupParts::Panel(b->gameObject(), "priceBg", {3.3f, -0.1f, -0.1f}, {2.6f, 1.1f}, "button");
     engine::TextMesh* price = PopupParts::Label(priceBg->gameObject(), "price", {0, 0, -0.1f}, 0.5f);
     (k == 0 ? h->beginnerBannerPriceText : h->weekendBannerPriceText) = price;
+    if (k == 1) {
+      engine::Object* timerObject = Marker(b->gameObject(), "timer", {-1.2f, -0.75f, -0.1f});
+      auto* timer = timerObject->AddComponent<TimerHandler>();
+      timer->viewer = PopupParts::Label(timerObject, "Text", {0, 0, 0}, 0.4f);
+      h->timer = timer;
+      caption->transform().SetLocalPosition({-1.2f, 0.35f, -0.1f});
+    }
     h->banners[static_cast<size_t>(k)] = b->gameObject();
     b->gameObject()->SetActive(false);
     y -= 3;

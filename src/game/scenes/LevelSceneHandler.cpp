@@ -128,7 +128,7 @@ void LevelSceneHandler::Localize() {
   for (CaptionKey* k : gameObject()->GetComponentsInChildren<CaptionKey>(true))
     PopupParts::SetText(k->gameObject()->GetComponent<engine::TextMesh>(), scene::LocaleManager::GetString(k->key));
   for (engine::TextMesh* t : {coincount.get(), starcount.get(), matchTimeText.get(), beginnerBannerPriceText.get(),
-                              weekendBannerPriceText.get()})
+                              weekendBannerPriceText.get(), timer ? timer->viewer.get() : nullptr})
     if (t) scene::LocaleManager::SetFont(t);
 }
 
@@ -147,6 +147,12 @@ void LevelSceneHandler::OnEnterScene(const std::any& param) {
     });
     localeToken_ = scene::LocaleManager::OnLocaleChange().Subscribe([self] {
       if (LevelSceneHandler* h = self.get()) h->Localize();
+    });
+  }
+  if (TimerHandler* t = timer.get()) {
+    engine::Ref<LevelSceneHandler> self(this);
+    t->SetCallback([self] {
+      if (LevelSceneHandler* h = self.get()) h->CheckBundleBanners();
     });
   }
 
@@ -277,6 +283,11 @@ void LevelSceneHandler::CheckBundleBanners() {
   const bool weekend = CustomCalendar::IsWeekend() && !beginners;
   if (banners[0]) banners[0]->SetActive(beginners);
   if (banners[1]) banners[1]->SetActive(weekend);
+  // The shown banners stack from the top, each in the place of one row.
+  if (banners[0] && banners[1]) {
+    const engine::Vec3 top = banners[0]->transform().localPosition();
+    banners[1]->transform().SetLocalPosition({top.x, top.y - (beginners ? 3.0f : 0.0f), top.z});
+  }
   const int shown = (beginners ? 1 : 0) + (weekend ? 1 : 0);
   if (pageContents) pageContents->transform().SetLocalPosition({0, -3.0f * static_cast<float>(shown), 0});
 }

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/routine/Routine.h"
+#include "src/game/scenes/TimerHandler.h"
 #include "src/scene/IGameScene.h"
 
 namespace engine::ui {
@@ -54,6 +55,7 @@ class LevelSceneHandler : public engine::Component, public scene::IGameScene {
   engine::Ref<engine::TextMesh> beginnerBannerPriceText, weekendBannerPriceText;
   engine::Ref<engine::Object> bannerAnchor;
   std::array<engine::Ref<engine::Object>, 2> banners;
+  engine::Ref<TimerHandler> timer;  // the weekend's countdown on the weekend banner
   int32_t sceneEnterCount = 0;
   float originalwidgetInterval = 3, widgetInterval = 3;
   float time = 0;

@@ -412,11 +412,15 @@ TEST_P(LevelScenePictures, TheMapInTheLanguage) {
   g->t().RunFor(0.2);
   EXPECT_TRUE(g->Picture("levelmap-scrolled-" + language));
 
+  // Level 36 open, and the beginners bundle bought: the weekend's banner takes its place.
   store::Wallet::Gain(Director::kLevelControlId, 40);
+  engine::Prefs::SetInt("BEGINNERS_ALREADY_BUY", 1);
+  map->CheckBundleBanners();
   map->Refresh();
   while (scene::Scene::IsPopupOpen()) ASSERT_TRUE(CloseCurrent(false));
   g->t().RunFor(1.2);
   EXPECT_TRUE(map->btnDailyPuzzle->activeSelf());
+  EXPECT_TRUE(map->banners[1]->activeSelf());
   EXPECT_TRUE(g->Picture("levelmap-duel-" + language));
   engine::Prefs::SetString("SET_LANGUAGE", "EN");
   scene::LocaleManager::ChangeLocaleLanguage();
