@@ -24,6 +24,7 @@
 #include "src/game/duelscene/MatchPlayScene.h"
 #include "src/devtools/solver/SolverStartup.h"
 #include "src/game/scenes/LoadingHandler.h"
+#include "src/game/scenes/LevelScene.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/game/shop/ShopPopups.h"
@@ -94,6 +95,7 @@ int Run(int argc, char** argv) {
   // The loading scene asks for the consents and loads "Play", whose director leads to the title.
   game::shop::ShopPopups::Register();
   game::MatchPlayScene::Register();
+  game::LevelScene::Register();
   game::PlayEngineScene::Register();
   devtools::EditScene::RegisterStartup(editor);  // "EditScene" beside the game's screens
   game::LoadingHandler::Register();

@@ -25,15 +25,7 @@ WeekendBundlePopupHandler* WeekendBundlePopupHandler::Build(engine::Object* popu
 }
 
 engine::Routine WeekendBundlePopupHandler::CoPrice(std::string shopItemId, engine::Ref<engine::TextMesh> text) {
-  store::CoffertonInstance* catalogue = store::CoffertonInstance::Instance();
-  store::ShopItem* item = catalogue ? catalogue->GetShopItemByID(shopItemId) : nullptr;
-  if (!item) co_return;
-  for (int i = 0; i < kPriceWrites; ++i) {
-    const std::string shown = item->GetPriceString();
-    if (engine::TextMesh* t = text.get()) t->text = shown;
-    if (shown != item->price) co_return;
-    co_await engine::WaitSeconds(0.5);
-  }
+  return BundlePurchase::CoPrice(std::move(shopItemId), std::move(text));
 }
 
 void WeekendBundlePopupHandler::OnEnter() {

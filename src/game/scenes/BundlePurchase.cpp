@@ -1,10 +1,11 @@
-#include "src/game/shop/BundlePurchase.h"
+#include "src/game/scenes/BundlePurchase.h"
 
 #include "engine/prefs/Prefs.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/game/scenes/LevelSceneHandler.h"
 #include "src/scene/Scene.h"
+#include "src/store/CoffertonInstance.h"
 #include "src/store/Wallet.h"
 
 namespace game::shop {
@@ -36,6 +37,18 @@ void BundlePurchase::CheckCoins() const {
 void BundlePurchase::CheckBundleBanners() {
   if (engine::Object* current = scene::Scene::CurrentScene())
     current->SendMessage("CheckBundleBanners", {}, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+engine::Routine BundlePurchase::CoPrice(std::string shopItemId, engine::Ref<engine::TextMesh> text) {
+  store::CoffertonInstance* catalogue = store::CoffertonInstance::Instance();
+  store::ShopItem* item = catalogue ? catalogue->GetShopItemByID(shopItemId) : nullptr;
+  if (!item) co_return;
+  for (int i = 0; i < 20; ++i) {
+    const std::string shown = item->GetPriceString();
+    if (engine::TextMesh* t = text.get()) t->text = shown;
+    if (shown != item->price) co_return;
+    co_await engine::WaitSeconds(0.5);
+  }
 }
 
 }  // namespace game::shop
