@@ -30,14 +30,15 @@ class AutoSolverTest : public ::testing::Test {
 // Columns of a row: 3 level, 4 try, 5 end, 6 moves allowed, 7 used, 11 moves.
 constexpr size_t kEnd = 4, kInitial = 5, kUsed = 6, kMoves = 10;
 
-// Every shipped level with three seeds, in halves of the level list so that no one test
-// runs long.
+// Every shipped level with three seeds, in slices of the level list so that no one test
+// runs long, even under the sanitizers.
+constexpr int kSlices = 10;
 class FastModeTest : public AutoSolverTest, public ::testing::WithParamInterface<std::tuple<uint32_t, int>> {};
 
 TEST_P(FastModeTest, FastPlaysEqualPlaysAtSixtyFrames) {
-  ASSERT_GT(last, 1) << "the shipped game data has levels";
-  const auto [seed, half] = GetParam();
-  const int32_t from = half == 0 ? 1 : last / 2 + 1, to = half == 0 ? last / 2 : last;
+  ASSERT_GT(last, kSlices) << "the shipped game data has levels";
+  const auto [seed, slice] = GetParam();
+  const int32_t from = last * slice / kSlices + 1, to = last * (slice + 1) / kSlices;
   const SolverSetting setting("", std::to_string(from) + "-" + std::to_string(to), false, 0, false, 1, 3);
   const auto slow = RunSolver(t, setting, seed, 1);
   const auto fast = RunSolver(t, setting, seed, AutoSolverHandler::kFastTimeScale);
@@ -50,7 +51,7 @@ TEST_P(FastModeTest, FastPlaysEqualPlaysAtSixtyFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeSeeds, FastModeTest,
-                         ::testing::Combine(::testing::Values(1u, 2u, 3u), ::testing::Values(0, 1)));
+                         ::testing::Combine(::testing::Values(1u, 2u, 3u), ::testing::Range(0, kSlices)));
 
 TEST_F(AutoSolverTest, TheSameSeedGivesTheSameRowsAndTheTryNumberCountsFromOne) {
   const SolverSetting twice("", "1-3", false, 0, false, 2, 3);
@@ -67,20 +68,34 @@ TEST_F(AutoSolverTest, TheSameSeedGivesTheSameRowsAndTheTryNumberCountsFromOne) 
   }
 }
 
-TEST_F(AutoSolverTest, TheMultiplierBoundsTheMovesAndOneTakesNoContinue) {
-  for (float multiplier : {1.0f, 2.0f}) {
-    SCOPED_TRACE(multiplier);
-    const auto rows = RunSolver(t, SolverSetting("", All(), false, 0, false, 1, multiplier), 1, AutoSolverHandler::kFastTimeScale);
-    ASSERT_EQ(rows.size(), static_cast<size_t>(last));
-    bool continued = false;
-    for (const auto& row : rows) {
-      const int allowed = static_cast<int>(static_cast<float>(std::stoi(row[kInitial])) * multiplier);
-      EXPECT_LE(std::stoi(row[kUsed]), allowed);
-      continued |= std::stoi(row[kUsed]) > std::stoi(row[kInitial]);
-    }
-    EXPECT_EQ(continued, multiplier > 1) << "continues only when the multiplier allows more moves";
+// Each multiplier on every slice of the shipped levels: the moves stay within the bound, a
+// multiplier of 1 never continues, and 2 does continue where the last slices hold levels the
+// player cannot win within their own moves.
+constexpr int kMultiplierSlices = 6;
+class MultiplierTest : public AutoSolverTest, public ::testing::WithParamInterface<std::tuple<float, int>> {};
+
+TEST_P(MultiplierTest, TheMultiplierBoundsTheMovesAndOneTakesNoContinue) {
+  const auto [multiplier, slice] = GetParam();
+  const int32_t from = last * slice / kMultiplierSlices + 1, to = last * (slice + 1) / kMultiplierSlices;
+  const auto rows = RunSolver(t, SolverSetting("", std::to_string(from) + "-" + std::to_string(to), false, 0, false, 1,
+                                               multiplier),
+                              1, AutoSolverHandler::kFastTimeScale);
+  ASSERT_EQ(rows.size(), static_cast<size_t>(to - from + 1));
+  bool continued = false;
+  for (const auto& row : rows) {
+    const int allowed = static_cast<int>(static_cast<float>(std::stoi(row[kInitial])) * multiplier);
+    EXPECT_LE(std::stoi(row[kUsed]), allowed);
+    continued |= std::stoi(row[kUsed]) > std::stoi(row[kInitial]);
+  }
+  if (multiplier <= 1) {
+    EXPECT_FALSE(continued) << "no continue when the multiplier allows no more moves";
+  } else if (slice >= kMultiplierSlices - 2) {
+    EXPECT_TRUE(continued) << "continues when the multiplier allows more moves";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwo, MultiplierTest,
+                         ::testing::Combine(::testing::Values(1.0f, 2.0f), ::testing::Range(0, kMultiplierSlices)));
 
 }  // namespace
 }  // namespace devtools

@@ -53,15 +53,17 @@ TEST_F(DuelSceneTest, TheReadyPopupOffersOnlyTheNextDuelOfTheDay) {
     EXPECT_FLOAT_EQ(p->bg2->transform().localPosition().y, allWon ? 0.5f : 0);
     EXPECT_FLOAT_EQ(p->progressFill, std::min(1.0f, 0.5f * static_cast<float>(c.wins)));
     // Every other level button stays silent; the next one starts it.
-    void (MatchReadyPopupHandler::*levels[])() = {&MatchReadyPopupHandler::OnClickLevel1,
-                                                  &MatchReadyPopupHandler::OnClickLevel2,
-                                                  &MatchReadyPopupHandler::OnClickLevel3};
+    const auto press = [p](int32_t k) {
+      if (k == 0) p->OnClickLevel1();
+      else if (k == 1) p->OnClickLevel2();
+      else p->OnClickLevel3();
+    };
     for (int32_t k = 0; k < 3; ++k)
-      if (k != c.wins) (p->*levels[k])();
+      if (k != c.wins) press(k);
     g.t().RunFrames(2);
     EXPECT_TRUE(scene::Scene::IsPopupOpen("MatchReadyPopup"));
     if (allWon) p->OnClickClose();
-    else (p->*levels[c.wins])();
+    else press(c.wins);
     ASSERT_TRUE(Closed());
     ASSERT_TRUE(result && std::any_cast<bool>(&*result));
     EXPECT_EQ(std::any_cast<bool>(*result), !allWon);

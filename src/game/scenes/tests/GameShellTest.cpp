@@ -142,12 +142,27 @@ TEST_F(GameShellTest, TapsThroughTheScreenWinTheFirstLevelAndTheNextOneStarts) {
   EXPECT_FALSE(Ended());
 }
 
-TEST_F(GameShellTest, EveryShippedLevelEndsWhenPlayed) {
+// The shipped levels in slices, each its own test, so that every one stays short under the
+// sanitizers; a slice starts where a player skipping ahead would.
+constexpr int kLevelSlices = 10;
+class GameShellLevelsTest : public GameShellTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GameShellLevelsTest, EveryShippedLevelEndsWhenPlayed) {
   auto data = Root::Data();
   ASSERT_TRUE(data && data->levelData);
+  const size_t count = data->levelData->size();
+  const size_t from = count * static_cast<size_t>(GetParam()) / kLevelSlices;
+  const size_t to = count * static_cast<size_t>(GetParam() + 1) / kLevelSlices;
+  if (from > 0) {
+    // The first level's opening popups (its ribbon, its first tutorial step) put aside.
+    t.RunFor(0.5);
+    GiveUp();
+    shell->SkipToLevel(from);
+    ASSERT_TRUE(t.RunUntil([&] { return shell->title->text == "Level " + std::to_string(from + 1); }, 10));
+  }
   int won = 0;
   std::string report;
-  for (size_t level = 0; level < data->levelData->size(); ++level) {
+  for (size_t level = from; level < to; ++level) {
     ASSERT_TRUE(PlayLevel(120)) << "level " << level + 1 << " never ended";
     const bool isWon = shell->play->clearResult.has_value();
     won += isWon;
@@ -170,8 +185,13 @@ TEST_F(GameShellTest, EveryShippedLevelEndsWhenPlayed) {
                                         level + 1 == data->levelData->size(); }, 10));
   }
   std::printf("%s", report.c_str());
-  EXPECT_GT(won, 0) << report;
+  // The first slice holds the tutorial levels, which a player following the steps wins.
+  if (GetParam() == 0) {
+    EXPECT_GT(won, 0) << report;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, GameShellLevelsTest, ::testing::Range(0, kLevelSlices));
 
 
 // The first start on a Korean device: the shell enters the play scene through the
