@@ -26,6 +26,8 @@ class ApplicationState final : public AppService {
   std::string absoluteURL;
   std::optional<Rect> safeArea;
   std::optional<ScreenOrientation> orientation;
+  std::optional<WindowResolution> requestedWindow;
+  int windowRequests = 0;  // grows with each request, so the window sees a repeated one too
   bool autoPortrait = true, autoPortraitUpsideDown = false, autoLandscapeLeft = false, autoLandscapeRight = false;
 
   // The current App's state, or nullptr with no App.

@@ -1,6 +1,9 @@
 #include "engine/app/Screen.h"
 
+#include <string>
+
 #include "engine/app/ApplicationState.h"
+#include "engine/core/Console.h"
 
 namespace engine {
 
@@ -61,6 +64,22 @@ void Screen::SetAutorotate(bool portrait, bool portraitUpsideDown, bool landscap
     s->autoLandscapeLeft = landscapeLeft;
     s->autoLandscapeRight = landscapeRight;
   }
+}
+
+void Screen::SetResolution(int width, int height, bool fullscreen) {
+  if (width < 1 || height < 1) {
+    Console::LogError("Screen.SetResolution: " + std::to_string(width) + " by " + std::to_string(height) +
+                      " is no window size; the window stays as it is");
+    return;
+  }
+  if (auto* s = ApplicationState::Current()) {
+    s->requestedWindow = WindowResolution{width, height, fullscreen};
+    ++s->windowRequests;
+  }
+}
+std::optional<WindowResolution> Screen::requestedWindow() {
+  auto* s = ApplicationState::Current();
+  return s ? s->requestedWindow : std::nullopt;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/app/ApplicationState.h"
 #include "engine/backend/FontLibrary.h"
 #include "engine/backend/HeadlessRenderer.h"
 #include "engine/backend/Painter.h"
@@ -111,6 +112,7 @@ class Window {
     if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) events_.Handle(e);
+    ApplyRequestedSize();
   }
 
   void Draw() {
@@ -119,6 +121,22 @@ class Window {
   }
 
  private:
+  // A size asked through Screen::SetResolution. The renderer's logical size is left
+  // alone, so the game keeps its layout and SDL letterboxes it into the new window.
+  void ApplyRequestedSize() {
+    ApplicationState* s = ApplicationState::Current();
+    if (!s || s->windowRequests == appliedRequests_) return;
+    appliedRequests_ = s->windowRequests;
+    if (!s->requestedWindow) return;
+    const WindowResolution r = *s->requestedWindow;
+    // Out of full screen first: a size set while full screen is the display's, not the window's.
+    if (!r.fullscreen && SDL_SetWindowFullscreen(window_, 0) != 0)
+      Console::LogError(std::string("Window: cannot leave full screen: ") + SDL_GetError());
+    SDL_SetWindowSize(window_, r.width, r.height);
+    if (r.fullscreen && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      Console::LogError(std::string("Window: cannot go full screen: ") + SDL_GetError());
+  }
+
   // The accelerated renderer where the machine has one (vsync as asked), else the
   // software one; which it is, and why, is said once.
   bool CreateRenderer(bool vsync) {
@@ -152,6 +170,7 @@ class Window {
   FontLibrary fonts_;
   std::unique_ptr<Painter> painter_;
   SdlEventRouter events_;
+  int appliedRequests_ = 0;
 };
 
 int RunWindow(App& app, const RunOptions& o) {

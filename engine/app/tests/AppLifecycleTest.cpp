@@ -207,6 +207,19 @@ TEST(ApplicationTest, FactsComeFromTheConfigurationAndCanBeVaried) {
   EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
 }
 
+TEST(ScreenTest, AWindowSizeAskedIsKeptUntilTheNextAndANonsenseSizeIsRefused) {
+  EXPECT_EQ(Screen::requestedWindow(), std::nullopt) << "no App, nothing asked";
+  Screen::SetResolution(90, 160, false);  // no App: nowhere to keep it, and no crash
+  test::TestApp t;
+  EXPECT_EQ(Screen::requestedWindow(), std::nullopt);
+  Screen::SetResolution(1280, 720, true);
+  Screen::SetResolution(90, 160, false);
+  EXPECT_EQ(Screen::requestedWindow(), (WindowResolution{90, 160, false}));
+  Screen::SetResolution(0, 160, false);
+  Screen::SetResolution(90, -1, true);
+  EXPECT_EQ(Screen::requestedWindow(), (WindowResolution{90, 160, false})) << "the last sound size stays";
+}
+
 // The numbers are stored by the localization module, so a renumbering would switch a
 // player's language.
 TEST(ApplicationTest, LanguagesKeepTheirStoredNumbersAndNames) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/app/Screen.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
@@ -150,6 +151,9 @@ void EnvironmentArgumentHelper::ParseArguments(const std::vector<std::string>& a
   Table().Clear();
   Log("StartApplication: " + foundation::DateTime::Now().ToGeneralString());
   for (const auto& [k, v] : Settings()) Log("Parameter: " + k + ": " + v);
+  // An unattended run needs no more than a glimpse of the board; a small window keeps it
+  // out of the way of whatever else the machine runs.
+  engine::Screen::SetResolution(90, 160, false);
 }
 
 bool EnvironmentArgumentHelper::StartSolver(std::shared_ptr<const IBaseSheetData> sheetHeader,

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
+#include "engine/app/Screen.h"
 #include "engine/core/App.h"
 #include "peer/core/Peer.h"
 #include "peer/sheets/SheetsService.h"
@@ -40,7 +42,6 @@ class CommandLineRunTest : public ::testing::Test {
         << GoogleSheetManager::WebAppUrlKey << R"(": ")" << peer.baseUrl() + sheets.ExecPath() << R"("})";
     before = fs::current_path();
     fs::current_path(dir);
-    engine::test::TestAppOptions options;
     options.assetsRoot = (dir / "assets").string();
     t = std::make_unique<engine::test::TestApp>(options);
     testing::RegisterBoardTemplates();
@@ -73,6 +74,7 @@ class CommandLineRunTest : public ::testing::Test {
   peer::SolverLogService& log = peer.Add<peer::SolverLogService>();
   peer::SheetsService& sheets = peer.Add<peer::SheetsService>();
   fs::path dir, before;
+  engine::test::TestAppOptions options;
   std::unique_ptr<engine::test::TestApp> t;
 };
 
@@ -173,6 +175,27 @@ TEST_F(CommandLineRunTest, SettingsAreTakenUpOrRefusedAsWritten) {
     SolverManager::Instance().SetSolverHandler(nullptr);
   }
   EXPECT_EQ(SolverWebRequest::InFlight(), 0);
+}
+
+TEST_F(CommandLineRunTest, OnlyARunTakenUpFromSettingsAsksForTheSmallWindow) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<engine::WindowResolution> window;
+  };
+  const Case cases[] = {
+      {{"RunGroup=g", "Levels=1"}, engine::WindowResolution{90, 160, false}},
+      {{"anykey="}, engine::WindowResolution{90, 160, false}},
+      {{}, std::nullopt},
+      {{"--headless", "a=b=c"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    testing::ResetSolver();
+    t.reset();  // one App at a time
+    t = std::make_unique<engine::test::TestApp>(options);  // a window untouched by the case before
+    EnvironmentArgumentHelper::ParseArguments(c.arguments);
+    EXPECT_EQ(engine::Screen::requestedWindow(), c.window);
+  }
 }
 
 }  // namespace
