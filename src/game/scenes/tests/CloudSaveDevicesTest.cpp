@@ -13,10 +13,8 @@
 #include "peer/login/LoginService.h"
 #include "peer/sync/SyncService.h"
 #include "sdk/social/SocialSdk.h"
-#include "src/account/login/Backend.h"
-#include "src/account/login/VantorConfig.h"
 #include "src/account/login/VantorHelper.h"
-#include "src/account/sync/MirrowenHelper.h"
+#include "src/account/tests/LoginFixture.h"
 #include "src/game/cloud/GameData.h"
 #include "src/game/cloud/GameDataConverter.h"
 #include "src/game/cloud/LevelDataConverter.h"
@@ -26,7 +24,6 @@
 #include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/scenes/popups/SelectDataPopupHandler.h"
 #include "src/game/scenes/tests/GameLaunch.h"
-#include "src/network/config/ConfigManager.h"
 #include "src/network/testing/NetworkTestSupport.h"
 #include "src/network/web/WebRequestHelper.h"
 #include "src/scene/LocaleManager.h"
@@ -82,12 +79,7 @@ class CloudSaveDevicesTest : public ::testing::Test {
   // What one process of the game leaves in the login and sync clients, undone, as on
   // another phone; the social SDK there has no sign-in yet.
   static void ResetProcess() {
-    VantorHelper::ResetForTesting();
-    account::sync::MirrowenHelper::ResetForTesting();
-    account::Backend::ResetForTesting();
-    account::VantorConfig::ResetForTesting();
-    SvcBQConfig::ConfigManager::ResetForTesting();
-    SvcModule::Network::WebRequestHelper::ResetForTesting();
+    accounttest::ResetLoginProcess();
     sdk::social::SocialSdk::Shared().Reset();
   }
 
