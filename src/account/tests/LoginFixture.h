@@ -58,6 +58,17 @@ struct AlertDevice final : platform::NativeInterfaceBase {
   }
 };
 
+// What a process leaves in the login client and the layers it uses, undone.
+inline void ResetLoginProcess() {
+  VantorHelper::ResetForTesting();
+  account::sync::MirrowenHelper::ResetForTesting();
+  account::Backend::ResetForTesting();
+  account::VantorConfig::ResetForTesting();
+  SvcBQConfig::ConfigManager::ResetForTesting();
+  SvcModule::Network::WebRequestHelper::ResetForTesting();
+  account::HelpDeskMetaData::Bind(nullptr);
+}
+
 // A duplicate-login resolver that gets ready at a set time and makes a set choice.
 class ScriptedResolver final : public account::IDuplicateLoginResolver {
  public:
@@ -128,15 +139,7 @@ class LoginTest : public ::testing::Test {
   }
 
   // A fresh process's state of the login client and the layers it uses.
-  void ResetProcess() {
-    VantorHelper::ResetForTesting();
-    account::sync::MirrowenHelper::ResetForTesting();
-    account::Backend::ResetForTesting();
-    account::VantorConfig::ResetForTesting();
-    SvcBQConfig::ConfigManager::ResetForTesting();
-    SvcModule::Network::WebRequestHelper::ResetForTesting();
-    account::HelpDeskMetaData::Bind(nullptr);
-  }
+  void ResetProcess() { ResetLoginProcess(); }
 
   void MakeApp() {
     engine::test::TestAppOptions options;

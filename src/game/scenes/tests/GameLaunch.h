@@ -63,10 +63,10 @@ struct IapLines final : ItemFlowLogger {
 class GameLaunch {
  public:
   // `storeBook`: the file in which the purchasing stand-in keeps what it has not had
-  // confirmed (none: memory only).
+  // confirmed (none: memory only). `assetsRoot`: the assets the game reads (none: the shipped ones).
   explicit GameLaunch(std::shared_ptr<engine::PrefsStore> store = std::make_shared<engine::MemoryPrefsStore>(),
-                      std::string storeBook = {})
-      : store_(std::move(store)), storeBook_(std::move(storeBook)) {
+                      std::string storeBook = {}, std::string assetsRoot = {})
+      : store_(std::move(store)), storeBook_(std::move(storeBook)), assetsRoot_(std::move(assetsRoot)) {
     ResetStore();
     MakeApp();
   }
@@ -151,7 +151,9 @@ class GameLaunch {
   }
   void MakeApp() {
     SvcPlatform::Diagnostics::Debugger::ResetForTesting();
-    t_ = std::make_unique<engine::test::TestApp>();
+    engine::test::TestAppOptions options;
+    options.assetsRoot = assetsRoot_;
+    t_ = std::make_unique<engine::test::TestApp>(options);
     t_->app().Service<engine::PrefsService>().SetStore(store_);
     board::ViewTemplates::Register();
     board::OutlineTemplates::Register();
@@ -185,6 +187,7 @@ class GameLaunch {
 
   std::shared_ptr<engine::PrefsStore> store_;
   std::string storeBook_;
+  std::string assetsRoot_;
   std::unique_ptr<engine::test::TestApp> t_;
   std::unique_ptr<engine::HeadlessRenderer> renderer_;
   std::shared_ptr<IapLines> iapLines_;
