@@ -234,7 +234,9 @@ class GameWalkTest : public ::testing::Test {
   std::unique_ptr<GameLaunch> g;
 };
 
-TEST_F(GameWalkTest, TheGameIsWalkedByTapsFromTheFirstLaunchToASecondStart) {
+// The walk is cut in two so that each half stays short under the sanitizers; the second
+// half starts where a player who has played the first levels stands.
+TEST_F(GameWalkTest, AFirstLaunchWalksThroughTheFirstLevelsAndTheirPopupsToTheMap) {
   Launch();
   // The very first start: nothing accepted yet, so the terms window waits for the player.
   platform::Platform::SetIsTOSAgreed(false);
@@ -331,6 +333,29 @@ TEST_F(GameWalkTest, TheGameIsWalkedByTapsFromTheFirstLaunchToASecondStart) {
   Shot("map");
   AnswerEntryPopups("map-entry");
   ASSERT_NE(Map(), nullptr);
+}
+
+TEST_F(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsWhatWasStored) {
+  // A returning player (the terms accepted, level 1 won, the first session over) goes
+  // from the title to the map.
+  Launch();
+  g->Start(LoadingHandler::kSceneName);
+  ASSERT_TRUE(Current(MainSceneHandler::kName));
+  AnswerEntryPopups("title");
+  auto data = Root::Data();
+  data->tutorialdata->record().isFirstSession = false;
+  data->tutorialdata->SaveContext();
+  Level(0)->record().isClear = true;
+  Level(0)->record().starCount = 3;
+  Level(0)->SaveContext();
+  Level(1)->record().locked = false;
+  Level(1)->SaveContext();
+  auto* title = scene::Scene::CurrentScene()->GetComponent<MainSceneHandler>();
+  ASSERT_TRUE(Tap(title->playButton->gameObject(), title->gameObject()));
+  ASSERT_TRUE(Current(LevelSceneHandler::kSceneName));
+  AnswerEntryPopups("map-entry");
+  ASSERT_NE(Map(), nullptr);
+  Shot("map");
 
   // A level chosen on the map, looked at and put back; the map's store; then the next day.
   LevelHandler* first = LevelButton(0);
