@@ -61,7 +61,7 @@ std::string TopPopup() {
   return p ? p->name() : "";
 }
 
-class GameWalkTest : public ::testing::Test {
+class GameWalkTest : public ::testing::TestWithParam<const char*> {
  protected:
   GameWalkTest() : folder_(fs::temp_directory_path() / ("ninefold-walk-" + std::to_string(getpid()))) {
     fs::remove_all(folder_);
@@ -71,6 +71,7 @@ class GameWalkTest : public ::testing::Test {
     LevelScene::Register();
   }
   ~GameWalkTest() override {
+    if (g) Speak("EN");  // the texts' language is the process's: the next tests read English
     g.reset();
     LevelSceneHandler::LastLevel = 1;
     LevelSceneHandler::Direction = 0;
@@ -85,6 +86,17 @@ class GameWalkTest : public ::testing::Test {
     g->t().clock().SetUtcNow(now_.ToTimePoint());
   }
   engine::test::TestApp& t() { return g->t(); }
+  // The game's language from now on, as the settings popup stores it.
+  void Speak(const std::string& language) {
+    language_ = language;
+    engine::Prefs::SetString(scene::LocaleManager::LanguageKey, language);
+    scene::LocaleManager::ChangeLocaleLanguage();
+  }
+  // Every text of the screens walked had its key and every glyph its font.
+  void EveryTextFound() {
+    EXPECT_EQ(scene::LocaleManager::MissingKeys(), std::vector<std::string>{});
+    EXPECT_FALSE(t().log().Contains("no font has the glyph"));
+  }
 
   // The screen as it stands.
   void Shot(const std::string& name) {
@@ -236,8 +248,9 @@ class GameWalkTest : public ::testing::Test {
 
 // The walk is cut in two so that each half stays short under the sanitizers; the second
 // half starts where a player who has played the first levels stands.
-TEST_F(GameWalkTest, AFirstLaunchWalksThroughTheFirstLevelsAndTheirPopupsToTheMap) {
+TEST_P(GameWalkTest, AFirstLaunchWalksThroughTheFirstLevelsAndTheirPopupsToTheMap) {
   Launch();
+  Speak(GetParam());
   // The very first start: nothing accepted yet, so the terms window waits for the player.
   platform::Platform::SetIsTOSAgreed(false);
   g->Start(LoadingHandler::kSceneName);
@@ -333,12 +346,14 @@ TEST_F(GameWalkTest, AFirstLaunchWalksThroughTheFirstLevelsAndTheirPopupsToTheMa
   Shot("map");
   AnswerEntryPopups("map-entry");
   ASSERT_NE(Map(), nullptr);
+  EveryTextFound();
 }
 
-TEST_F(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsWhatWasStored) {
+TEST_P(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsWhatWasStored) {
   // A returning player (the terms accepted, level 1 won, the first session over) goes
   // from the title to the map.
   Launch();
+  Speak(GetParam());
   g->Start(LoadingHandler::kSceneName);
   ASSERT_TRUE(Current(MainSceneHandler::kName));
   AnswerEntryPopups("title");
@@ -443,22 +458,22 @@ TEST_F(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsW
   const std::string rewardTime = engine::Prefs::GetString("REWARD_TIME", "");
   const std::string rewardStart = engine::Prefs::GetString("REWARD_START", "");
   ASSERT_FALSE(rewardTime.empty());
-  engine::Prefs::SetString(scene::LocaleManager::LanguageKey, "JP");
-  scene::LocaleManager::ChangeLocaleLanguage();
-  EXPECT_EQ(scene::LocaleManager::MissingKeys(), std::vector<std::string>{});
+  EveryTextFound();
+  // The player picks another language before leaving.
+  const std::string next = language_ == "EN" ? "JP" : language_ == "JP" ? "KR" : "EN";
+  Speak(next);
 
   // The program started again on the same folder, the same day.
   LevelSceneHandler::LastLevel = 1;  // a new process knows nothing but what was stored
   Launch();
   g->Start(LoadingHandler::kSceneName);
   ASSERT_TRUE(Current(MainSceneHandler::kName)) << "no terms window the second time";
-  EXPECT_EQ(engine::Prefs::GetString(scene::LocaleManager::LanguageKey, ""), "JP");
+  EXPECT_EQ(engine::Prefs::GetString(scene::LocaleManager::LanguageKey, ""), next);
   EXPECT_EQ(store::Wallet::GetItemCount("jewelcoin"), coins);
   EXPECT_EQ(engine::Prefs::GetString("REWARD_TIME", ""), rewardTime);
   EXPECT_EQ(engine::Prefs::GetString("REWARD_START", ""), rewardStart);
   for (int i = 0; i < 35; ++i) EXPECT_TRUE(Level(i)->record().isClear) << i;
   EXPECT_FALSE(Level(35)->record().locked);
-  language_ = "JP";
   Shot("restart-title");
   title = scene::Scene::CurrentScene()->GetComponent<MainSceneHandler>();
   ASSERT_TRUE(Tap(title->playButton->gameObject(), title->gameObject()));
@@ -467,9 +482,11 @@ TEST_F(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsW
   AnswerEntryPopups("restart");
   Shot("restart-map");
   EXPECT_NE(LevelButton(35), nullptr) << "level 36's button is on screen";
-  EXPECT_EQ(scene::LocaleManager::MissingKeys(), std::vector<std::string>{});
-  EXPECT_FALSE(t().log().Contains("no font has the glyph"));
+  EveryTextFound();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameWalkTest, ::testing::Values("EN", "JP", "KR"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace game
