@@ -442,7 +442,11 @@ TEST_P(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsW
   Shot("duel-end");
   ASSERT_TRUE(TapIn(end, "body/BtnClose"));
   ASSERT_TRUE(Current(LevelSceneHandler::kSceneName, 20));
-  AnswerEntryPopups("duel-back");
+  // Back from the duel the map offers the duel again first; declined, it is not offered twice.
+  const std::vector<std::string> back = AnswerEntryPopups("duel-back");
+  ASSERT_FALSE(back.empty());
+  EXPECT_EQ(back.front(), "MatchReadyPopup");
+  EXPECT_EQ(std::count(back.begin(), back.end(), "MatchReadyPopup"), 1);
 
   // The back key on the map asks whether to quit; no keeps the game.
   engine::test::PressKey(t(), engine::Key::Escape);
