@@ -1,0 +1,496 @@
+// The game walked as a player walks it, through screen taps alone: the first launch with
+// its terms window, the title, the first levels with their popups, the map and its popups,
+// and a second start on what the first one stored. Settings live in an SQLite file of a
+// temporary folder, the clock is the test's, the store and the ads are the stand-ins.
+// Each screen is left as build/screens/walk-*.png.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/testing/InputScript.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "src/foundation/datetime/DateTime.h"
+#include "src/game/autoplay/ScriptedPlayer.h"
+#include "src/game/duel/MatchPuzzleCtrl.h"
+#include "src/game/duelscene/MatchPlayScene.h"
+#include "src/game/duelscene/MatchPlaySceneHandler.h"
+#include "src/game/scenes/LevelHandler.h"
+#include "src/game/scenes/LevelPageHandler.h"
+#include "engine/input/Key.h"
+#include "src/game/scenes/LevelScene.h"
+#include "src/game/scenes/LevelSceneHandler.h"
+#include "src/game/scenes/LoadingHandler.h"
+#include "src/game/scenes/MainSceneHandler.h"
+#include "src/game/scenes/PlaySceneHandler.h"
+#include "src/game/scenes/Root.h"
+#include "src/game/scenes/popups/ClearPopupHandler.h"
+#include "src/game/scenes/popups/ClearRibbonPopupHandler.h"
+#include "src/game/scenes/popups/ContinuePopupHandler.h"
+#include "src/game/scenes/popups/FailPopupHandler.h"
+#include "src/game/scenes/popups/ReadyPopupHandler.h"
+#include "src/game/scenes/tests/GameLaunch.h"
+#include "src/game/shop/ShopPopups.h"
+#include "src/game/shop/StorePopupHandler.h"
+#include "src/platform/Platform.h"
+#include "src/platform/consent/ConsentKR.h"
+#include "src/platform/consent/ConsentWorld.h"
+#include "src/platform/consent/TLConsentBehaviour.h"
+#include "src/scene/LocaleManager.h"
+#include "src/scene/Scene.h"
+#include "src/store/Wallet.h"
+#include "sdk/purchasing/StoreSheet.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using test::GameLaunch;
+
+const foundation::DateTime kFirstDay(2026, 12, 30, 10, 0, 0);  // a Wednesday: no weekend offers
+
+std::string TopPopup() {
+  engine::Object* p = scene::Scene::CurrentPopup();
+  return p ? p->name() : "";
+}
+
+class GameWalkTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  GameWalkTest() : folder_(fs::temp_directory_path() / ("ninefold-walk-" + std::to_string(getpid()))) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    shop::ShopPopups::Register();
+    MatchPlayScene::Register();
+    LevelScene::Register();
+  }
+  ~GameWalkTest() override {
+    if (g) Speak("EN");  // the texts' language is the process's: the next tests read English
+    g.reset();
+    LevelSceneHandler::LastLevel = 1;
+    LevelSceneHandler::Direction = 0;
+    fs::remove_all(folder_);
+  }
+
+  // A start of the program on the folder's settings, from the loading scene.
+  void Launch() {
+    g.reset();
+    g = std::make_unique<GameLaunch>(std::make_shared<engine::SqlitePrefsStore>((folder_ / "settings.sqlite").string()),
+                                     (folder_ / "store-book.json").string());
+    g->t().clock().SetUtcNow(now_.ToTimePoint());
+  }
+  engine::test::TestApp& t() { return g->t(); }
+  // The game's language from now on, as the settings popup stores it.
+  void Speak(const std::string& language) {
+    language_ = language;
+    engine::Prefs::SetString(scene::LocaleManager::LanguageKey, language);
+    scene::LocaleManager::ChangeLocaleLanguage();
+  }
+  // Every text of the screens walked had its key and every glyph its font.
+  void EveryTextFound() {
+    EXPECT_EQ(scene::LocaleManager::MissingKeys(), std::vector<std::string>{});
+    EXPECT_FALSE(t().log().Contains("no font has the glyph"));
+  }
+
+  // The screen as it stands.
+  void Shot(const std::string& name) {
+    t().RunFrames(2);
+    EXPECT_TRUE(g->Picture("walk-" + language_ + "-" + name)) << name;
+  }
+  // A tap on the object where the camera of its screen or popup `member` shows it.
+  bool Tap(engine::Object* target, engine::Object* member) {
+    if (!target || !target->activeInHierarchy()) return false;
+    const bool sent = engine::test::TapWorld(t(), target->transform().position(), scene::Scene::GetCamera(member));
+    t().RunFrames(2);
+    return sent;
+  }
+  // A tap on the object at `path` under the popup `popup`.
+  bool TapIn(const std::string& popup, const std::string& path) {
+    engine::Object* root = scene::Scene::popupCache().at(popup).get();
+    engine::Transform* found = root ? root->transform().Find(path) : nullptr;
+    EXPECT_NE(found, nullptr) << popup << "/" << path;
+    return found && Tap(found->gameObject(), root);
+  }
+  // A tap at the centre of an interface rectangle (the terms window is laid out that way).
+  void TapRect(engine::Component* c) {
+    ASSERT_NE(c, nullptr);
+    t().RunFrames(1);
+    auto* rect = engine::ui::RectTransform::Of(c->gameObject());
+    engine::Vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    auto* cam = engine::ui::RectTransformUtility::ResolveCamera(rect, nullptr);
+    engine::test::TapScreen(t(), engine::ui::RectTransformUtility::WorldToScreenPoint(cam, (corners[0] + corners[2]) * 0.5f));
+  }
+  bool Settled() {
+    return t().RunUntil([] { return !scene::Scene::IsPopupShowing() && !scene::Scene::IsPopupClosing(); }, 5);
+  }
+  // `name` on top, done showing.
+  bool Shown(const std::string& name, double seconds = 10) {
+    return t().RunUntil([&] { return TopPopup() == name && !scene::Scene::IsPopupShowing(); }, seconds) && Settled();
+  }
+  bool Current(const std::string& sceneName, double seconds = 10) {
+    return t().RunUntil([&] { return GameLaunch::IsCurrent(sceneName); }, seconds) && Settled();
+  }
+  PlaySceneHandler* Play() {
+    engine::Object* current = scene::Scene::CurrentScene();
+    return current ? current->GetComponent<PlaySceneHandler>() : nullptr;
+  }
+  LevelSceneHandler* Map() {
+    engine::Object* current = scene::Scene::CurrentScene();
+    return current ? current->GetComponent<LevelSceneHandler>() : nullptr;
+  }
+
+  // Taps until the level ends: a tutorial step's target while one is up, else the scripted
+  // player's choice. False when the level never ends within `maxTaps`.
+  bool PlayToEnd(int maxTaps) {
+    PlaySceneHandler* play = Play();
+    if (!play) return false;
+    board::PuzzleCtrl& ctrl = *play->puzzleCtrl;
+    auto ended = [play] { return play->clearResult || play->failResult; };
+    for (int i = 0; i < maxTaps && !ended(); ++i) {
+      t().RunUntil([&] { return !ctrl.touchBlocker || ended() || scene::Scene::IsPopupOpen(); }, 20);
+      if (ended()) break;
+      t().RunUntil([] { return !scene::Scene::IsPopupShowing(); }, 3);
+      if (auto step = ScriptedPlayer::TutorialTap()) {
+        engine::test::TapWorld(t(), *step);
+        t().RunFrames(2);
+        continue;
+      }
+      if (scene::Scene::IsPopupOpen()) {  // a step still settling
+        t().RunFrames(5);
+        continue;
+      }
+      board::BlockHandler* b = ScriptedPlayer(ctrl).Choose();
+      if (!b) return t().RunUntil(ended, 10);
+      engine::test::TapWorld(t(), b->transform().position());
+      t().RunFrames(2);
+      if (play->isPrevClear) t().RunUntil(ended, 20 + 3.0 * std::max(0, ctrl.touchLimit));
+    }
+    return t().RunUntil(ended, 20);
+  }
+
+  // Answers the store stand-in's sheet with its buy button.
+  bool BuyOnSheet() {
+    if (!t().RunUntil([] { return sdk::purchasing::StoreSheet::IsShown(); }, 5)) return false;
+    t().RunFrames(2);
+    engine::test::TapWorld(t(), sdk::purchasing::StoreSheet::ButtonPoint(true), sdk::purchasing::StoreSheet::camera());
+    return t().RunUntil([] { return !scene::Scene::IsLocked() && !sdk::purchasing::StoreSheet::IsShown(); }, 10);
+  }
+  // The popup on top pictured and answered as a player who takes what is free and
+  // declines what costs; its name ("" when none is up).
+  std::string AnswerTop(const std::string& shotPrefix) {
+    t().RunFor(0.5);
+    if (!Settled() || !scene::Scene::IsPopupOpen()) return "";
+    const std::string name = TopPopup();
+    Shot(shotPrefix + "-" + name);
+    engine::Object* root = scene::Scene::CurrentPopup();
+    engine::Transform* button = nullptr;
+    for (const char* path : {"Claim", "CloseButton", "body/BtnClose", "BtnClose"})
+      if ((button = root->transform().Find(path)) && button->gameObject()->activeInHierarchy()) break;
+    if (!button || !Tap(button->gameObject(), root)) {
+      ADD_FAILURE() << name << " has no button to answer it";
+      return name;
+    }
+    t().RunUntil([&] { return TopPopup() != name && !scene::Scene::IsPopupClosing(); }, 5);
+    return name;
+  }
+  // The popups the map opens with on entry, answered; their names in order.
+  std::vector<std::string> AnswerEntryPopups(const std::string& shotPrefix) {
+    std::vector<std::string> seen;
+    for (int i = 0; i < 8; ++i) {
+      const std::string name = AnswerTop(shotPrefix);
+      if (name.empty()) break;
+      seen.push_back(name);
+    }
+    return seen;
+  }
+  // Runs until the popup `name` is gone.
+  bool Gone(const std::string& name) {
+    return t().RunUntil([&] { return !scene::Scene::IsPopupOpen(name) && !scene::Scene::IsPopupClosing(); }, 10);
+  }
+
+  // The map's button of the level at `index`, on either page.
+  LevelHandler* LevelButton(int index) {
+    for (auto& page : Map()->pages)
+      for (auto& b : page->levels)
+        if (b && b->gameObject()->activeInHierarchy() && b->level && b->level->stage == index) return b.get();
+    return nullptr;
+  }
+  // The object called `name` anywhere below `root`.
+  static engine::Object* Below(engine::Object* root, const std::string& name) {
+    for (engine::Transform* child : root->transform().children()) {
+      if (child->gameObject()->name() == name) return child->gameObject();
+      if (engine::Object* found = Below(child->gameObject(), name)) return found;
+    }
+    return nullptr;
+  }
+  // A tap on the button `name` of the current screen.
+  bool TapOnScreen(const std::string& name) {
+    engine::Object* current = scene::Scene::CurrentScene();
+    engine::Object* button = current ? Below(current, name) : nullptr;
+    EXPECT_NE(button, nullptr) << name;
+    return button && Tap(button, current);
+  }
+
+  std::shared_ptr<Data::LevelData> Level(int index) { return (*Root::Data()->levelData)[static_cast<size_t>(index)]; }
+
+  fs::path folder_;
+  foundation::DateTime now_ = kFirstDay;
+  std::string language_ = "EN";
+  std::unique_ptr<GameLaunch> g;
+};
+
+// The walk is cut in two so that each half stays short under the sanitizers; the second
+// half starts where a player who has played the first levels stands.
+TEST_P(GameWalkTest, AFirstLaunchWalksThroughTheFirstLevelsAndTheirPopupsToTheMap) {
+  Launch();
+  Speak(GetParam());
+  // The very first start: nothing accepted yet, so the terms window waits for the player.
+  platform::Platform::SetIsTOSAgreed(false);
+  g->Start(LoadingHandler::kSceneName);
+  // Korea's window asks for the terms and the privacy policy apart, the others' for both at once.
+  auto open = [](engine::Component* w) { return w && w->gameObject()->activeInHierarchy(); };
+  auto flow = [] { return platform::TLConsentBehaviour::Instance(); };
+  ASSERT_TRUE(t().RunUntil([&] { return flow() && (open(flow()->consentWorld()) || open(flow()->consentKR())); }, 10))
+      << "the terms window shows";
+  Shot("consent");
+  if (platform::ConsentKR* korean = flow()->consentKR(); open(korean)) {
+    TapRect(korean->tosToggle.get());
+    TapRect(korean->privacyPolicyToggle.get());
+    TapRect(korean->startBtnImage.get());
+  } else {
+    TapRect(flow()->consentWorld()->termsOfServiceToggle.get());
+    TapRect(flow()->consentWorld()->startButtonImage.get());
+  }
+  ASSERT_TRUE(Current(MainSceneHandler::kName)) << "the title follows the accepted terms";
+  EXPECT_TRUE(platform::Platform::IsTOSAgreed());
+  // The first day's reward greets the player on the title.
+  const std::vector<std::string> greeted = AnswerEntryPopups("title");
+  EXPECT_EQ(greeted, std::vector<std::string>{"DailyPopup"});
+  Shot("title");
+
+  // The first press of play: level 1 at once, its tutorial played as shown.
+  auto* title = scene::Scene::CurrentScene()->GetComponent<MainSceneHandler>();
+  ASSERT_TRUE(Tap(title->playButton->gameObject(), title->gameObject()));
+  ASSERT_TRUE(Current(MainSceneHandler::kPlayScene));
+  ASSERT_NE(Play(), nullptr);
+  EXPECT_EQ(Play()->currentLevel, Level(0));
+  t().RunFor(1);
+  Shot("level1");
+  ASSERT_TRUE(PlayToEnd(60));
+  ASSERT_TRUE(Play()->clearResult) << "level 1 is won";
+  ASSERT_TRUE(Shown(ClearRibbonPopupHandler::kName));
+  Shot("clear-ribbon");
+  ASSERT_TRUE(Shown(ClearPopupHandler::kName));
+  t().RunFor(2);
+  Shot("clear");
+  ASSERT_TRUE(TapIn(ClearPopupHandler::kName, "body/BtnNext"));
+  ASSERT_TRUE(Shown(ReadyPopupHandler::kName));
+  EXPECT_EQ(scene::Scene::CurrentPopup()->GetComponent<ReadyPopupHandler>()->level, Level(1));
+  Shot("ready2");
+
+  // Level 2 played down to its last move and lost; the continue popup's store sells the
+  // coins that buy the continue.
+  ASSERT_TRUE(TapIn(ReadyPopupHandler::kName, "body/BtnPlay"));
+  ASSERT_TRUE(Current(MainSceneHandler::kPlayScene));
+  ASSERT_EQ(Play()->currentLevel, Level(1));
+  ASSERT_TRUE(t().RunUntil([this] { return !Play()->puzzleCtrl->touchBlocker || scene::Scene::IsPopupOpen(); }, 10));
+  Play()->puzzleCtrl->SetPlayerMove(1);  // the walk needs a loss; the one move left is tapped away
+  ASSERT_TRUE(PlayToEnd(40)) << TopPopup() << " " << Play()->puzzleCtrl->touchLimit;
+  ASSERT_TRUE(Play()->failResult);
+  ASSERT_TRUE(Shown(ContinuePopupHandler::kName));
+  Shot("continue");
+  const int coinsBefore = store::Wallet::GetItemCount("jewelcoin");
+  ASSERT_TRUE(TapIn(ContinuePopupHandler::kName, "body/BtnStore"));
+  ASSERT_TRUE(Shown(shop::StorePopupHandler::kName));
+  Shot("continue-store");
+  ASSERT_TRUE(TapIn(shop::StorePopupHandler::kName, "Page1/coin35/Buy"));
+  ASSERT_TRUE(BuyOnSheet());
+  t().RunFor(1);
+  const int coinsBought = store::Wallet::GetItemCount("jewelcoin");
+  EXPECT_GT(coinsBought, coinsBefore) << "the bought coins are in the wallet";
+  ASSERT_TRUE(TapIn(shop::StorePopupHandler::kName, "CloseButton"));
+  ASSERT_TRUE(Shown(ContinuePopupHandler::kName));
+  auto* offer = scene::Scene::CurrentPopup()->GetComponent<ContinuePopupHandler>();
+  const int price = offer->Price();
+  ASSERT_GE(coinsBought, price);
+  ASSERT_TRUE(offer->coinContinueButton->activeInHierarchy()) << "the coin continue is offered";
+  ASSERT_TRUE(Tap(offer->coinContinueButton.get(), offer->gameObject()));
+  ASSERT_TRUE(Gone(ContinuePopupHandler::kName));
+  EXPECT_EQ(store::Wallet::GetItemCount("jewelcoin"), coinsBought - price);
+  EXPECT_FALSE(Play()->failResult) << "the level goes on";
+  Shot("continued");
+
+  // Lost again, and this time given up: the fail popup, then the map.
+  ASSERT_TRUE(t().RunUntil([this] { return !Play()->puzzleCtrl->touchBlocker; }, 10));
+  Play()->puzzleCtrl->SetPlayerMove(1);
+  ASSERT_TRUE(PlayToEnd(40)) << TopPopup() << " " << Play()->puzzleCtrl->touchLimit;
+  ASSERT_TRUE(Play()->failResult);
+  ASSERT_TRUE(Shown(ContinuePopupHandler::kName));
+  // No thanks: the give-up offer over it is declined too, and no again is no.
+  for (int i = 0; i < 4 && Settled() && !TopPopup().empty() && TopPopup() != FailPopupHandler::kName; ++i) {
+    if (TopPopup() == ContinuePopupHandler::kName) ASSERT_TRUE(TapIn(ContinuePopupHandler::kName, "body/BtnNo"));
+    else AnswerTop("giveup");
+    t().RunFor(0.5);
+  }
+  ASSERT_TRUE(Shown(FailPopupHandler::kName));
+  Shot("fail");
+  ASSERT_TRUE(TapIn(FailPopupHandler::kName, "body/BtnClose"));
+  ASSERT_TRUE(Current(LevelSceneHandler::kSceneName));
+  Shot("map");
+  AnswerEntryPopups("map-entry");
+  ASSERT_NE(Map(), nullptr);
+  EveryTextFound();
+}
+
+TEST_P(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsWhatWasStored) {
+  // A returning player (the terms accepted, level 1 won, the first session over) goes
+  // from the title to the map.
+  Launch();
+  Speak(GetParam());
+  g->Start(LoadingHandler::kSceneName);
+  ASSERT_TRUE(Current(MainSceneHandler::kName));
+  AnswerEntryPopups("title");
+  auto data = Root::Data();
+  data->tutorialdata->record().isFirstSession = false;
+  data->tutorialdata->SaveContext();
+  Level(0)->record().isClear = true;
+  Level(0)->record().starCount = 3;
+  Level(0)->SaveContext();
+  Level(1)->record().locked = false;
+  Level(1)->SaveContext();
+  auto* title = scene::Scene::CurrentScene()->GetComponent<MainSceneHandler>();
+  ASSERT_TRUE(Tap(title->playButton->gameObject(), title->gameObject()));
+  ASSERT_TRUE(Current(LevelSceneHandler::kSceneName));
+  AnswerEntryPopups("map-entry");
+  ASSERT_NE(Map(), nullptr);
+  Shot("map");
+
+  // A level chosen on the map, looked at and put back; the map's store; then the next day.
+  LevelHandler* first = LevelButton(0);
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(Tap(first->gameObject(), Map()->gameObject()));
+  ASSERT_TRUE(Shown(ReadyPopupHandler::kName));
+  EXPECT_EQ(scene::Scene::CurrentPopup()->GetComponent<ReadyPopupHandler>()->level, Level(0));
+  Shot("map-ready1");
+  ASSERT_TRUE(TapIn(ReadyPopupHandler::kName, "body/BtnClose"));
+  ASSERT_TRUE(Gone(ReadyPopupHandler::kName));
+  ASSERT_TRUE(TapOnScreen("btnStore"));
+  ASSERT_TRUE(Shown(shop::StorePopupHandler::kName));
+  Shot("map-store");
+  ASSERT_TRUE(TapIn(shop::StorePopupHandler::kName, "CloseButton"));
+  ASSERT_TRUE(Gone(shop::StorePopupHandler::kName));
+
+  // The player has come far since (the records say level 36 is open) and plays on the
+  // next day: level 2 from the map, paused and left, and the map greets the new day.
+  for (int i = 0; i < 36; ++i) {
+    Level(i)->record().locked = false;
+    if (i < 35) Level(i)->record().isClear = true, Level(i)->record().starCount = std::max(1, Level(i)->record().starCount);
+    Level(i)->SaveContext();
+  }
+  now_ = now_.AddDays(1);
+  t().clock().SetUtcNow(now_.ToTimePoint());
+  LevelHandler* second = LevelButton(1);
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(Tap(second->gameObject(), Map()->gameObject()));
+  ASSERT_TRUE(Shown(ReadyPopupHandler::kName));
+  ASSERT_TRUE(TapIn(ReadyPopupHandler::kName, "body/BtnPlay"));
+  ASSERT_TRUE(Current(MainSceneHandler::kPlayScene));
+  ASSERT_TRUE(t().RunUntil([this] { return !Play()->puzzleCtrl->touchBlocker; }, 10));
+  ASSERT_TRUE(TapOnScreen("BtnPause"));
+  ASSERT_TRUE(Shown("PausePopup"));
+  Shot("pause");
+  ASSERT_TRUE(TapIn("PausePopup", "bg/BtnClose"));
+  ASSERT_TRUE(Current(LevelSceneHandler::kSceneName));
+  const std::vector<std::string> nextDay = AnswerEntryPopups("day2");
+  EXPECT_NE(std::find(nextDay.begin(), nextDay.end(), "DailyPopup"), nextDay.end()) << "the new day's reward is offered";
+  Shot("map-day2");
+
+  // The duel, open since level 36, played to its end and left.
+  ASSERT_TRUE(Map()->btnDailyPuzzle->activeInHierarchy()) << "the duel button is open";
+  ASSERT_TRUE(Tap(Map()->btnDailyPuzzle.get(), Map()->gameObject()));
+  ASSERT_TRUE(Shown("MatchReadyPopup"));
+  Shot("duel-ready");
+  ASSERT_TRUE(TapIn("MatchReadyPopup", "body/levels/btnLevel1"));
+  ASSERT_TRUE(Current(MatchPlaySceneHandler::kSceneName));
+  auto* duel = scene::Scene::CurrentScene()->GetComponent<MatchPlaySceneHandler>();
+  ASSERT_NE(duel, nullptr);
+  t().RunFor(1);
+  Shot("duel");
+  MatchPuzzleCtrl& ctrl = *duel->puzzleCtrl;
+  for (int frames = 0; frames < 60 * 400 && !ctrl.IsEnded(); ++frames) {
+    if (scene::Scene::IsPopupOpen() && !scene::Scene::IsPopupShowing() && frames % 30 == 0) {
+      if (auto step = ScriptedPlayer::TutorialTap()) engine::test::TapWorld(t(), *step);  // the first duel's lesson
+    } else if (!ctrl.touchBlocker && !scene::Scene::IsPopupOpen()) {
+      const board::BlockList* largest = nullptr;
+      for (const board::BlockList& group : ctrl.hintBlocksList)
+        if (!group.empty() && (!largest || group.size() > largest->size())) largest = &group;
+      if (largest) engine::test::TapWorld(t(), largest->front()->transform().position(), scene::Scene::GetCamera(duel->gameObject()));
+    }
+    t().Step();
+  }
+  ASSERT_TRUE(ctrl.IsEnded()) << "the duel ends; " << TopPopup() << " " << ctrl.touchBlocker;
+  ASSERT_TRUE(t().RunUntil([] { return scene::Scene::IsPopupOpen("MatchClearPopup") || scene::Scene::IsPopupOpen("MatchFailPopup"); }, 20));
+  const std::string end = scene::Scene::IsPopupOpen("MatchClearPopup") ? "MatchClearPopup" : "MatchFailPopup";
+  ASSERT_TRUE(Shown(end));
+  Shot("duel-end");
+  ASSERT_TRUE(TapIn(end, "body/BtnClose"));
+  ASSERT_TRUE(Current(LevelSceneHandler::kSceneName, 20));
+  // Back from the duel the map offers the duel again first; declined, it is not offered twice.
+  const std::vector<std::string> back = AnswerEntryPopups("duel-back");
+  ASSERT_FALSE(back.empty());
+  EXPECT_EQ(back.front(), "MatchReadyPopup");
+  EXPECT_EQ(std::count(back.begin(), back.end(), "MatchReadyPopup"), 1);
+
+  // The back key on the map asks whether to quit; no keeps the game.
+  engine::test::PressKey(t(), engine::Key::Escape);
+  ASSERT_TRUE(Shown("ExitPopup"));
+  Shot("exit");
+  ASSERT_TRUE(TapIn("ExitPopup", "bg/BtnClose"));
+  ASSERT_TRUE(Gone("ExitPopup"));
+  EXPECT_TRUE(GameLaunch::IsCurrent(LevelSceneHandler::kSceneName));
+
+  // What the second start must find.
+  const int coins = store::Wallet::GetItemCount("jewelcoin");
+  EXPECT_EQ(LevelSceneHandler::LastLevel, 2) << "this run's map knows the level last played";
+  const std::string rewardTime = engine::Prefs::GetString("REWARD_TIME", "");
+  const std::string rewardStart = engine::Prefs::GetString("REWARD_START", "");
+  ASSERT_FALSE(rewardTime.empty());
+  EveryTextFound();
+  // The player picks another language before leaving.
+  const std::string next = language_ == "EN" ? "JP" : language_ == "JP" ? "KR" : "EN";
+  Speak(next);
+
+  // The program started again on the same folder, the same day.
+  LevelSceneHandler::LastLevel = 1;  // a new process knows nothing but what was stored
+  Launch();
+  g->Start(LoadingHandler::kSceneName);
+  ASSERT_TRUE(Current(MainSceneHandler::kName)) << "no terms window the second time";
+  EXPECT_EQ(engine::Prefs::GetString(scene::LocaleManager::LanguageKey, ""), next);
+  EXPECT_EQ(store::Wallet::GetItemCount("jewelcoin"), coins);
+  EXPECT_EQ(engine::Prefs::GetString("REWARD_TIME", ""), rewardTime);
+  EXPECT_EQ(engine::Prefs::GetString("REWARD_START", ""), rewardStart);
+  for (int i = 0; i < 35; ++i) EXPECT_TRUE(Level(i)->record().isClear) << i;
+  EXPECT_FALSE(Level(35)->record().locked);
+  Shot("restart-title");
+  title = scene::Scene::CurrentScene()->GetComponent<MainSceneHandler>();
+  ASSERT_TRUE(Tap(title->playButton->gameObject(), title->gameObject()));
+  ASSERT_TRUE(Current(LevelSceneHandler::kSceneName));
+  EXPECT_EQ(LevelSceneHandler::LastLevel, 35) << "the map opens at the last open level, 36";
+  AnswerEntryPopups("restart");
+  Shot("restart-map");
+  EXPECT_NE(LevelButton(35), nullptr) << "level 36's button is on screen";
+  EveryTextFound();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameWalkTest, ::testing::Values("EN", "JP", "KR"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace game
