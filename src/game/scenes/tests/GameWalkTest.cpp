@@ -98,10 +98,16 @@ class GameWalkTest : public ::testing::TestWithParam<const char*> {
     EXPECT_FALSE(t().log().Contains("no font has the glyph"));
   }
 
-  // The screen as it stands.
+  // The screen as it stands, for a person to look at. The pictures are drawn in the plain
+  // builds only: under the sanitizers drawing them would take most of the walk's time and
+  // they prove nothing there.
   void Shot(const std::string& name) {
     t().RunFrames(2);
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_TRUE(g->Picture("walk-" + language_ + "-" + name)) << name;
+#else
+    (void)name;
+#endif
   }
   // A tap on the object where the camera of its screen or popup `member` shows it.
   bool Tap(engine::Object* target, engine::Object* member) {
