@@ -84,7 +84,10 @@ engine::Object* GameShell::BuildRoots() {
   if (!engine::Object::Find("GUISceneFader"))
     engine::Object::Create("GUISceneFader")->AddComponent<scene::GUISceneFader>();
   engine::Object* scenes = engine::Object::Create(scene::Scene::kGameSceneName);
-  engine::Object::Create(scene::Scene::kPopupWndName);
+  // Every camera draws the whole world sorted by depth, and the screens' own front layers
+  // reach forty units deep (the board's water line, its combo words); the popups stand well
+  // in front of all of them, so no part of a screen ever shows through a popup.
+  engine::Object::Create(scene::Scene::kPopupWndName)->transform().SetPosition({0, 0, kPopupsDepth});
   engine::Object::Create(scene::Scene::kUIOverlayName);
   return scenes;
 }
@@ -93,7 +96,7 @@ engine::Object* GameShell::BuildMember(const std::string& name, engine::Object* 
   engine::Object* member = engine::Object::Create(name, scenes);
   engine::Object* camObj = engine::Object::Create("cam", member);
   camObj->tag = "MainCamera";
-  camObj->transform().SetPosition({0, 0, -10});
+  camObj->transform().SetLocalPosition({0, 0, -10});
   auto* cam = camObj->AddComponent<engine::Camera>();
   cam->orthographicSize = 8;
   cam->backgroundColor = kBackground;

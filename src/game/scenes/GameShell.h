@@ -24,6 +24,8 @@ class GameShell : public engine::Component {
   static engine::Object* BuildRoots();
   // Behind every screen.
   static constexpr engine::Color kBackground{0.42f, 0.33f, 0.62f, 1};
+  // World z of the popups' root: nearer than anything a screen draws.
+  static constexpr float kPopupsDepth = -100;
   // A screen under the scenes' root, with its camera and the curtain that swallows taps
   // while a change runs.
   static engine::Object* BuildMember(const std::string& name, engine::Object* scenes);

@@ -46,6 +46,8 @@ ContinuePopupHandler* ContinuePopupHandler::Build(engine::Object* popups) {
                                             PopupParts::Call(h, &ContinuePopupHandler::OnClickOK));
   h->coinContinueButton = coin->gameObject();
   h->price = PopupParts::Caption(coin);
+  PopupParts::Picture(coin->gameObject(), "coin", "icon_coin", {-0.6f, 0, -0.2f}, 0.55f);
+  h->price->transform().SetLocalPosition({0.35f, 0, -0.1f});
   h->freeContinueButton = PopupParts::Button(body, "BtnFree", {0, -1.9f, -0.1f}, {4.6f, 1.5f},
                                              PopupParts::Call(h, &ContinuePopupHandler::OnClickFreeContinue))
                               ->gameObject();

@@ -5,6 +5,8 @@
 
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RendererBounds.h"
+#include "engine/input/UIItem.h"
 #include "src/board/play/PuzzleCtrlBuilder.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenFactories.h"
@@ -14,6 +16,13 @@
 #include "src/scene/LocaleManager.h"
 
 namespace game {
+
+namespace {
+// What a fitted caption's size was meant to be, so a shorter text in another language gets it back.
+struct CaptionSize : engine::Component {
+  float size = 0;
+};
+}  // namespace
 
 engine::Object* PopupParts::BuildMember(const std::string& name, engine::Object* popups) {
   engine::Object* member = GameShell::BuildMember(name, popups);
@@ -85,7 +94,7 @@ engine::UIItem* PopupParts::Button(engine::Object* parent, const std::string& na
   auto* item = o->AddComponent<engine::UIItem>();
   o->AddComponent<scene::ButtonTween>()->tweenDuration = 0.3f;
   if (onClick) item->OnClick.Add(std::move(onClick));
-  Label(o, "Label", {0, 0, -0.1f}, size.y * 0.42f);
+  Label(o, "Label", {0, 0, -0.1f}, size.y * kCaptionShare);
   return item;
 }
 
@@ -115,6 +124,27 @@ void PopupParts::SetText(engine::TextMesh* text, const std::string& value) {
   text->SetSharedMaterial(GameShell::LabelLook());
   scene::LocaleManager::SetFont(text);
   text->text = value;
+  FitCaption(text);
+}
+
+void PopupParts::FitCaption(engine::TextMesh* text) {
+  // A button's caption keeps the size the button gave it unless the words run past the
+  // button's edges; then it shrinks until they fit (longer words in some languages).
+  engine::Object* face = text ? text->gameObject()->parent() : nullptr;
+  auto* box = face && text->gameObject()->name() == "Label" && face->GetComponent<engine::UIItem>()
+                  ? face->GetComponent<engine::BoxCollider>()
+                  : nullptr;
+  if (!box) return;
+  // The size the caption had before its first fitting is the one it returns to.
+  auto* design = text->gameObject()->GetComponent<CaptionSize>();
+  if (!design) {
+    design = text->gameObject()->AddComponent<CaptionSize>();
+    design->size = text->size;
+  }
+  text->size = design->size;
+  text->wrapWidth = 0;  // one line (or the text's own breaks); the popup's wrap is wider than any button
+  const float room = box->size.x * 0.9f, width = engine::MeasureText(*text).x;
+  if (width > room) text->size *= room / width;
 }
 
 PopupParts::MissionSlots PopupParts::BuildMissions(engine::Object* root) {

@@ -50,6 +50,9 @@ class PopupParts {
   static engine::TextMesh* TextAt(const engine::Component* root, const std::string& path);
   // Gives `text` the language's font and `value`; nothing without a text.
   static void SetText(engine::TextMesh* text, const std::string& value);
+  // A button caption is drawn smaller where its words would run past the button's edges.
+  static void FitCaption(engine::TextMesh* text);
+  static constexpr float kCaptionShare = 0.42f;
   // A tap handler calling `fn` on `handler` while it lives.
   template <class H>
   static std::function<void()> Call(H* handler, void (H::*fn)()) {

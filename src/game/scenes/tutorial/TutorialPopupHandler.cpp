@@ -309,7 +309,11 @@ void TutorialPopupHandler::StartFinger(engine::Vec3 at) {
   engine::Object* hand = finger.get();
   engine::Object* img = fingerImg.get();
   if (!hand || !img) return;
-  hand->transform().SetPosition({at.x, at.y, -10});
+  // Over the cell, in front of the overlay's own mask.
+  engine::Transform* parent = hand->transform().parent();
+  engine::Vec3 local = parent ? parent->InverseTransformPoint(at) : at;
+  local.z = -10;
+  hand->transform().SetLocalPosition(local);
   hand->SetActive(true);
   img->transform().SetLocalScale({1, 1, 1});
   engine::tween::KillById(kFingerTween);
