@@ -10,8 +10,8 @@
 #include "src/devtools/solver/EnvironmentArgumentHelper.h"
 #include "src/devtools/solver/Match3SolverHeader.h"
 #include "src/devtools/solver/SolverViewTemplates.h"
-#include "src/game/scenes/GameShell.h"
 #include "src/game/scenes/Root.h"
+#include "src/game/scenes/ScreenBuilder.h"
 
 namespace devtools {
 
@@ -48,7 +48,7 @@ std::string SolverStartup::FirstScene(const std::vector<std::string>& settings, 
 
 void SolverStartup::BuildScene() {
   game::Root::SetPostfix("MASTER");
-  game::GameShell::BuildRoots();
+  game::ScreenBuilder::BuildRoots();
 }
 
 bool SolverStartup::StartCommandLineRun() {

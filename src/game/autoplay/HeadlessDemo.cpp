@@ -106,7 +106,7 @@ void HeadlessDemo::Finish(bool ended) {
   }
   const engine::Image sheet = engine::MakeContactSheet(moments);
   const bool sheetOk = !sheet.empty() && engine::SavePng(sheet, (dir / kSheet).string());
-  PlaySceneHandler* play = shell_ ? shell_->play.get() : nullptr;
+  PlaySceneHandler* play = play_.get();
   std::string result = "did not end";
   if (play && play->clearResult)
     result = "won with " + std::to_string(play->clearResult->star) + (play->clearResult->star == 1 ? " star" : " stars");
@@ -143,15 +143,16 @@ void HeadlessDemo::PassTitle() {
 
 void HeadlessDemo::Update() {
   const double now = engine::Time::time();
-  PlaySceneHandler* play = shell_ ? shell_->play.get() : nullptr;
+  PlaySceneHandler* play = play_.get();
   board::PuzzleCtrl* ctrl = play ? play->puzzleCtrl.get() : nullptr;
   switch (step_) {
     case Step::FindScene:
       // A first run asks for the terms before the title: the player accepts them.
       if (TapThroughConsent()) break;
       PassTitle();
-      if (engine::Object* scene = engine::Object::Find("PlayScene")) shell_ = scene->GetComponent<GameShell>();
-      if (shell_ && shell_->play && shell_->play->puzzleCtrl) {
+      if (engine::Object* scene = scene::Scene::CurrentScene(); scene && scene->name() == PlaySceneHandler::kSceneName)
+        play_ = scene->GetComponent<PlaySceneHandler>();
+      if (play_ && play_->puzzleCtrl) {
         step_ = Step::Opening;
         since_ = now;
       }
@@ -159,8 +160,8 @@ void HeadlessDemo::Update() {
     case Step::Opening:
       if (!ctrl || ctrl->touchBlocker || scene::Scene::IsSceneChanging() || now - since_ < kOpening) break;
       Picture(kStart);
-      player_ = shell_->gameObject()->AddComponent<AutoPlayer>();
-      player_->play = shell_->play;
+      player_ = play_->gameObject()->AddComponent<AutoPlayer>();
+      player_->play = play_;
       step_ = Step::Playing;
       since_ = now;
       break;

@@ -9,7 +9,7 @@
 #include "engine/backend/HeadlessRenderer.h"
 #include "engine/testing/TestApp.h"
 #include "src/foundation/data/DataContainer.h"
-#include "src/game/autoplay/ShellForPlay.h"
+#include "src/game/autoplay/StandalonePlay.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/tests/GameLaunch.h"
 
@@ -22,7 +22,7 @@ TEST(HeadlessDemoTest, LevelOneIsPlayedThroughTheScreenAndLeavesItsPictures) {
   fs::remove_all(dir.parent_path());
   engine::test::TestApp t;
   engine::HeadlessRenderer renderer(t.app());
-  ASSERT_NE(BuildShellForPlay(), nullptr);
+  ASSERT_NE(StartStandalonePlay(), nullptr);
   HeadlessDemo::Start(dir.string());
   ASSERT_TRUE(t.RunUntil([&] { return t.app().quitRequested(); }, 300)) << "the demo quits when it is done";
 
