@@ -12,8 +12,8 @@
 #include "src/devtools/solver/EnvironmentArgumentHelper.h"
 #include "src/devtools/solver/SolverManager.h"
 #include "src/foundation/core/Configuration.h"
-#include "src/game/scenes/Root.h"
 #include "src/game/scenes/ScreenBuilder.h"
+#include "src/game/scenes/Root.h"
 
 namespace devtools {
 

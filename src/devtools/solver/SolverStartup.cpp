@@ -10,8 +10,8 @@
 #include "src/devtools/solver/EnvironmentArgumentHelper.h"
 #include "src/devtools/solver/Match3SolverHeader.h"
 #include "src/devtools/solver/SolverViewTemplates.h"
-#include "src/game/scenes/Root.h"
 #include "src/game/scenes/ScreenBuilder.h"
+#include "src/game/scenes/Root.h"
 
 namespace devtools {
 

@@ -10,9 +10,9 @@
 #include "src/game/duelscene/popups/MatchClearPopupHandler.h"
 #include "src/game/duelscene/popups/MatchFailPopupHandler.h"
 #include "src/game/duelscene/popups/MatchReadyPopupHandler.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/PlaySceneHud.h"
-#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/popups/PopupParts.h"
 #include "src/scene/kit/AnimateColorChange.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "src/board/play/PuzzleCtrlBuilder.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenFactories.h"
-#include "src/board/play/PuzzleCtrlBuilder.h"
 #include "src/foundation/sound/TLSoundHelper.h"
 #include "src/game/scenes/ScreenBuilder.h"
 #include "src/scene/ButtonTween.h"
