@@ -17,7 +17,7 @@
 #include "src/board/model/BlockGrid.h"
 #include "src/foundation/data/DataContainer.h"
 #include "src/game/autoplay/AutoPlayer.h"
-#include "src/game/autoplay/ShellForPlay.h"
+#include "src/game/autoplay/StandalonePlay.h"
 #include "src/game/scenes/Root.h"
 #include "src/scene/ObjectExt2.h"
 
@@ -32,13 +32,13 @@ enum class Scene { Rest, Turn, Shaken };
 class Game {
  public:
   Game(Scene scene, RenderSavings savings) : scene_(scene), renderer_(t_.app(), savings) {
-    shell_ = game::BuildShellForPlay();
+    play_ = game::StartStandalonePlay();
     t_.RunFrames(2);
     t_.RunUntil([&] { return !Ctrl().touchBlocker; }, 10);
     t_.RunFor(1);  // the level's opening animations are over
     if (scene == Scene::Turn) {
-      auto* player = shell_->gameObject()->AddComponent<game::AutoPlayer>();
-      player->play = shell_->play;
+      auto* player = play_->gameObject()->AddComponent<game::AutoPlayer>();
+      player->play = play_;
       t_.RunUntil([&] { return Ctrl().touchBlocker; }, 2);
       t_.RunFor(0.2);  // into the blast
     }
@@ -54,7 +54,7 @@ class Game {
   const Painter::Stats& stats() { return renderer_.painter()->stats(); }
 
  private:
-  board::PuzzleCtrl& Ctrl() { return *shell_->play->puzzleCtrl.get(); }
+  board::PuzzleCtrl& Ctrl() { return *play_->puzzleCtrl.get(); }
   void Shake() {
     board::BlockGrid& grid = *Ctrl().grid.get();
     for (int x = 0; x < 9; ++x)
@@ -65,7 +65,7 @@ class Game {
   Scene scene_;
   engine::test::TestApp t_;
   HeadlessRenderer renderer_;
-  game::GameShell* shell_ = nullptr;
+  game::PlaySceneHandler* play_ = nullptr;
   int frame_ = 0;
 };
 

@@ -27,7 +27,7 @@
 #include "src/board/view/LayerHandler.h"
 #include "src/devtools/editor/EditSceneHandler.h"
 #include "src/foundation/data/DataContainer.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/Root.h"
 #include "src/platform/cheatpad/FormKit.h"
 #include "src/scene/Scene.h"
@@ -134,7 +134,7 @@ int EditScene::RegisterStartup(bool open) {
 }
 
 EditScene* EditScene::Build(Object* scenes) {
-  Object* member = game::GameShell::BuildMember(kName, scenes);
+  Object* member = game::ScreenBuilder::BuildMember(kName, scenes);
   auto* screen = member->AddComponent<EditScene>();
   if (engine::Transform* camT = member->transform().Find("cam")) {
     screen->cam = camT->gameObject()->GetComponent<engine::Camera>();

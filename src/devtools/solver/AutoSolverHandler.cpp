@@ -12,7 +12,7 @@
 #include "src/devtools/solver/EnvironmentArgumentHelper.h"
 #include "src/devtools/solver/SolverManager.h"
 #include "src/foundation/core/Configuration.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/Root.h"
 
 namespace devtools {
@@ -55,7 +55,7 @@ AutoSolverPlayer* AutoSolverHandler::EnsureBoard() {
   auto* camera = camObj->AddComponent<engine::Camera>();
   camera->orthographicSize = 8;
   camera->depth = 50;  // over the game's screens, so a run started in the game shows
-  camera->backgroundColor = game::GameShell::kBackground;
+  camera->backgroundColor = game::ScreenBuilder::kBackground;
   board::PuzzleCtrl* ctrl = board::PuzzleCtrlBuilder::Build(root);
   auto* player = root->AddComponent<AutoSolverPlayer>();
   player->ctrl = ctrl;

@@ -10,7 +10,7 @@
 #include "src/devtools/solver/EnvironmentArgumentHelper.h"
 #include "src/devtools/solver/Match3SolverHeader.h"
 #include "src/devtools/solver/SolverViewTemplates.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/Root.h"
 
 namespace devtools {
@@ -48,7 +48,7 @@ std::string SolverStartup::FirstScene(const std::vector<std::string>& settings, 
 
 void SolverStartup::BuildScene() {
   game::Root::SetPostfix("MASTER");
-  game::GameShell::BuildRoots();
+  game::ScreenBuilder::BuildRoots();
 }
 
 bool SolverStartup::StartCommandLineRun() {

@@ -47,6 +47,25 @@ void TapOn(engine::Component* c) {
   input.FeedPointer(at, false);
 }
 
+// A tap on `target` as the camera of `screen` shows it.
+bool TapThrough(engine::Object* target, engine::Object* screen) {
+  engine::Camera* cam = screen ? scene::Scene::GetCamera(screen) : nullptr;
+  if (!target || !cam) return false;
+  const engine::Vec3 at = cam->WorldToScreenPoint(target->transform().position());
+  auto& input = engine::App::Current().Service<engine::InputService>();
+  input.FeedPointer({at.x, at.y}, true);
+  input.FeedPointer({at.x, at.y}, false);
+  return true;
+}
+
+// The button a player answers the popup on top with: the free reward taken, else closed.
+engine::Object* AnswerButton(engine::Object* popup) {
+  for (const char* path : {"Claim", "CloseButton", "body/BtnClose", "BtnClose"})
+    if (engine::Transform* button = popup ? popup->transform().Find(path) : nullptr)
+      if (button->gameObject()->activeInHierarchy()) return button->gameObject();
+  return nullptr;
+}
+
 // The next tap a player makes on an open terms window: every required box, then start.
 engine::Component* NextConsentTap() {
   if (auto* world = OpenWindow<platform::ConsentWorld>()) {
@@ -106,7 +125,7 @@ void HeadlessDemo::Finish(bool ended) {
   }
   const engine::Image sheet = engine::MakeContactSheet(moments);
   const bool sheetOk = !sheet.empty() && engine::SavePng(sheet, (dir / kSheet).string());
-  PlaySceneHandler* play = shell_ ? shell_->play.get() : nullptr;
+  PlaySceneHandler* play = play_.get();
   std::string result = "did not end";
   if (play && play->clearResult)
     result = "won with " + std::to_string(play->clearResult->star) + (play->clearResult->star == 1 ? " star" : " stars");
@@ -126,32 +145,38 @@ void HeadlessDemo::PassTitle() {
     return;
   }
   if (++titleFrames_ < kTitleSettle) return;
+  // What greets the player on the title (the day's reward) is answered before play.
+  if (scene::Scene::IsPopupOpen()) {
+    if (scene::Scene::IsPopupShowing() || scene::Scene::IsPopupClosing()) return;
+    engine::Object* popup = scene::Scene::CurrentPopup();
+    titleFrames_ = 0;
+    if (!popup || TapThrough(AnswerButton(popup), popup)) return;
+    // A popup without such a button is put aside, so that the demo still reaches play.
+    Debugger::LogWarning("HeadlessDemo: the popup " + popup->name() + " on the title has no button to answer it");
+    scene::Scene::ClosePopup(popup->name(), std::any());
+    return;
+  }
   if (!titleTaken_) {
     Picture(kTitle);
     titleTaken_ = true;
   }
   auto* title = current->GetComponent<MainSceneHandler>();
-  engine::UIItem* button = title ? title->playButton.get() : nullptr;
-  engine::Camera* cam = scene::Scene::GetCamera(current);
-  if (!button || !cam) return;
-  const engine::Vec3 at = cam->WorldToScreenPoint(button->transform().position());
-  auto& input = engine::App::Current().Service<engine::InputService>();
-  input.FeedPointer({at.x, at.y}, true);
-  input.FeedPointer({at.x, at.y}, false);
+  TapThrough(title && title->playButton ? title->playButton->gameObject() : nullptr, current);
   titleFrames_ = 0;  // tapped again only if the screen stays
 }
 
 void HeadlessDemo::Update() {
   const double now = engine::Time::time();
-  PlaySceneHandler* play = shell_ ? shell_->play.get() : nullptr;
+  PlaySceneHandler* play = play_.get();
   board::PuzzleCtrl* ctrl = play ? play->puzzleCtrl.get() : nullptr;
   switch (step_) {
     case Step::FindScene:
       // A first run asks for the terms before the title: the player accepts them.
       if (TapThroughConsent()) break;
       PassTitle();
-      if (engine::Object* scene = engine::Object::Find("PlayScene")) shell_ = scene->GetComponent<GameShell>();
-      if (shell_ && shell_->play && shell_->play->puzzleCtrl) {
+      if (engine::Object* scene = scene::Scene::CurrentScene(); scene && scene->name() == PlaySceneHandler::kSceneName)
+        play_ = scene->GetComponent<PlaySceneHandler>();
+      if (play_ && play_->puzzleCtrl) {
         step_ = Step::Opening;
         since_ = now;
       }
@@ -159,8 +184,8 @@ void HeadlessDemo::Update() {
     case Step::Opening:
       if (!ctrl || ctrl->touchBlocker || scene::Scene::IsSceneChanging() || now - since_ < kOpening) break;
       Picture(kStart);
-      player_ = shell_->gameObject()->AddComponent<AutoPlayer>();
-      player_->play = shell_->play;
+      player_ = play_->gameObject()->AddComponent<AutoPlayer>();
+      player_->play = play_;
       step_ = Step::Playing;
       since_ = now;
       break;

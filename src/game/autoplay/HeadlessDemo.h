@@ -1,7 +1,9 @@
 #pragma once
-// The game playing level 1 by itself where there is no display to play in: when the game
-// opens on a first run's terms window, the player accepts the terms; on its title
-// screen, that screen is pictured and its play button tapped; then the
+// The game playing level 1 by itself where there is no display to play in, along the
+// program's own way from the loading scene: when the game opens on a first run's terms
+// window, the player accepts the terms; on its title screen, what greets the player there
+// (the day's reward) is taken, then the screen is pictured and its play button tapped,
+// which on a first run opens level 1 in the play scene; then the
 // scripted player taps through the screen, and three moments of the level are left as
 // pictures in a folder (its start, a turn in the middle of its fall, its end) together
 // with one contact sheet of them all. Then the program quits.
@@ -10,13 +12,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "src/game/autoplay/AutoPlayer.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/PlaySceneHandler.h"
 
 namespace game {
 
 class HeadlessDemo : public engine::Component {
  public:
-  // Makes the demo's object; it waits for the play scene to appear.
+  // Makes the demo's object; it waits for the play scene to be shown.
   static HeadlessDemo* Start(const std::string& folder);
 
   std::string folder;
@@ -39,12 +41,13 @@ class HeadlessDemo : public engine::Component {
   // Taps through a terms window that is open; false when none is.
   bool TapThroughConsent();
   bool Picture(const char* name);
-  // While the title screen is current: its picture once, then a tap on its play button.
+  // While the title screen is current: its popups answered, its picture once, then a tap
+  // on its play button.
   void PassTitle();
   void Finish(bool ended);
 
   Step step_ = Step::FindScene;
-  engine::Ref<GameShell> shell_;
+  engine::Ref<PlaySceneHandler> play_;
   engine::Ref<AutoPlayer> player_;
   double since_ = 0;
   int turnFrame_ = -1;

@@ -10,7 +10,7 @@
 #include "src/game/duelscene/popups/MatchClearPopupHandler.h"
 #include "src/game/duelscene/popups/MatchFailPopupHandler.h"
 #include "src/game/duelscene/popups/MatchReadyPopupHandler.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/PlaySceneHud.h"
 #include "src/game/scenes/popups/PopupParts.h"
@@ -73,7 +73,7 @@ void MatchPlayScene::Register() {
 }
 
 MatchPlaySceneHandler* MatchPlayScene::BuildScene(engine::Object* scenes) {
-  engine::Object* scene = GameShell::BuildMember(MatchPlaySceneHandler::kSceneName, scenes);
+  engine::Object* scene = ScreenBuilder::BuildMember(MatchPlaySceneHandler::kSceneName, scenes);
   auto* h = scene->AddComponent<MatchPlaySceneHandler>();
   h->puzzleCtrl = MatchPuzzleCtrlBuilder::Build(scene);
   // The board's band, between the share bar and the item bar.

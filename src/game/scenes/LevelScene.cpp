@@ -6,7 +6,7 @@
 #include "engine/render/ClipRect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIScrollableArea.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/LevelSceneHandler.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/SpecialEvent.h"
@@ -150,7 +150,7 @@ void LevelScene::Register() {
 }
 
 LevelSceneHandler* LevelScene::Build(engine::Object* scenes) {
-  engine::Object* scene = GameShell::BuildMember(LevelSceneHandler::kSceneName, scenes);
+  engine::Object* scene = ScreenBuilder::BuildMember(LevelSceneHandler::kSceneName, scenes);
   auto* h = scene->AddComponent<LevelSceneHandler>();
   if (engine::Transform* camera = scene->transform().Find("cam")) h->cam = camera->gameObject()->GetComponent<engine::Camera>();
   if (engine::Camera* camera = h->cam.get()) camera->orthographicSize = kCameraSize;

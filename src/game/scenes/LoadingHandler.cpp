@@ -15,7 +15,7 @@
 #include "src/account/sync/MirrowenHelper.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/foundation/core/Debugger.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/SpecialEvent.h"
 #include "src/platform/PlatformContext.h"
 #include "src/platform/consent/TLConsentHelper.h"
@@ -103,7 +103,7 @@ void LoadingHandler::Build() {
   camObject->transform().SetPosition({0, 0, -10});
   auto* cam = camObject->AddComponent<engine::Camera>();
   cam->orthographicSize = 8;
-  cam->backgroundColor = GameShell::kBackground;
+  cam->backgroundColor = ScreenBuilder::kBackground;
   handler->camera = cam;
 
   engine::Object* bg = engine::Object::Create("Background", root);
@@ -113,8 +113,8 @@ void LoadingHandler::Build() {
   bgSprite->size = {10, 16};
   handler->background = bgSprite;
 
-  const auto look = GameShell::LabelLook();
-  engine::TextMesh* title = GameShell::Label("Title", {0, 3.4f, -1}, 1.6f, look, root);
+  const auto look = ScreenBuilder::LabelLook();
+  engine::TextMesh* title = ScreenBuilder::Label("Title", {0, 3.4f, -1}, 1.6f, look, root);
   title->text = scene::LocaleManager::GetString("main_title");
 
   engine::Object* back = engine::Object::Create("ProgressBack", root);
@@ -135,7 +135,7 @@ void LoadingHandler::Build() {
   fillSprite->clipRect = {0, 0, 0, 1};
   handler->progress = fillSprite;
 
-  engine::TextMesh* percent = GameShell::Label("ProgressText", {0, kBarY - 1.1f, -1}, 0.7f, look, root);
+  engine::TextMesh* percent = ScreenBuilder::Label("ProgressText", {0, kBarY - 1.1f, -1}, 0.7f, look, root);
   percent->text = "";
   handler->progressText = percent;
 }

@@ -13,7 +13,7 @@
 #include "src/foundation/sound/TLSoundHelper.h"
 #include "src/game/scenes/DateTimeCustomExtension.h"
 #include "src/game/scenes/Director.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/LumoraAlarm.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/popups/ExitPopupHandler.h"
@@ -36,15 +36,15 @@ bool HasScene(const std::string& name) { return scene::Scene::sceneCache().count
 using SvcPlatform::Diagnostics::Debugger;
 
 MainSceneHandler* MainSceneHandler::Build(engine::Object* scenes) {
-  engine::Object* member = GameShell::BuildMember(kName, scenes);
+  engine::Object* member = ScreenBuilder::BuildMember(kName, scenes);
 
   auto* handler = member->AddComponent<MainSceneHandler>();
   engine::Object* bg = engine::Object::Create("Background", member);
   bg->transform().SetPosition({0, 0, 5});
   handler->background = bg->AddComponent<engine::SpriteRenderer>();
   handler->background->size = {10, 16};
-  const std::shared_ptr<engine::Material> look = GameShell::LabelLook();
-  handler->titleText = GameShell::Label("Title", {0, 4.6f, -1}, 1.6f, look, member);
+  const std::shared_ptr<engine::Material> look = ScreenBuilder::LabelLook();
+  handler->titleText = ScreenBuilder::Label("Title", {0, 4.6f, -1}, 1.6f, look, member);
 
   engine::Object* mascot = engine::Object::Create("Mascot", member);
   mascot->transform().SetPosition({0, 0.8f, -1});
@@ -60,7 +60,7 @@ MainSceneHandler* MainSceneHandler::Build(engine::Object* scenes) {
   button->AddComponent<engine::BoxCollider>()->size = {kButtonSize.x, kButtonSize.y, 0.2f};
   handler->playButton = button->AddComponent<engine::UIItem>();
   button->AddComponent<scene::ButtonTween>()->tweenDuration = 0.3f;
-  handler->playText = GameShell::Label("Label", {0, -4.2f, -1.1f}, 0.75f, look, button);
+  handler->playText = ScreenBuilder::Label("Label", {0, -4.2f, -1.1f}, 0.75f, look, button);
 
   engine::Object* store = engine::Object::Create("StoreButton", member);
   store->transform().SetPosition({0, -6.2f, -1});
@@ -71,7 +71,7 @@ MainSceneHandler* MainSceneHandler::Build(engine::Object* scenes) {
   store->AddComponent<engine::BoxCollider>()->size = {kStoreButtonSize.x, kStoreButtonSize.y, 0.2f};
   handler->storeButton = store->AddComponent<engine::UIItem>();
   store->AddComponent<scene::ButtonTween>()->tweenDuration = 0.3f;
-  handler->storeText = GameShell::Label("Label", {0, -6.2f, -1.1f}, 0.55f, look, store);
+  handler->storeText = ScreenBuilder::Label("Label", {0, -6.2f, -1.1f}, 0.55f, look, store);
   return handler;
 }
 

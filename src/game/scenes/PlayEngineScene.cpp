@@ -7,7 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "src/game/scenes/Director.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/PlaySceneHandler.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/MainSceneHandler.h"
 #include "src/game/scenes/PlannerBuild.h"
 #include "src/game/scenes/popups/PlayPopups.h"
@@ -59,19 +60,18 @@ void PlayEngineScene::Build() {
   auto* cam = backdrop->AddComponent<engine::Camera>();
   cam->orthographicSize = 8;
   cam->depth = -100;
-  cam->backgroundColor = GameShell::kBackground;
+  cam->backgroundColor = ScreenBuilder::kBackground;
 
-  engine::Object* scenes = GameShell::BuildRoots();
+  engine::Object* scenes = ScreenBuilder::BuildRoots();
   MainSceneHandler* title = MainSceneHandler::Build(scenes);
-  GameShell* shell = GameShell::BuildPlayMember(scenes);
-  shell->entersItself = false;
+  PlaySceneHandler* play = ScreenBuilder::BuildPlayMember(scenes);
   for (const auto& [id, builder] : SceneBuilders()) builder(scenes);
   PlayPopups::Build(engine::Object::Find(scene::Scene::kPopupWndName));
-  PlayPopups::Connect(shell->play.get());
+  PlayPopups::Connect(play);
   if (engine::Object* popups = engine::Object::Find(scene::Scene::kPopupWndName))
     for (const auto& [id, builder] : PopupBuilders()) builder(popups);
   title->gameObject()->SetActive(false);
-  shell->gameObject()->SetActive(false);
+  play->gameObject()->SetActive(false);
 }
 
 void PlayEngineScene::Register() { engine::SceneManager::Register(kName, [] { Build(); }); }

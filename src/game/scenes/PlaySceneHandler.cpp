@@ -20,6 +20,7 @@
 #include "src/game/scenes/LevelSceneHandler.h"
 #include "src/game/scenes/LumoraAchievement.h"
 #include "src/game/scenes/Root.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/platform/PlatformContext.h"
 #include "src/platform/Profile.h"
 #include "src/scene/Scene.h"
@@ -205,6 +206,7 @@ void PlaySceneHandler::Init(bool isScreenShot) {
   SetItemCount();
   SetItemCheck(board::UseItem::NONE);
   currentLevel = data->currentLevel;
+  PopupParts::SetText(levelTitle.get(), PopupParts::LevelTitle(currentLevel.get()));
 
   if (!isScreenShot) {
     isSkip = false;
@@ -478,9 +480,12 @@ void PlaySceneHandler::Update() {
   if (!platform::Profile::IsEnableCheat() || time <= 0.1f) return;
   board::PuzzleCtrl* ctrl = puzzleCtrl.get();
   if (engine::Input::GetKey(engine::Key::E)) {
-    OrlemEnd(false, board::ScoreInfo(board::GameOver::EXITGAME, {}));
-    scene::Scene::ChangeTo("EditScene");
-    time = -100;
+    // A program without the level editor keeps the level going, its stage still open.
+    if (!scene::Scene::IsSceneChanging() && scene::Scene::sceneCache().count("EditScene")) {
+      OrlemEnd(false, board::ScoreInfo(board::GameOver::EXITGAME, {}));
+      scene::Scene::ChangeTo("EditScene");
+      time = -100;
+    }
   } else if (engine::Input::GetKey(engine::Key::L)) {
     screenShotRoutine_ = engine::StartRoutine(this, CoLevelScreenShot());
     time = -10000;

@@ -53,6 +53,7 @@ class PlaySceneHandler : public engine::Component, public scene::IGameScene {
   engine::Ref<engine::Object> bottomPoint;
   engine::Ref<engine::Object> topPoint;
   engine::Ref<engine::TextMesh> remainCount;  // the controller's moves text when unset
+  engine::Ref<engine::TextMesh> levelTitle;   // "Level N" of the level being played
   engine::Ref<scene::AnimateColorChange> remainColor;
   engine::Ref<engine::Object> top;
   engine::Ref<engine::Object> bannerAnchor;
@@ -72,7 +73,7 @@ class PlaySceneHandler : public engine::Component, public scene::IGameScene {
   static bool isProgressLevel;
 
   // The end of this play as the handler took it, for those who watch the scene (the
-  // shell, the scripted player): the clear, or the failure still waiting for its answer.
+  // scripted player, the headless demo): the clear, or the failure still waiting for its answer.
   std::optional<board::ScoreInfo> clearResult;  // gameOver marked CLEAR
   std::optional<board::ScoreInfo> failResult;   // cleared again by a continue
   int32_t touchCount = 0;

@@ -55,6 +55,8 @@ void PlaySceneHud::Build(engine::Object* scene, PlaySceneHandler* handler) {
 
   engine::Object* top = engine::Object::Create("top", scene);
   handler->top = top;
+  // The level's number under the item bar; the handler writes it as a level starts.
+  handler->levelTitle = PopupParts::Label(scene, "LevelTitle", {0, -7.3f, -1}, 0.5f);
   // Beside the level's title, clear of the score and the mascot above the board.
   engine::UIItem* pause = PopupParts::Button(scene, "BtnPause", {3.6f, -7.2f, -2}, {1.1f, 1.1f},
                                              PopupParts::Call(handler, &PlaySceneHandler::OnClickPause), "button");

@@ -1,7 +1,7 @@
 #pragma once
 // The play scene's own controls around the board: the item bar with its five buttons,
-// locks, counts and check marks, the dark backdrop behind an armed item, the pause
-// button, and the flasher of the moves text, wired into the scene's handler.
+// locks, counts and check marks, the dark backdrop behind an armed item, the level's
+// title, the pause button, and the flasher of the moves text, wired into the scene's handler.
 #include <array>
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "src/foundation/sound/TLSoundHelper.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/scene/ButtonTween.h"
 #include "src/scene/LocaleManager.h"
 
@@ -71,7 +71,7 @@ engine::SpriteRenderer* PopupKit::Picture(engine::Object* parent, const std::str
 }
 
 engine::TextMesh* PopupKit::Label(engine::Object* parent, const std::string& name, engine::Vec3 at, float size) {
-  engine::TextMesh* text = GameShell::Label(name, {0, 0, 0}, size, GameShell::LabelLook(), parent);
+  engine::TextMesh* text = ScreenBuilder::Label(name, {0, 0, 0}, size, ScreenBuilder::LabelLook(), parent);
   text->transform().SetLocalPosition(at);
   scene::LocaleManager::SetFont(text);
   return text;

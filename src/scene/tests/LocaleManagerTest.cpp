@@ -250,7 +250,7 @@ TEST(ShippedStringTableTest, EveryKeyHasATextInEachLanguage) {
     EXPECT_FALSE(t.log().Contains("not found")) << code;
     EXPECT_GE(LocaleManager::stringTable().size(), 7u) << code;
     for (const auto& [key, text] : LocaleManager::stringTable()) EXPECT_FALSE(text.empty()) << code << " " << key;
-    EXPECT_NE(LocaleManager::GetString("shell_level").find("{0}"), std::string::npos) << code;
+    EXPECT_NE(LocaleManager::GetString("m_day").find("{0}"), std::string::npos) << code;
   }
 }
 

@@ -13,7 +13,7 @@
 #include "src/board/model/BlockGrid.h"
 #include "src/foundation/data/DataContainer.h"
 #include "src/game/autoplay/ScriptedPlayer.h"
-#include "src/game/autoplay/ShellForPlay.h"
+#include "src/game/autoplay/StandalonePlay.h"
 #include "src/game/scenes/Root.h"
 #include "src/scene/Scene.h"
 
@@ -23,8 +23,8 @@ namespace {
 class BoardClipTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell = BuildShellForPlay();
-    ASSERT_NE(shell, nullptr);
+    play = StartStandalonePlay();
+    ASSERT_NE(play, nullptr);
     t.RunFrames(2);
     // The first taps wait, as a player's do, for the board to open and the scene's
     // entrance to end (the screen is locked through it).
@@ -32,7 +32,7 @@ class BoardClipTest : public ::testing::Test {
   }
   void TearDown() override { foundation::DataContainer<Data::Root>::ResetForTesting(); }
 
-  board::PuzzleCtrl& Ctrl() { return *shell->play->puzzleCtrl.get(); }
+  board::PuzzleCtrl& Ctrl() { return *play->puzzleCtrl.get(); }
   board::BlockGrid& Grid() { return *Ctrl().grid.get(); }
 
   // The highest block centre on the board's grid, in world units.
@@ -53,7 +53,7 @@ class BoardClipTest : public ::testing::Test {
 
   engine::test::TestApp t;
   engine::HeadlessRenderer renderer{t.app()};
-  GameShell* shell = nullptr;
+  PlaySceneHandler* play = nullptr;
 };
 
 TEST_F(BoardClipTest, AShotInTheMiddleOfARefillShowsNoBlockOutsideTheBoard) {

@@ -9,7 +9,7 @@
 #include "engine/backend/HeadlessRenderer.h"
 #include "engine/testing/TestApp.h"
 #include "src/foundation/data/DataContainer.h"
-#include "src/game/autoplay/ShellForPlay.h"
+#include "src/game/autoplay/StandalonePlay.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/tests/GameLaunch.h"
 
@@ -22,7 +22,7 @@ TEST(HeadlessDemoTest, LevelOneIsPlayedThroughTheScreenAndLeavesItsPictures) {
   fs::remove_all(dir.parent_path());
   engine::test::TestApp t;
   engine::HeadlessRenderer renderer(t.app());
-  ASSERT_NE(BuildShellForPlay(), nullptr);
+  ASSERT_NE(StartStandalonePlay(), nullptr);
   HeadlessDemo::Start(dir.string());
   ASSERT_TRUE(t.RunUntil([&] { return t.app().quitRequested(); }, 300)) << "the demo quits when it is done";
 
@@ -43,8 +43,9 @@ TEST(HeadlessDemoTest, LevelOneIsPlayedThroughTheScreenAndLeavesItsPictures) {
   foundation::DataContainer<Data::Root>::ResetForTesting();
 }
 
-// The program's own start: the director opens the title, whose picture is kept and
-// whose play button the demo taps through the screen before it plays level 1.
+// The program's own start: the director opens the title, whose greeting popups the demo
+// answers, whose picture is kept and whose play button the demo taps through the screen
+// before it plays level 1.
 TEST(HeadlessDemoTest, FromTheDirectorsStartTheTitleIsPicturedAndItsButtonLeadsIntoLevelOne) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("ninefold-demo-title-" + std::to_string(::getpid())) / "pictures";
@@ -55,6 +56,7 @@ TEST(HeadlessDemoTest, FromTheDirectorsStartTheTitleIsPicturedAndItsButtonLeadsI
   HeadlessDemo::Start(dir.string());
   ASSERT_TRUE(game.t().RunUntil([&] { return game.t().app().quitRequested(); }, 300));
   EXPECT_TRUE(game.t().log().Contains("HeadlessDemo: level 1 won")) << "the title was passed";
+  EXPECT_FALSE(game.t().log().Contains("has no button to answer it")) << "the title's popups were answered by taps";
   const engine::Image title = engine::LoadPng((dir / HeadlessDemo::kTitle).string());
   const engine::Image start = engine::LoadPng((dir / HeadlessDemo::kStart).string());
   EXPECT_EQ(title.width, 720);

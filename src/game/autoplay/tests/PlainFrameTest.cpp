@@ -11,7 +11,7 @@
 #include "engine/testing/TestApp.h"
 #include "src/foundation/data/DataContainer.h"
 #include "src/game/autoplay/ScriptedPlayer.h"
-#include "src/game/autoplay/ShellForPlay.h"
+#include "src/game/autoplay/StandalonePlay.h"
 #include "src/game/scenes/Root.h"
 
 namespace game {
@@ -37,9 +37,9 @@ TEST(PlainFrameTest, AFrameInTheMiddleOfATurnLooksTheSameWithAndWithoutSavings) 
   engine::test::TestApp t;
   engine::HeadlessRenderer plain(t.app(), engine::RenderSavings::None());
   engine::HeadlessRenderer saving(t.app());
-  GameShell* shell = BuildShellForPlay();
-  ASSERT_NE(shell, nullptr);
-  board::PuzzleCtrl& ctrl = *shell->play->puzzleCtrl.get();
+  PlaySceneHandler* play = StartStandalonePlay();
+  ASSERT_NE(play, nullptr);
+  board::PuzzleCtrl& ctrl = *play->puzzleCtrl.get();
   // The saving painter draws every frame, as the window does, so that what it keeps
   // from frame to frame is what it would keep in play.
   auto step = [&](int frames) {

@@ -11,7 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenFactories.h"
 #include "src/foundation/sound/TLSoundHelper.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/scene/ButtonTween.h"
 #include "src/scene/LocaleManager.h"
 
@@ -25,7 +25,7 @@ struct CaptionSize : engine::Component {
 }  // namespace
 
 engine::Object* PopupParts::BuildMember(const std::string& name, engine::Object* popups) {
-  engine::Object* member = GameShell::BuildMember(name, popups);
+  engine::Object* member = ScreenBuilder::BuildMember(name, popups);
   if (engine::Transform* cam = member->transform().Find("cam"))
     if (auto* camera = cam->gameObject()->GetComponent<engine::Camera>()) {
       camera->clearColor = false;
@@ -63,7 +63,7 @@ engine::SpriteRenderer* PopupParts::Picture(engine::Object* parent, const std::s
 }
 
 engine::TextMesh* PopupParts::Label(engine::Object* parent, const std::string& name, engine::Vec3 at, float size) {
-  engine::TextMesh* text = GameShell::Label(name, {0, 0, 0}, size, GameShell::LabelLook(), parent);
+  engine::TextMesh* text = ScreenBuilder::Label(name, {0, 0, 0}, size, ScreenBuilder::LabelLook(), parent);
   text->transform().SetLocalPosition(at);
   text->wrapWidth = kTextWidth;
   return text;
@@ -121,7 +121,7 @@ engine::TextMesh* PopupParts::TextAt(const engine::Component* root, const std::s
 void PopupParts::SetText(engine::TextMesh* text, const std::string& value) {
   if (!text) return;
   // The language's look is chosen from the outlined label look, not from the last one given.
-  text->SetSharedMaterial(GameShell::LabelLook());
+  text->SetSharedMaterial(ScreenBuilder::LabelLook());
   scene::LocaleManager::SetFont(text);
   text->text = value;
   FitCaption(text);
@@ -153,7 +153,7 @@ PopupParts::MissionSlots PopupParts::BuildMissions(engine::Object* root) {
     board::PuzzleMission* slot = board::PuzzleCtrlBuilder::BuildMission(root, static_cast<int>(i));
     slot->transform().SetLocalPosition({-3.0f + 2.0f * static_cast<float>(i), 0, -0.1f});
     // The play scene's counts stand on a dark screen; on a white panel they need the outline.
-    if (engine::TextMesh* count = slot->missionText.get()) count->SetSharedMaterial(GameShell::LabelLook());
+    if (engine::TextMesh* count = slot->missionText.get()) count->SetSharedMaterial(ScreenBuilder::LabelLook());
     slots[i] = slot;
   }
   return slots;

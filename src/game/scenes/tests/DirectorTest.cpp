@@ -20,13 +20,14 @@
 #include "src/analytics/actionevent/ActionEventManager.h"
 #include "src/foundation/core/TypeNames.h"
 #include "src/game/scenes/DataMigration.h"
-#include "src/game/scenes/GameShell.h"
 #include "src/game/scenes/MainSceneHandler.h"
 #include "src/game/scenes/PlannerBuild.h"
+#include "src/game/scenes/PlaySceneHandler.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/SafeAreaControl.h"
 #include "src/game/scenes/tests/GameLaunch.h"
 #include "src/platform/Module.h"
+#include "src/platform/Platform.h"
 #include "src/scene/IndicatorWithMessage.h"
 #include "src/scene/LocaleManager.h"
 #include "src/store/AdManager.h"
@@ -55,6 +56,9 @@ TEST(DirectorStartTest, TheScreenWaitsUnderLoadingForTheAdManagerThenTheTitleLea
   EXPECT_EQ(scene::Scene::CurrentScene(), nullptr) << "the first look at the ad manager comes after a second";
   ASSERT_TRUE(g.RunUntilTitle());
   EXPECT_FALSE(scene::Scene::IsLocked());
+  EXPECT_TRUE(platform::Platform::IsInitialized());
+  EXPECT_EQ(g.t().log().Count("Tollary.GDPR.Promotion.GDPRAgreeAdvertisement::IsTOSAgreed: "), 1)
+      << "the platform came up once";
 
   // What the start left behind it.
   std::vector<std::string> contexts;
@@ -80,9 +84,9 @@ TEST(DirectorStartTest, TheScreenWaitsUnderLoadingForTheAdManagerThenTheTitleLea
   EXPECT_EQ(handler->playText->text, "Play");
   ASSERT_TRUE(engine::test::TapWorld(g.t(), handler->playButton->transform().position(), scene::Scene::GetCamera(title)));
   ASSERT_TRUE(g.t().RunUntil([] { return GameLaunch::IsCurrent("PlayScene"); }, 5));
-  auto* shell = scene::Scene::CurrentScene()->GetComponent<GameShell>();
-  EXPECT_EQ(shell->title->text, "Level 1");
-  EXPECT_TRUE(shell->play->puzzleCtrl->grid) << "the level started on entering";
+  auto* play = scene::Scene::CurrentScene()->GetComponent<PlaySceneHandler>();
+  EXPECT_EQ(play->levelTitle->text, "Level 1");
+  EXPECT_TRUE(play->puzzleCtrl->grid) << "the level started on entering";
   EXPECT_EQ(director->bgmName, "playscene");
   EXPECT_EQ(scene::LocaleManager::MissingKeys(), std::vector<std::string>{}) << "every text the screens asked for exists";
 }

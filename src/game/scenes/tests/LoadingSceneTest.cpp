@@ -17,7 +17,6 @@
 #include "src/account/popups/SessionExpiredQuitPopup.h"
 #include "src/account/sync/MirrowenHelper.h"
 #include "src/analytics/AnalyticsHelper.h"
-#include "src/game/scenes/GameShell.h"
 #include "src/game/scenes/MainSceneHandler.h"
 #include "src/game/scenes/tests/GameLaunch.h"
 #include "src/platform/PlatformContext.h"

@@ -30,7 +30,7 @@
 #include "src/board/play/PuzzleMission.h"
 #include "src/game/popups/CommonLogs.h"
 #include "src/game/scenes/Director.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/LevelSceneHandler.h"
 #include "src/game/scenes/PlannerBuild.h"
 #include "src/game/scenes/PlayEngineScene.h"
@@ -62,8 +62,9 @@ namespace {
 using test::GameLaunch;
 namespace fs = std::filesystem;
 
-// Where the play scene goes until the level map exists; it keeps what it was entered with.
-class LevelMapStandIn : public engine::Component, public scene::IGameScene {
+// A screen the play scene leads to (the level map, the level editor) as far as the play
+// scene sees it: it keeps what it was entered with.
+class ScreenStandIn : public engine::Component, public scene::IGameScene {
  public:
   int entered = 0;
   std::any param;
@@ -72,7 +73,7 @@ class LevelMapStandIn : public engine::Component, public scene::IGameScene {
       OnEnterScene(p);
       return {};
     });
-    Handle("OnLeaveScene", &LevelMapStandIn::OnLeaveScene);
+    Handle("OnLeaveScene", &ScreenStandIn::OnLeaveScene);
   }
   void DoDataExchange() override {}
   void OnEnterScene(const std::any& p) override {
@@ -85,9 +86,11 @@ class LevelMapStandIn : public engine::Component, public scene::IGameScene {
 int StandIns() {
   return PlayEngineScene::AddPopupBuilder([](engine::Object*) {
     if (engine::Object* scenes = engine::Object::Find(scene::Scene::kGameSceneName)) {
-      engine::Object* map = GameShell::BuildMember("LevelScene", scenes);
-      map->AddComponent<LevelMapStandIn>();
-      map->SetActive(false);
+      for (const char* name : {"LevelScene", "EditScene"}) {
+        engine::Object* screen = ScreenBuilder::BuildMember(name, scenes);
+        screen->AddComponent<ScreenStandIn>();
+        screen->SetActive(false);
+      }
     }
   });
 }
@@ -144,10 +147,10 @@ class PlaySceneEndTest : public ::testing::Test {
     engine::Transform* t = root ? root->transform().Find(name) : nullptr;
     return t ? t->gameObject()->GetComponent<H>() : nullptr;
   }
-  LevelMapStandIn* Map() {
+  ScreenStandIn* Map() {
     engine::Object* scenes = engine::Object::Find(scene::Scene::kGameSceneName);
     engine::Transform* t = scenes ? scenes->transform().Find("LevelScene") : nullptr;
-    return t ? t->gameObject()->GetComponent<LevelMapStandIn>() : nullptr;
+    return t ? t->gameObject()->GetComponent<ScreenStandIn>() : nullptr;
   }
   bool Settled() {
     return g.t().RunUntil([] { return !scene::Scene::IsPopupShowing() && !scene::Scene::IsPopupClosing(); }, 5);
@@ -551,7 +554,7 @@ TEST_F(PlaySceneEndTest, ADevelopersKeyEClosesTheStageWithoutAResultLine) {
   EXPECT_FALSE(PlaySceneHandler::isProgressLevel);
   EXPECT_EQ(Events("level_end").size(), ends + 1);
   EXPECT_EQ(Events("LevelQuality").size(), lines) << "no missions: no line";
-  EXPECT_TRUE(g.t().log().Contains("EditScene")) << "the editor is asked for";
+  EXPECT_TRUE(g.t().RunUntil([] { return GameLaunch::IsCurrent("EditScene"); }, 5)) << "the editor opens";
 }
 
 // Levels played through the screen to their end, in each language: a clear runs the

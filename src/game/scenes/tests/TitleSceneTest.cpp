@@ -12,7 +12,8 @@
 #include "engine/testing/InputScript.h"
 #include "src/foundation/datetime/DateTime.h"
 #include "src/game/scenes/DateTimeCustomExtension.h"
-#include "src/game/scenes/GameShell.h"
+#include "src/game/scenes/PlaySceneHandler.h"
+#include "src/game/scenes/ScreenBuilder.h"
 #include "src/game/scenes/PlayEngineScene.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/popups/ExitPopupHandler.h"
@@ -54,7 +55,7 @@ class TitleSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     mapBuilder_ = PlayEngineScene::AddSceneBuilder([](engine::Object* scenes) {
-      engine::Object* map = GameShell::BuildMember(MainSceneHandler::kLevelScene, scenes);
+      engine::Object* map = ScreenBuilder::BuildMember(MainSceneHandler::kLevelScene, scenes);
       map->AddComponent<MapStandIn>();
       map->SetActive(false);
     });
@@ -87,8 +88,8 @@ TEST_F(TitleSceneTest, TheFirstPressOpensLevelOneWithoutReadyPopupOrBoostersAndE
   auto data = Root::Data();
   EXPECT_EQ(data->currentLevel, data->levelData->front());
   EXPECT_FALSE(data->tutorialdata->record().isFirstSession);
-  auto* shell = scene::Scene::CurrentScene()->GetComponent<GameShell>();
-  EXPECT_EQ(shell->play->useBoosters, (std::array<bool, 3>{false, false, false}));
+  auto* play = scene::Scene::CurrentScene()->GetComponent<PlaySceneHandler>();
+  EXPECT_EQ(play->useBoosters, (std::array<bool, 3>{false, false, false}));
   EXPECT_FALSE(scene::Scene::IsPopupOpen("ReadyPopup"));
 
   // Back on the title in this run, and in the next one: the map, entered with false.

@@ -1,5 +1,5 @@
-#include "src/game/scenes/GameShell.h"
-
+// The shipped levels played the way a player plays them: taps land on the screen and reach
+// the board through the camera, and the end-of-level popups lead on to the next level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,20 +7,20 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Object.h"
+#include "engine/input/Key.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/TestApp.h"
 #include "src/board/core/Coordinate.h"
-#include "src/board/effects/EffectTemplates.h"
-#include "src/board/outline/OutlineTemplates.h"
-#include "src/board/view/ViewTemplates.h"
 #include "src/foundation/data/DataContainer.h"
 #include "src/game/autoplay/ScriptedPlayer.h"
+#include "src/game/autoplay/StandalonePlay.h"
+#include "src/game/scenes/PlaySceneHandler.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/popups/ClearPopupHandler.h"
 #include "src/game/scenes/popups/ClearRibbonPopupHandler.h"
 #include "src/game/scenes/popups/ReadyPopupHandler.h"
-#include "src/platform/Platform.h"
+#include "src/platform/Profile.h"
 #include "src/scene/Scene.h"
 
 namespace game {
@@ -28,31 +28,28 @@ namespace {
 
 using board::BlockHandler;
 
-// Plays the shipped levels the way a player would: taps land on the screen and reach the
-// board through the camera, and the shell moves between levels.
-class GameShellTest : public ::testing::Test {
+// The play scene on its own, entered with level 1.
+class PlaySceneLevelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    board::ViewTemplates::Register();
-    board::OutlineTemplates::Register();
-    board::EffectTemplates::Register();
-    Root::SetPostfix("MASTER");
-    GameShell::BuildPlayScene();
-    shell = engine::Object::Find("PlayScene")->GetComponent<GameShell>();
+    play = StartStandalonePlay();
+    ASSERT_NE(play, nullptr);
     t.RunFrames(2);
   }
   void TearDown() override { foundation::DataContainer<Data::Root>::ResetForTesting(); }
 
-  board::PuzzleCtrl& Ctrl() { return *shell->play->puzzleCtrl.get(); }
-  bool Ended() const { return shell->play->clearResult || shell->play->failResult; }
+  board::PuzzleCtrl& Ctrl() { return *play->puzzleCtrl.get(); }
+  bool Ended() const { return play->clearResult || play->failResult; }
+  const std::string& Title() const { return play->levelTitle->text; }
+  void StartLevel(size_t index) { play->StartLevel((*Root::Data()->levelData)[index]); }
   // A turn ends with the board open again, or with the level over (it stays locked then).
   // The winning turn goes on with the bonus: every move left becomes an item that fires
   // with its own fall, one at a time, so with many moves left it runs well past an
   // ordinary turn. Once the win is announced it is given time by the moves still left.
   bool Settle() {
     const bool turnOver =
-        t.RunUntil([&] { return !Ctrl().touchBlocker || Ended() || shell->play->isPrevClear; }, 20);
-    if (!turnOver || Ended() || !shell->play->isPrevClear) return turnOver;
+        t.RunUntil([&] { return !Ctrl().touchBlocker || Ended() || play->isPrevClear; }, 20);
+    if (!turnOver || Ended() || !play->isPrevClear) return turnOver;
     return t.RunUntil([&] { return Ended(); }, 20 + 3.0 * std::max(0, Ctrl().touchLimit));
   }
 
@@ -119,35 +116,42 @@ class GameShellTest : public ::testing::Test {
   }
 
   engine::test::TestApp t;
-  GameShell* shell = nullptr;
+  PlaySceneHandler* play = nullptr;
 };
 
-TEST_F(GameShellTest, ThePlayScenesStartBringsThePlatformUpOnce) {
-  EXPECT_TRUE(platform::Platform::IsInitialized());
-  t.RunFrames(3);
-  EXPECT_EQ(t.log().Count("Tollary.GDPR.Promotion.GDPRAgreeAdvertisement::IsTOSAgreed: "), 1);
-}
-
-TEST_F(GameShellTest, TapsThroughTheScreenWinTheFirstLevelAndTheNextOneStarts) {
-  EXPECT_EQ(shell->title->text, "Level 1");
+TEST_F(PlaySceneLevelsTest, TapsThroughTheScreenWinTheFirstLevelAndItsPopupsLeadIntoTheNext) {
+  EXPECT_EQ(Title(), "Level 1");
   ASSERT_TRUE(PlayLevel());
-  ASSERT_TRUE(shell->play->clearResult) << "the first level is an easy win";
-  EXPECT_GE(shell->play->clearResult->star, 1);
+  ASSERT_TRUE(play->clearResult) << "the first level is an easy win";
+  EXPECT_GE(play->clearResult->star, 1);
   t.RunFor(1);
-  EXPECT_NE(shell->status->text.find("Level clear"), std::string::npos) << shell->status->text;
   EXPECT_TRUE(scene::Scene::IsPopupOpen(ClearRibbonPopupHandler::kName)) << "the clear's popups lead on";
   MoveOn();
-  ASSERT_TRUE(t.RunUntil([&] { return shell->title->text == "Level 2"; }, 10)) << shell->title->text << " " << (scene::Scene::CurrentPopup() ? scene::Scene::CurrentPopup()->name() : "none");
+  ASSERT_TRUE(t.RunUntil([&] { return Title() == "Level 2"; }, 10))
+      << Title() << " " << (scene::Scene::CurrentPopup() ? scene::Scene::CurrentPopup()->name() : "none");
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(Ended());
+}
+
+// Where the program has no level editor, a developer's E keeps the level going, its stage open.
+TEST_F(PlaySceneLevelsTest, ADevelopersKeyEWithoutTheEditorKeepsTheLevelGoing) {
+  platform::Profile::SetUserLv(platform::Profile::ENABLE_CHEAT | 1024);
+  ASSERT_TRUE(t.RunUntil([&] { return !Ctrl().touchBlocker; }, 10));
+  t.RunFor(0.5);
+  engine::test::PressKey(t, engine::Key::E);
+  t.RunFrames(3);
+  platform::Profile::SetUserLv(platform::Profile::DEFAULT_USER_LV);
+  EXPECT_EQ(scene::Scene::CurrentScene(), play->gameObject());
+  EXPECT_TRUE(PlaySceneHandler::isProgressLevel) << "the stage is still open";
+  EXPECT_FALSE(t.log().Contains("scene not found"));
 }
 
 // The shipped levels in slices, each its own test, so that every one stays short under the
 // sanitizers; a slice starts where a player skipping ahead would.
 constexpr int kLevelSlices = 10;
-class GameShellLevelsTest : public GameShellTest, public ::testing::WithParamInterface<int> {};
+class ShippedLevelsTest : public PlaySceneLevelsTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(GameShellLevelsTest, EveryShippedLevelEndsWhenPlayed) {
+TEST_P(ShippedLevelsTest, EveryShippedLevelEndsWhenPlayed) {
   auto data = Root::Data();
   ASSERT_TRUE(data && data->levelData);
   const size_t count = data->levelData->size();
@@ -157,32 +161,32 @@ TEST_P(GameShellLevelsTest, EveryShippedLevelEndsWhenPlayed) {
     // The first level's opening popups (its ribbon, its first tutorial step) put aside.
     t.RunFor(0.5);
     GiveUp();
-    shell->SkipToLevel(from);
-    ASSERT_TRUE(t.RunUntil([&] { return shell->title->text == "Level " + std::to_string(from + 1); }, 10));
+    StartLevel(from);
+    ASSERT_TRUE(t.RunUntil([&] { return Title() == "Level " + std::to_string(from + 1); }, 10));
   }
   int won = 0;
   std::string report;
   for (size_t level = from; level < to; ++level) {
     ASSERT_TRUE(PlayLevel(120)) << "level " << level + 1 << " never ended";
-    const bool isWon = shell->play->clearResult.has_value();
+    const bool isWon = play->clearResult.has_value();
     won += isWon;
     report += "level " + std::to_string(level + 1) + (isWon ? " won" : " lost");
     if (!isWon) {
-      report += " (end " + std::to_string(static_cast<int>(shell->play->failResult->gameOver)) + ", missions";
+      report += " (end " + std::to_string(static_cast<int>(play->failResult->gameOver)) + ", missions";
       for (auto& m : Ctrl().missions)
         if (m && m->gameObject()->activeSelf()) report += " " + std::to_string(m->RemainCount());
       report += ")";
     }
     report += "\n";
-    // Move on whatever happened: a won level through its popups.
+    // Move on whatever happened: a won level through its popups, a lost one as a player
+    // choosing the next level on the map would.
     if (isWon) MoveOn();
     if (!isWon) {
       GiveUp();
       EXPECT_FALSE(scene::Scene::IsPopupOpen()) << "level " << level + 1 << ": the failure's popups closed";
-      shell->SkipToLevel(level + 1);
+      if (level + 1 < count) StartLevel(level + 1);
     }
-    ASSERT_TRUE(t.RunUntil([&] { return shell->title->text == "Level " + std::to_string(level + 2) ||
-                                        level + 1 == data->levelData->size(); }, 10));
+    ASSERT_TRUE(t.RunUntil([&] { return Title() == "Level " + std::to_string(level + 2) || level + 1 == count; }, 10));
   }
   std::printf("%s", report.c_str());
   // The first slice holds the tutorial levels, which a player following the steps wins.
@@ -191,26 +195,21 @@ TEST_P(GameShellLevelsTest, EveryShippedLevelEndsWhenPlayed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, GameShellLevelsTest, ::testing::Range(0, kLevelSlices));
+INSTANTIATE_TEST_SUITE_P(Slices, ShippedLevelsTest, ::testing::Range(0, kLevelSlices));
 
-
-// The first start on a Korean device: the shell enters the play scene through the
+// The first start on a Korean device: the play scene is entered through the scene
 // director and its texts come from the game's table in Korean.
-TEST(GameShellStartTest, AKoreanDeviceEntersThePlaySceneInKorean) {
+TEST(PlaySceneStartTest, AKoreanDeviceEntersThePlaySceneInKorean) {
   engine::test::TestApp t;
   engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
-  board::ViewTemplates::Register();
-  board::OutlineTemplates::Register();
-  board::EffectTemplates::Register();
-  Root::SetPostfix("MASTER");
-  GameShell::BuildPlayScene();
-  GameShell* shell = engine::Object::Find("PlayScene")->GetComponent<GameShell>();
+  PlaySceneHandler* play = StartStandalonePlay();
+  ASSERT_NE(play, nullptr);
   t.RunFrames(2);
   EXPECT_EQ(engine::Prefs::GetString("SET_LANGUAGE"), "KR");
-  EXPECT_EQ(scene::Scene::CurrentScene(), shell->gameObject());
+  EXPECT_EQ(scene::Scene::CurrentScene(), play->gameObject());
   EXPECT_TRUE(scene::Scene::EnableAndroidEscapeEvent());
-  EXPECT_EQ(shell->title->text, "레벨 1");
-  EXPECT_TRUE(shell->play->puzzleCtrl->grid) << "the level started on entering";
+  EXPECT_EQ(play->levelTitle->text, "레벨 1");
+  EXPECT_TRUE(play->puzzleCtrl->grid) << "the level started on entering";
   EXPECT_FALSE(t.log().Contains("no level was chosen"));
   foundation::DataContainer<Data::Root>::ResetForTesting();
 }
