@@ -10,7 +10,7 @@ ReadyRibbonPopupHandler* ReadyRibbonPopupHandler::Build(engine::Object* popups) 
   holder->transform().SetLocalPosition({0, 0, -7});
   engine::Object* body = engine::Object::Create("bg", holder);
   h->bg = body;
-  PopupParts::Panel(body, "ribbon", {0, 0, 0}, {11, 3.2f});
+  PopupParts::Panel(body, "ribbon", {0, 0, 0}, {11, 3.2f}, "ribbon_band");
   engine::Object* root = engine::Object::Create("missionRoot", body);
   root->transform().SetLocalPosition({0, -0.2f, -0.1f});
   h->missionRoot = root;

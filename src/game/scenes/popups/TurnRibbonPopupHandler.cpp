@@ -17,7 +17,7 @@ TurnRibbonPopupHandler* TurnRibbonPopupHandler::Build(engine::Object* popups) {
   holder->transform().SetLocalPosition({0, 0, -7});
   engine::Object* body = engine::Object::Create("bg", holder);
   h->bg = body;
-  PopupParts::Panel(body, "ribbon", {0, 0, 0}, {11, 2.6f});
+  PopupParts::Panel(body, "ribbon", {0, 0, 0}, {11, 2.6f}, "ribbon_band");
   h->joy = PopupParts::Label(body, "joy", {0, 0, -0.1f}, 0.8f)->gameObject();
   h->mouse = PopupParts::Label(body, "mouse", {0, 0, -0.1f}, 0.8f)->gameObject();
   return h;
