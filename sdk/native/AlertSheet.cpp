@@ -63,22 +63,12 @@ void AlertSheet::Show(const Dialog& alert) {
   if (AlertSheetView* old = Current().get()) old->Close();
   if (!engine::App::TryCurrent()) return;
   const engine::Color ink{0.15f, 0.15f, 0.2f, 1};
-  engine::Object* root = engine::Object::Create(kObjectName);
-  engine::Object::DontDestroyOnLoad(root);
-  root->transform().SetPosition({kFarX, 0, 0});
+  const sdk::view::Overlay overlay = sdk::view::MakeOverlay(kObjectName, kFarX, 1001);  // over the store's sheet
+  engine::Object* root = overlay.root;
   auto* view = root->AddComponent<AlertSheetView>();
   view->serial = alert.serial;
-
-  engine::Object* camObj = engine::Object::Create("Camera", root);
-  camObj->transform().SetLocalPosition({0, 0, -10});
-  auto* cam = camObj->AddComponent<engine::Camera>();
-  cam->orthographicSize = 8;
-  cam->depth = 1001;
-  cam->clearColor = false;
-  view->cam = cam;
-
-  engine::Object* curtain = Quad(root, "Curtain", {0, 0, 1}, {60, 60}, {0, 0, 0, 0.5f});
-  curtain->AddComponent<engine::BoxCollider>()->size = {60, 60, 0.2f};
+  view->cam = overlay.camera;
+  sdk::view::Curtain(root, "Curtain", {0, 0, 0, 0.5f});
 
   engine::Object* panel = Quad(root, "Panel", {0, 0, 0}, {8.2f, 7.6f}, {0.97f, 0.97f, 0.97f, 1});
   Text(panel, alert.title, {0, 2.9f, -0.2f}, 0.6f, true, ink);
