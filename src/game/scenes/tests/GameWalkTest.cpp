@@ -115,7 +115,8 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
     g->t().clock().SetUtcNow(now_.ToTimePoint());
     // The login's credentials are kept where the program keeps them, beside the settings.
     fs::create_directories(folder_ / "device");
-    g->t().app().Service<engine::ProtectedPrefsService>().SetStore(std::make_shared<engine::EncryptedFileStore>((folder_ / "device").string()));
+    auto credentials = std::make_shared<engine::EncryptedFileStore>((folder_ / "device").string());
+    g->t().app().Service<engine::ProtectedPrefsService>().SetStore(credentials);
   }
   // What a process leaves in the backend's clients (the services' settings among it).
   static void ResetBackendClients() {

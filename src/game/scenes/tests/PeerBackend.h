@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "peer/core/Peer.h"
 #include "peer/gifts/GiftService.h"
 #include "peer/login/LoginService.h"
@@ -28,13 +30,13 @@ class PeerBackend {
     for (const auto& entry : fs::directory_iterator(NINEFOLD_ASSETS_DIR))
       if (entry.path().filename() != kConfiguration)
         fs::create_symlink(entry.path(), fs::path(assets.root()) / entry.path().filename());
-    const std::string base = peer.baseUrl(), timeOut = std::to_string(timeOutSec);
-    const std::string env = R"({"vantor": {"loginUrl": ")" + base + login.loginRoot() + R"(", "socialUrl": ")" + base +
-                            login.socialRoot() + R"(", "timeOutSec": )" + timeOut + R"(}, "mirrowen": {"url": ")" + base +
-                            sync.root() + R"(", "timeOutSec": )" + timeOut + R"(, "useAnonymousSync": )" + (anonymousSync ? "true" : "false") +
-                            R"(}, "bellhaven": {"url": ")" +
-                            base + gifts.root() + R"(", "timeOutSec": )" + timeOut + "}}";
-    assets.Write(kConfiguration, R"({"TargetEnv": "production", "configs": {"production": )" + env + R"(, "staging": )" + env + "}}");
+    const std::string base = peer.baseUrl();
+    const nlohmann::json env = {
+        {"vantor", {{"loginUrl", base + login.loginRoot()}, {"socialUrl", base + login.socialRoot()}, {"timeOutSec", timeOutSec}}},
+        {"mirrowen", {{"url", base + sync.root()}, {"timeOutSec", timeOutSec}, {"useAnonymousSync", anonymousSync}}},
+        {"bellhaven", {{"url", base + gifts.root()}, {"timeOutSec", timeOutSec}}}};
+    const nlohmann::json configuration = {{"TargetEnv", "production"}, {"configs", {{"production", env}, {"staging", env}}}};
+    assets.Write(kConfiguration, configuration.dump());
   }
   std::string assetsRoot() const { return assets.root(); }
 
