@@ -64,27 +64,18 @@ void FullScreenCard::Show(const void* owner, bool rewarded, double countdown, st
                           std::function<void()> onClose) {
   if (CardView* old = Current().get()) old->Close(true);
   if (!engine::App::TryCurrent()) return;
-  engine::Object* root = engine::Object::Create(kObjectName);
-  engine::Object::DontDestroyOnLoad(root);
-  root->transform().SetPosition({kFarX, 0, 0});
+  const sdk::view::Overlay overlay = sdk::view::MakeOverlay(kObjectName, kFarX, 1100);
+  engine::Object* root = overlay.root;
   auto* view = root->AddComponent<CardView>();
   view->owner = owner;
   view->rewarded = rewarded;
   view->endsAt = engine::App::Current().RealtimeSinceStartup() + countdown;
   view->onCountdownEnd = std::move(onCountdownEnd);
   view->onClose = std::move(onClose);
-
-  engine::Object* camObj = engine::Object::Create("Camera", root);
-  camObj->transform().SetLocalPosition({0, 0, -10});
-  auto* cam = camObj->AddComponent<engine::Camera>();
-  cam->orthographicSize = 8;
-  cam->depth = 1100;
-  cam->clearColor = false;
-  view->cam = cam;
+  view->cam = overlay.camera;
 
   // A full-screen ad covers everything and takes every tap that misses its close button.
-  engine::Object* curtain = Quad(root, "Backdrop", {0, 0, 1}, {60, 60}, {0.08f, 0.09f, 0.14f, 1});
-  curtain->AddComponent<engine::BoxCollider>()->size = {60, 60, 0.2f};
+  sdk::view::Curtain(root, "Backdrop", {0.08f, 0.09f, 0.14f, 1});
   const engine::Color accent = rewarded ? engine::Color{0.98f, 0.72f, 0.2f, 1} : engine::Color{0.36f, 0.62f, 0.98f, 1};
   engine::Object* panel = Quad(root, "Panel", {0, 0, 0}, {8.4f, 11}, {0.97f, 0.97f, 1, 1});
   Quad(panel, "Header", {0, 4.6f, -0.1f}, {8.4f, 1.8f}, accent);

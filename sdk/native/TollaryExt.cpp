@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "sdk/native/AlertSheet.h"
 #include "sdk/native/Bridge.h"
 #include "sdk/native/ReportThread.h"
 
@@ -28,6 +29,7 @@ struct State {
   bool canOpenUrl = true;
   int64_t pss = 182044;
   int mediaVolume = 7;
+  uint64_t opened = 0;
 };
 
 State& S() {
@@ -83,17 +85,21 @@ bool Apply(const ScriptedAnswer& a) {  // with m held
   return false;
 }
 
-void Open(Dialog dialog) {
+// Returns the dialog's serial.
+uint64_t Open(Dialog dialog) {
   auto& s = S();
   std::lock_guard l(s.m);
+  dialog.serial = ++s.opened;
+  const uint64_t serial = dialog.serial;
   s.open = OpenOne{std::move(dialog), s.listener};
   for (auto it = s.scripts.begin(); it != s.scripts.end(); ++it) {
     if (it->kind != s.open->dialog.kind) continue;
     ScriptedAnswer a = *it;
     s.scripts.erase(it);
     Apply(a);
-    return;
+    return serial;
   }
+  return serial;
 }
 
 }  // namespace
@@ -113,7 +119,12 @@ void TollaryExt::showAlert(const std::string& title, const std::string& message,
   d.message = message;
   d.positiveButton = positiveButton;
   d.negativeButton = negativeButton;
-  Open(std::move(d));
+  const uint64_t serial = Open(d);
+  // A scripted answer may have closed it already; then there is nothing to draw.
+  if (std::optional<Dialog> open = OpenDialog(); open && open->serial == serial) {
+    d.serial = serial;
+    AlertSheet::Show(d);
+  }
 }
 
 void TollaryExt::showShare(const std::string& title, const std::string& message) {

@@ -4,7 +4,8 @@
 // dialogs it opens stay open until a test (or a scripted answer) answers them; the
 // answer is reported to the listener that was set when the dialog opened, on the
 // plug-in's own thread. Every call goes through the Bridge, so tests read the calls and
-// can make one fail.
+// can make one fail. An alert opened on the main thread of a running App is also drawn
+// in its window (AlertSheet), where the player's tap on a button answers it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ struct Dialog {
   int width = 0, height = 0;                                   // photo and album picks
   std::string fileName;
   std::string permission;
+  uint64_t serial = 0;  // one number per dialog opened, so a view knows whether its dialog is still up
 };
 
 // An answer given ahead of time: the next dialog of its kind gets it as soon as it opens.

@@ -58,23 +58,14 @@ void StoreSheet::Show(const Product& product, std::function<void(bool)> onAnswer
     return;
   }
   const engine::Color ink{0.23f, 0.17f, 0.31f, 1};
-  engine::Object* root = engine::Object::Create(kObjectName);
-  engine::Object::DontDestroyOnLoad(root);
-  root->transform().SetPosition({kFarX, 0, 0});
+  const sdk::view::Overlay overlay = sdk::view::MakeOverlay(kObjectName, kFarX, 1000);
+  engine::Object* root = overlay.root;
   auto* view = root->AddComponent<StoreSheetView>();
   view->onAnswer = std::move(onAnswer);
-
-  engine::Object* camObj = engine::Object::Create("Camera", root);
-  camObj->transform().SetLocalPosition({0, 0, -10});
-  auto* cam = camObj->AddComponent<engine::Camera>();
-  cam->orthographicSize = 8;
-  cam->depth = 1000;
-  cam->clearColor = false;
-  view->cam = cam;
+  view->cam = overlay.camera;
 
   // The curtain takes every tap that misses the buttons.
-  engine::Object* curtain = Quad(root, "Curtain", {0, 0, 1}, {60, 60}, {0, 0, 0, 0.6f});
-  curtain->AddComponent<engine::BoxCollider>()->size = {60, 60, 0.2f};
+  sdk::view::Curtain(root, "Curtain", {0, 0, 0, 0.6f});
 
   engine::Object* panel = Quad(root, "Panel", {0, 0, 0}, {8.2f, 7.4f}, {0.99f, 0.97f, 1, 1});
   Quad(panel, "Header", {0, 3.0f, -0.1f}, {8.2f, 1.4f}, {0.61f, 0.5f, 0.83f, 1});

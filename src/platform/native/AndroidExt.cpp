@@ -273,7 +273,8 @@ void AndroidExt::Alert(const std::string& title, const std::string& message, con
     if (callback) detail::PostToMainThread([callback] { callback(false); });
     return;
   }
-  if (!OnAndroid()) return;
+  // Off the phone the plug-in's stand-in shows the alert in the window: a caller waits
+  // for the answer, and an alert never shown would keep it (and any screen lock it holds) waiting for good.
   S().Write([&](Pending& p) {
     p.alert = std::move(callback);
     p.positiveButton = positiveButton;

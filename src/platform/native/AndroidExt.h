@@ -1,8 +1,9 @@
 #pragma once
 // The Android side of the native interface, over the maker's plug-in and the device's
 // Java classes (the sdk/native stand-ins in this build). It owns the vendor id rule and
-// the pending callbacks of the plug-in's dialogs. Dialogs answer on Android only; the
-// plug-in's reports reach their callbacks on the main thread.
+// the pending callbacks of the plug-in's dialogs. Dialogs answer on Android only, but
+// alerts, whose callers wait for the answer, on every platform; the plug-in's reports
+// reach their callbacks on the main thread.
 #include <string>
 
 #include "src/platform/native/NativeInterfaceBase.h"

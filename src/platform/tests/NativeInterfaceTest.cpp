@@ -12,6 +12,8 @@
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/task/MainThread.h"
+#include "engine/testing/InputScript.h"
+#include "sdk/native/AlertSheet.h"
 #include "src/platform/Platform.h"
 #include "src/platform/PlatformContext.h"
 #include "src/platform/Profile.h"
@@ -208,6 +210,41 @@ TEST_F(AndroidTest, DialogAnswersReachTheirCallbacksOnTheMainThread) {
     t.Step();
     EXPECT_EQ(heard, c.heard);
   }
+}
+
+// Off the phone the alert is drawn in the window; before, it was never shown nor
+// answered, and a caller waiting on it (the gift inbox, holding the screen lock) waited for good.
+TEST_F(AndroidTest, OffThePhoneAnAlertIsDrawnAndATapOnItsButtonAnswersIt) {
+  engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+  struct Case {
+    const char* negative;
+    const char* tapped;
+    const char* heard;
+  } cases[] = {{"", "receive", "true"}, {"No", "No", "false"}, {"No", "OK", "true"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tapped);
+    std::string heard = "(nothing)";
+    platform::Platform::SystemAlert("Receive Items", "- coin : 100", c.negative[0] ? "OK" : "receive", c.negative,
+                                    [&](bool b) { heard = b ? "true" : "false"; });
+    t.Step();
+    ASSERT_TRUE(sdk::native::AlertSheet::IsShown());
+    EXPECT_EQ(sdk::native::AlertSheet::ButtonPoint("No").has_value(), c.negative[0] != 0) << "a one-button alert has one button";
+    const std::optional<engine::Vec3> button = sdk::native::AlertSheet::ButtonPoint(c.tapped);
+    ASSERT_TRUE(button.has_value());
+    ASSERT_TRUE(engine::test::TapWorld(t, *button, sdk::native::AlertSheet::camera()));
+    Deliver();
+    t.Step();
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_FALSE(sdk::native::AlertSheet::IsShown());
+    EXPECT_FALSE(TollaryExt::OpenDialog().has_value());
+  }
+  // Answered another way, the drawn alert goes too.
+  NativeInterface::ShowAlert("t", "m", "OK", nullptr);
+  t.Step();
+  ASSERT_TRUE(sdk::native::AlertSheet::IsShown());
+  TollaryExt::Cancel();
+  t.Step();
+  EXPECT_FALSE(sdk::native::AlertSheet::IsShown());
 }
 
 TEST_F(AndroidTest, ASecondAlertWhileOneIsOpenIsRefusedWithFalse) {

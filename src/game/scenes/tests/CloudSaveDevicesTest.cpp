@@ -4,14 +4,10 @@
 // which case neither side is written and the player is told the save failed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/prefs/Prefs.h"
-#include "peer/core/Peer.h"
-#include "peer/login/LoginService.h"
-#include "peer/sync/SyncService.h"
 #include "sdk/social/SocialSdk.h"
 #include "src/account/login/VantorHelper.h"
 #include "src/account/tests/LoginFixture.h"
@@ -24,6 +20,7 @@
 #include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/scenes/popups/SelectDataPopupHandler.h"
 #include "src/game/scenes/tests/GameLaunch.h"
+#include "src/game/scenes/tests/PeerBackend.h"
 #include "src/network/testing/NetworkTestSupport.h"
 #include "src/network/web/WebRequestHelper.h"
 #include "src/scene/LocaleManager.h"
@@ -55,22 +52,8 @@ Progress ProgressOnDevice() {
 
 class CloudSaveDevicesTest : public ::testing::Test {
  protected:
-  CloudSaveDevicesTest() : login(peer.Add<peer::LoginService>()), sync(peer.Add<peer::SyncService>(login)) {}
-
-  void SetUp() override {
-    peer.Start();
-    // The shipped assets, but with the services at the test's peer.
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(NINEFOLD_ASSETS_DIR))
-      if (entry.path().filename() != "svcbq.configuration.json")
-        fs::create_symlink(entry.path(), fs::path(assets.root()) / entry.path().filename());
-    const std::string base = peer.baseUrl();
-    const std::string env = R"({"vantor": {"loginUrl": ")" + base + login.loginRoot() + R"(", "socialUrl": ")" + base +
-                            login.socialRoot() + R"(", "timeOutSec": 5}, "mirrowen": {"url": ")" + base + sync.root() +
-                            R"(", "timeOutSec": 5, "useAnonymousSync": false}})";
-    assets.Write("svcbq.configuration.json",
-                 R"({"TargetEnv": "production", "configs": {"production": )" + env + R"(, "staging": )" + env + "}}");
-  }
+  // The shipped assets, but with the services at the test's peers.
+  void SetUp() override { backend.Start(5); }
   void TearDown() override {
     device.reset();
     ResetProcess();
@@ -87,7 +70,7 @@ class CloudSaveDevicesTest : public ::testing::Test {
   void NewDevice() {
     device.reset();
     ResetProcess();
-    device = std::make_unique<GameLaunch>(std::make_shared<engine::MemoryPrefsStore>(), "", assets.root());
+    device = std::make_unique<GameLaunch>(std::make_shared<engine::MemoryPrefsStore>(), "", backend.assetsRoot());
     ASSERT_TRUE(device->StartToTitle());
     ASSERT_TRUE(Run([] { return VantorHelper::IsInitFinished() && VantorHelper::UserId().has_value(); }, 20));
   }
@@ -129,10 +112,8 @@ class CloudSaveDevicesTest : public ::testing::Test {
     return n;
   }
 
-  SvcModule::Network::testing::TempAssets assets;
-  peer::Peer peer;
-  peer::LoginService& login;
-  peer::SyncService& sync;
+  test::PeerBackend backend;
+  peer::SyncService& sync = backend.sync;
   std::unique_ptr<GameLaunch> device;
 };
 

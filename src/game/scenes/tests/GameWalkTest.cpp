@@ -2,7 +2,10 @@
 // its terms window, the title, the first levels with their popups, the map and its popups,
 // and a second start on what the first one stored. Settings live in an SQLite file of a
 // temporary folder, the clock is the test's, the store and the ads are the stand-ins.
-// Each screen is left as build/screens/walk-*.png.
+// The walk runs offline in each language, and once against the backend's peers: then the
+// first launch logs in, meets the gift waiting in its inbox and takes it, the clear's
+// upload reaches the cloud copy, and the second start logs in to the same account.
+// Each screen is left as build/screens/walk-<language>-*.png, or walk-peers-*.png.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,13 +15,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/EncryptedFileStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/ProtectedPrefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/testing/InputScript.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "sdk/native/AlertSheet.h"
+#include "src/account/gift/Backend.h"
+#include "src/account/gift/BellhavenConfig.h"
+#include "src/account/gift/BellhavenHelper.h"
+#include "src/account/login/VantorHelper.h"
+#include "src/account/tests/LoginFixture.h"
+#include "src/foundation/core/Json.h"
 #include "src/foundation/datetime/DateTime.h"
 #include "src/game/autoplay/ScriptedPlayer.h"
+#include "src/game/cloud/LevelDataConverter.h"
 #include "src/game/duel/MatchPuzzleCtrl.h"
 #include "src/game/duelscene/MatchPlayScene.h"
 #include "src/game/duelscene/MatchPlaySceneHandler.h"
@@ -37,6 +50,7 @@
 #include "src/game/scenes/popups/FailPopupHandler.h"
 #include "src/game/scenes/popups/ReadyPopupHandler.h"
 #include "src/game/scenes/tests/GameLaunch.h"
+#include "src/game/scenes/tests/PeerBackend.h"
 #include "src/game/shop/ShopPopups.h"
 #include "src/game/shop/StorePopupHandler.h"
 #include "src/platform/Platform.h"
@@ -45,6 +59,7 @@
 #include "src/platform/consent/TLConsentBehaviour.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
+#include "src/scene/ScreenLock.h"
 #include "src/store/Wallet.h"
 #include "sdk/purchasing/StoreSheet.h"
 
@@ -55,13 +70,20 @@ namespace fs = std::filesystem;
 using test::GameLaunch;
 
 const foundation::DateTime kFirstDay(2026, 12, 30, 10, 0, 0);  // a Wednesday: no weekend offers
+constexpr int kGiftCoins = 100;  // what the peers' inbox holds for a new account
+
+struct Walk {
+  const char* language;
+  bool peers;  // against the backend's peers, else offline
+};
+void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.language << (walk.peers ? " against the peers" : " offline"); }
 
 std::string TopPopup() {
   engine::Object* p = scene::Scene::CurrentPopup();
   return p ? p->name() : "";
 }
 
-class GameWalkTest : public ::testing::TestWithParam<const char*> {
+class GameWalkTest : public ::testing::TestWithParam<Walk> {
  protected:
   GameWalkTest() : folder_(fs::temp_directory_path() / ("ninefold-walk-" + std::to_string(getpid()))) {
     fs::remove_all(folder_);
@@ -69,21 +91,42 @@ class GameWalkTest : public ::testing::TestWithParam<const char*> {
     shop::ShopPopups::Register();
     MatchPlayScene::Register();
     LevelScene::Register();
+    if (GetParam().peers) {
+      backend_ = std::make_unique<test::PeerBackend>();
+      backend_->Start(600, true);  // the player never links a social account, so the walk's copy is an anonymous one
+    }
   }
   ~GameWalkTest() override {
     if (g) Speak("EN");  // the texts' language is the process's: the next tests read English
     g.reset();
+    ResetBackendClients();
     LevelSceneHandler::LastLevel = 1;
     LevelSceneHandler::Direction = 0;
     fs::remove_all(folder_);
   }
 
-  // A start of the program on the folder's settings, from the loading scene.
+  // A start of the program on the folder's settings, from the loading scene; what the
+  // last run left in the login client is gone with its process.
   void Launch() {
     g.reset();
+    ResetBackendClients();
     g = std::make_unique<GameLaunch>(std::make_shared<engine::SqlitePrefsStore>((folder_ / "settings.sqlite").string()),
-                                     (folder_ / "store-book.json").string());
+                                     (folder_ / "store-book.json").string(), backend_ ? backend_->assetsRoot() : "");
     g->t().clock().SetUtcNow(now_.ToTimePoint());
+    // The login's credentials are kept where the program keeps them, beside the settings.
+    fs::create_directories(folder_ / "device");
+    auto credentials = std::make_shared<engine::EncryptedFileStore>((folder_ / "device").string());
+    g->t().app().Service<engine::ProtectedPrefsService>().SetStore(credentials);
+  }
+  // What a process leaves in the backend's clients (the services' settings among it).
+  static void ResetBackendClients() {
+    accounttest::ResetLoginProcess();
+    account::gift::Backend::ResetForTesting();
+    account::gift::BellhavenConfig::ResetForTesting();
+  }
+  // Frames, with a short real pause between them for the peers' answers, until `until` holds.
+  bool Served(const std::function<bool()>& until, double realSeconds = 30) {
+    return SvcModule::Network::testing::StepUntil(t(), until, 1.0 / 60, realSeconds);
   }
   engine::test::TestApp& t() { return g->t(); }
   // The game's language from now on, as the settings popup stores it.
@@ -104,7 +147,7 @@ class GameWalkTest : public ::testing::TestWithParam<const char*> {
   void Shot(const std::string& name) {
     t().RunFrames(2);
 #if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_TRUE(g->Picture("walk-" + language_ + "-" + name)) << name;
+    EXPECT_TRUE(g->Picture((backend_ ? "walk-peers-" : "walk-" + language_ + "-") + name)) << name;
 #else
     (void)name;
 #endif
@@ -246,9 +289,88 @@ class GameWalkTest : public ::testing::TestWithParam<const char*> {
 
   std::shared_ptr<Data::LevelData> Level(int index) { return (*Root::Data()->levelData)[static_cast<size_t>(index)]; }
 
+  // The very first start: nothing accepted yet, so the terms window waits for the player,
+  // who accepts them; on to the title. With the peers the game makes its account
+  // meanwhile, and a gift lands in that account's inbox before the player goes on.
+  void FirstLaunchThroughTheTerms() {
+    platform::Platform::SetIsTOSAgreed(false);
+    g->Start(LoadingHandler::kSceneName);
+    // Korea's window asks for the terms and the privacy policy apart, the others' for both at once.
+    auto open = [](engine::Component* w) { return w && w->gameObject()->activeInHierarchy(); };
+    auto flow = [] { return platform::TLConsentBehaviour::Instance(); };
+    ASSERT_TRUE(t().RunUntil([&] { return flow() && (open(flow()->consentWorld()) || open(flow()->consentKR())); }, 10))
+        << "the terms window shows";
+    Shot("consent");
+    if (backend_) {
+      ASSERT_TRUE(Served([] { return account::VantorHelper::UserId().has_value(); })) << "the first launch makes an account";
+      account_ = *account::VantorHelper::UserId();
+      backend_->gifts.AddGift(account_, {"", "inventory", "jewelcoin", "Coins", kGiftCoins});
+    }
+    if (platform::ConsentKR* korean = flow()->consentKR(); open(korean)) {
+      TapRect(korean->tosToggle.get());
+      TapRect(korean->privacyPolicyToggle.get());
+      TapRect(korean->startBtnImage.get());
+    } else {
+      TapRect(flow()->consentWorld()->termsOfServiceToggle.get());
+      TapRect(flow()->consentWorld()->startButtonImage.get());
+    }
+    ASSERT_TRUE(Current(MainSceneHandler::kName)) << "the title follows the accepted terms";
+    EXPECT_TRUE(platform::Platform::IsTOSAgreed());
+    if (backend_) {
+      ASSERT_NO_FATAL_FAILURE(TakeTheGift());
+    }
+  }
+  // The log-in's reaction on the title: the first sync, then the inbox's gift offered in
+  // the device's alert, received with a tap and paid into the wallet.
+  void TakeTheGift() {
+    const int coins = store::Wallet::GetItemCount("jewelcoin");
+    ASSERT_TRUE(Served([] { return sdk::native::AlertSheet::IsShown(); })) << "the inbox's gift is offered";
+    EXPECT_NE(sdk::native::TollaryExt::OpenDialog()->message.find("Coins : " + std::to_string(kGiftCoins)), std::string::npos)
+        << sdk::native::TollaryExt::OpenDialog()->message;
+    Shot("gift");
+    const std::optional<engine::Vec3> receive = sdk::native::AlertSheet::ButtonPoint(account::gift::BellhavenHelper::kReceiveButton);
+    ASSERT_TRUE(receive.has_value());
+    ASSERT_TRUE(engine::test::TapWorld(t(), *receive, sdk::native::AlertSheet::camera()));
+    EXPECT_FALSE(sdk::native::AlertSheet::IsShown());
+    EXPECT_TRUE(Served([&] { return store::Wallet::GetItemCount("jewelcoin") == coins + kGiftCoins; }))
+        << "the gift is in the wallet: " << store::Wallet::GetItemCount("jewelcoin") << " after " << coins;
+    EXPECT_TRUE(backend_->gifts.Inbox(account_).empty());
+    EXPECT_EQ(backend_->gifts.Received(account_).size(), 1u);
+    EXPECT_FALSE(SvcModule::Core::ScreenLock::IsLock());
+  }
+  // The inbox was asked since the start (the log-in's reaction has reached its end) and
+  // the screen is free.
+  bool InboxAsked(size_t before) {
+    return InboxRequests() > before && !SvcModule::Core::ScreenLock::IsLock();
+  }
+  size_t InboxRequests() {
+    size_t n = 0;
+    for (const auto& r : backend_->gifts.requests().All()) n += r.path.ends_with("/LoadItems");
+    return n;
+  }
+  // The level records of the account's cloud copy ("" when none), which hold the device's
+  // once an upload has landed.
+  std::string CloudLevels() {
+    const std::optional<peer::SyncService::Copy> copy = backend_->sync.CopyOf(account_);
+    if (copy)
+      for (const auto& [key, text] : copy->data)
+        if (key == "leveldata") return text;
+    return "";
+  }
+  std::string SyncSeen() {
+    std::string out;
+    for (const auto& r : backend_->sync.requests().All()) out += " " + r.path;
+    return out;
+  }
+  static std::string DeviceLevels() {
+    return foundation::Json::parse(LevelDataConverter().LoadFromClient(-1)->ToJsonStr()).value("DataStr", "");
+  }
+
   fs::path folder_;
   foundation::DateTime now_ = kFirstDay;
   std::string language_ = "EN";
+  std::unique_ptr<test::PeerBackend> backend_;
+  std::string account_;  // the peers' account of this device
   std::unique_ptr<GameLaunch> g;
 };
 
@@ -256,26 +378,8 @@ class GameWalkTest : public ::testing::TestWithParam<const char*> {
 // half starts where a player who has played the first levels stands.
 TEST_P(GameWalkTest, AFirstLaunchWalksThroughTheFirstLevelsAndTheirPopupsToTheMap) {
   Launch();
-  Speak(GetParam());
-  // The very first start: nothing accepted yet, so the terms window waits for the player.
-  platform::Platform::SetIsTOSAgreed(false);
-  g->Start(LoadingHandler::kSceneName);
-  // Korea's window asks for the terms and the privacy policy apart, the others' for both at once.
-  auto open = [](engine::Component* w) { return w && w->gameObject()->activeInHierarchy(); };
-  auto flow = [] { return platform::TLConsentBehaviour::Instance(); };
-  ASSERT_TRUE(t().RunUntil([&] { return flow() && (open(flow()->consentWorld()) || open(flow()->consentKR())); }, 10))
-      << "the terms window shows";
-  Shot("consent");
-  if (platform::ConsentKR* korean = flow()->consentKR(); open(korean)) {
-    TapRect(korean->tosToggle.get());
-    TapRect(korean->privacyPolicyToggle.get());
-    TapRect(korean->startBtnImage.get());
-  } else {
-    TapRect(flow()->consentWorld()->termsOfServiceToggle.get());
-    TapRect(flow()->consentWorld()->startButtonImage.get());
-  }
-  ASSERT_TRUE(Current(MainSceneHandler::kName)) << "the title follows the accepted terms";
-  EXPECT_TRUE(platform::Platform::IsTOSAgreed());
+  Speak(GetParam().language);
+  ASSERT_NO_FATAL_FAILURE(FirstLaunchThroughTheTerms());
   // The first day's reward greets the player on the title.
   const std::vector<std::string> greeted = AnswerEntryPopups("title");
   EXPECT_EQ(greeted, std::vector<std::string>{"DailyPopup"});
@@ -296,6 +400,12 @@ TEST_P(GameWalkTest, AFirstLaunchWalksThroughTheFirstLevelsAndTheirPopupsToTheMa
   ASSERT_TRUE(Shown(ClearPopupHandler::kName));
   t().RunFor(2);
   Shot("clear");
+  if (backend_) {
+    const std::string levels = DeviceLevels();
+    ASSERT_FALSE(levels.empty());
+    EXPECT_TRUE(Served([&] { return CloudLevels().find(levels) != std::string::npos; }))
+        << "the clear's upload holds the device's level records: " << levels << " / " << CloudLevels() << SyncSeen();
+  }
   ASSERT_TRUE(TapIn(ClearPopupHandler::kName, "body/BtnNext"));
   ASSERT_TRUE(Shown(ReadyPopupHandler::kName));
   EXPECT_EQ(scene::Scene::CurrentPopup()->GetComponent<ReadyPopupHandler>()->level, Level(1));
@@ -359,9 +469,13 @@ TEST_P(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsW
   // A returning player (the terms accepted, level 1 won, the first session over) goes
   // from the title to the map.
   Launch();
-  Speak(GetParam());
-  g->Start(LoadingHandler::kSceneName);
-  ASSERT_TRUE(Current(MainSceneHandler::kName));
+  Speak(GetParam().language);
+  if (backend_) {
+    ASSERT_NO_FATAL_FAILURE(FirstLaunchThroughTheTerms());  // the gift comes with the account's first start
+  } else {
+    g->Start(LoadingHandler::kSceneName);
+    ASSERT_TRUE(Current(MainSceneHandler::kName));
+  }
   AnswerEntryPopups("title");
   auto data = Root::Data();
   data->tutorialdata->record().isFirstSession = false;
@@ -475,9 +589,19 @@ TEST_P(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsW
 
   // The program started again on the same folder, the same day.
   LevelSceneHandler::LastLevel = 1;  // a new process knows nothing but what was stored
+  const size_t inboxAsked = backend_ ? InboxRequests() : 0;
   Launch();
   g->Start(LoadingHandler::kSceneName);
   ASSERT_TRUE(Current(MainSceneHandler::kName)) << "no terms window the second time";
+  if (backend_) {
+    // The same account logs in again; its sync keeps what the device holds, and the
+    // inbox, empty now, offers nothing.
+    ASSERT_TRUE(Served([&] { return InboxAsked(inboxAsked); })) << "the second start's log-in reaction ends";
+    t().RunFor(1);
+    EXPECT_EQ(account::VantorHelper::UserId().value_or(""), account_);
+    EXPECT_FALSE(sdk::native::AlertSheet::IsShown());
+    EXPECT_EQ(backend_->gifts.Received(account_).size(), 1u);
+  }
   EXPECT_EQ(engine::Prefs::GetString(scene::LocaleManager::LanguageKey, ""), next);
   EXPECT_EQ(store::Wallet::GetItemCount("jewelcoin"), coins);
   EXPECT_EQ(engine::Prefs::GetString("REWARD_TIME", ""), rewardTime);
@@ -495,8 +619,10 @@ TEST_P(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsW
   EveryTextFound();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameWalkTest, ::testing::Values("EN", "JP", "KR"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+std::string WalkName(const ::testing::TestParamInfo<Walk>& info) { return info.param.language; }
+INSTANTIATE_TEST_SUITE_P(Languages, GameWalkTest, ::testing::Values(Walk{"EN", false}, Walk{"JP", false}, Walk{"KR", false}),
+                         WalkName);
+INSTANTIATE_TEST_SUITE_P(Peers, GameWalkTest, ::testing::Values(Walk{"EN", true}), WalkName);
 
 }  // namespace
 }  // namespace game
