@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -53,7 +55,8 @@ bool SavePng(const Image& image, const std::string& path) {
     Console::LogError(std::string("Screenshot: no surface: ") + SDL_GetError());
     return false;
   }
-  std::string temp = path + ".part";
+  // A name of this process's own, so two programs picturing the same screen never share one.
+  std::string temp = path + "." + std::to_string(getpid()) + ".part";
   bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
   SDL_FreeSurface(s);
   std::error_code ec;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/prefs/EncryptedFileStore.h"
+#include "engine/app/ApplicationState.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/ProtectedPrefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -378,8 +379,14 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
 // half starts where a player who has played the first levels stands.
 TEST_P(GameWalkTest, AFirstLaunchWalksThroughTheFirstLevelsAndTheirPopupsToTheMap) {
   Launch();
-  Speak(GetParam().language);
+  // A first start speaks the device's language, the terms window from its first frame.
+  const std::string language = GetParam().language;
+  engine::ApplicationState::Current()->language = language == "JP"   ? engine::SystemLanguage::Japanese
+                                                  : language == "KR" ? engine::SystemLanguage::Korean
+                                                                     : engine::SystemLanguage::English;
+  language_ = language;
   ASSERT_NO_FATAL_FAILURE(FirstLaunchThroughTheTerms());
+  EXPECT_EQ(engine::Prefs::GetString(scene::LocaleManager::LanguageKey, ""), language);
   // The first day's reward greets the player on the title.
   const std::vector<std::string> greeted = AnswerEntryPopups("title");
   EXPECT_EQ(greeted, std::vector<std::string>{"DailyPopup"});
