@@ -45,6 +45,7 @@
 #include "src/game/scenes/MainSceneHandler.h"
 #include "src/game/scenes/PlaySceneHandler.h"
 #include "src/game/scenes/Root.h"
+#include "src/game/scenes/popups/AchievementPopupHandler.h"
 #include "src/game/scenes/popups/ClearPopupHandler.h"
 #include "src/game/scenes/popups/ClearRibbonPopupHandler.h"
 #include "src/game/scenes/popups/ContinuePopupHandler.h"
@@ -513,6 +514,11 @@ TEST_P(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsW
   Shot("map-store");
   ASSERT_TRUE(TapIn(shop::StorePopupHandler::kName, "CloseButton"));
   ASSERT_TRUE(Gone(shop::StorePopupHandler::kName));
+  ASSERT_TRUE(TapOnScreen("btnAchievement"));
+  ASSERT_TRUE(Shown(AchievementPopupHandler::kName));
+  Shot("map-achievements");
+  ASSERT_TRUE(TapIn(AchievementPopupHandler::kName, "body/BtnClose"));
+  ASSERT_TRUE(Gone(AchievementPopupHandler::kName));
 
   // The player has come far since (the records say level 36 is open) and plays on the
   // next day: level 2 from the map, paused and left, and the map greets the new day.
