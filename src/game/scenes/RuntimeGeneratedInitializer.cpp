@@ -42,6 +42,7 @@
 #include "src/game/scenes/popups/HavingFunPopupHandler.h"
 #include "src/game/scenes/popups/RewardOffer.h"
 #include "src/network/remoteprofile/ControlCenter.h"
+#include "src/network/time/ServerTime.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/DebuggerInitializer.h"
 #include "src/platform/FirebaseInitializer.h"
@@ -165,6 +166,9 @@ void RuntimeGeneratedInitializer::OnBeforeSceneLoad() {
   platform::Module::AddModuleContext(std::make_shared<store::AdManager>());
   Tollary::Promotion::AdMobRegistration::OnBeforeSceneLoad();
   platform::Module::AddModuleContext(std::make_shared<account::SocialPlatformInstance>());
+  // The trusted clock runs from here for the whole run: the event-log queue sends only while
+  // it is valid and stamps every record with it, the session record of the quit included.
+  SvcModule::TimeUtility::ServerTime::Instance();
   // The senders, the attribution one first and the event-log one last; the attribution
   // SDK's host template and ad-revenue connector; the common loggers behind the game's logs.
   analytics::AnalyticsHelper::AddSender(std::make_shared<analytics::AnalyticsAppsflyerSender>());

@@ -37,6 +37,7 @@
 #include "src/game/scenes/RuntimeGeneratedInitializer.h"
 #include "src/game/scenes/popups/HavingFunPopupHandler.h"
 #include "src/game/scenes/popups/RewardOffer.h"
+#include "src/network/time/ServerTime.h"
 #include "src/platform/AnalyticsServices.h"
 #include "src/platform/Platform.h"
 #include "src/platform/Profile.h"
@@ -167,6 +168,7 @@ class GameLaunch {
     renderer_.reset();
     // Closed as a player closes it: everything hears the quit (and saves what it saves).
     if (t_) t_->app().Quit();
+    SvcModule::TimeUtility::ServerTime::ResetForTesting();  // each run starts its own clock
     t_.reset();
     engine::SceneManager::Unregister(PlayEngineScene::kName);
     engine::SceneManager::Unregister(LoadingHandler::kSceneName);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/app/LoadPhases.h"
 #include "engine/core/Object.h"
@@ -15,12 +17,16 @@
 #include "src/analytics/CrashlyticsInitializer.h"
 #include "src/analytics/actionevent/ActionEventManager.h"
 #include "src/analytics/actionevent/PriceEvents.h"
+#include "src/analytics/Constants.h"
+#include "src/analytics/skiff/AnalyticsSkiffSender.h"
+#include "src/analytics/skiff/RillmarkDatabase.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/PlatformServices.h"
 #include "src/foundation/core/SimpleJsonConverter.h"
 #include "src/foundation/core/TabbedJsonSerializer.h"
 #include "src/foundation/core/TypeNames.h"
 #include "src/network/remoteprofile/GiftServices.h"
+#include "src/network/time/ServerTime.h"
 #include "src/platform/AnalyticsServices.h"
 #include "src/platform/ApplicationEventHelper.h"
 #include "src/platform/Module.h"
@@ -217,6 +223,54 @@ TEST(RuntimeGeneratedInitializerTest, TheCloudSyncClientHoldsTheFourSaveDataConv
   store::StoreAnalytics::Unbind();
   foundation::PlatformServices::Unbind();
   analytics::CrashlyticsInitializer::Shutdown();
+  Debugger::ResetForTesting();
+}
+
+// The app is closed as a player closes it: the quit's session record is stamped with the
+// trusted clock, which the start-up has running, and stays in the event-log queue for the
+// next start as its send is cut off by the exit.
+TEST(RuntimeGeneratedInitializerTest, AQuitKeepsItsSessionRecordStampedByTheRunningClock) {
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("nf-quitlog-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  {
+    engine::test::TestAppOptions options;
+    options.dataPath = data.string();
+    engine::test::TestApp t(options);
+    Debugger::ResetForTesting();
+    SvcModule::TimeUtility::ServerTime::ResetForTesting();
+    auto ids = game::RuntimeGeneratedInitializer::Register();
+    engine::LoadPhases::RunStartup(t.app(), "");
+    for (int id : ids) engine::LoadPhases::Unregister(id);
+    EXPECT_TRUE(SvcModule::TimeUtility::ServerTime::HasInstance()) << "the clock runs from the start";
+
+    t.log().Clear();
+    t.app().Quit();
+    EXPECT_FALSE(t.log().Contains("ServerTime.Intance_is_null"));
+    EXPECT_FALSE(t.log().Contains("Error - parsing logdata"));
+
+    SvcModule::TimeUtility::ServerTime::ResetForTesting();
+    scene::AdGate::Unbind();
+    platform::AnalyticsServices::Unbind();
+    store::StoreAnalytics::Unbind();
+    foundation::PlatformServices::Unbind();
+    analytics::CrashlyticsInitializer::Shutdown();
+    SvcModule::Network::GiftServices::Unbind();
+  }
+  {
+    analytics::RillmarkDatabase queue((data / analytics::AnalyticsSkiffSender::DatabaseFileName).string());
+    int sessions = 0;
+    for (const auto& log : queue.All(analytics::AnalyticsSkiffSender::DatabaseCollectionName))
+      if (log.EventName == analytics::Constants::SESSION_EVENT) {
+        ++sessions;
+        // Left being sent: the next start counts the cut-off send as a try and sends it again.
+        EXPECT_EQ(log.State, analytics::LogState::SENDING);
+        EXPECT_EQ(log.TryCount, 0) << "no send has failed yet";
+      }
+    EXPECT_EQ(sessions, 1);
+  }
+  std::filesystem::remove_all(data);
   Debugger::ResetForTesting();
 }
 
