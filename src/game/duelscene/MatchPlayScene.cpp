@@ -64,12 +64,21 @@ void BuildTopBar(engine::Object* scene, MatchPlaySceneHandler* h) {
 
 }  // namespace
 
+namespace {
+int sceneRegistration = 0, popupsRegistration = 0;  // the builders' ids while registered
+}  // namespace
+
 void MatchPlayScene::Register() {
-  static const int ids[] = {
-      PlayEngineScene::AddSceneBuilder([](engine::Object* scenes) { BuildScene(scenes); }),
-      PlayEngineScene::AddPopupBuilder([](engine::Object* popups) { BuildPopups(popups); }),
-  };
-  (void)ids;
+  if (sceneRegistration) return;
+  sceneRegistration = PlayEngineScene::AddSceneBuilder([](engine::Object* scenes) { BuildScene(scenes); });
+  popupsRegistration = PlayEngineScene::AddPopupBuilder([](engine::Object* popups) { BuildPopups(popups); });
+}
+
+void MatchPlayScene::Unregister() {
+  if (!sceneRegistration) return;
+  PlayEngineScene::RemoveSceneBuilder(sceneRegistration);
+  PlayEngineScene::RemovePopupBuilder(popupsRegistration);
+  sceneRegistration = popupsRegistration = 0;
 }
 
 MatchPlaySceneHandler* MatchPlayScene::BuildScene(engine::Object* scenes) {

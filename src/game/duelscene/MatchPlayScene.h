@@ -14,6 +14,8 @@ class MatchPlayScene {
  public:
   // Adds the builders once per process; later calls change nothing.
   static void Register();
+  // Takes the builders out again (a test that registered them, so the next starts without the duel).
+  static void Unregister();
   // The screen with its camera, curtain, board, bars and handler, hidden.
   static MatchPlaySceneHandler* BuildScene(engine::Object* scenes);
   // The duel's popups under `popups`, each hidden.

@@ -144,9 +144,17 @@ void BuildBanners(engine::Object* scene, LevelSceneHandler* h) {
 
 }  // namespace
 
+namespace {
+int registration = 0;  // the builder's id while registered
+}  // namespace
+
 void LevelScene::Register() {
-  static const int id = PlayEngineScene::AddSceneBuilder([](engine::Object* scenes) { Build(scenes); });
-  (void)id;
+  if (!registration) registration = PlayEngineScene::AddSceneBuilder([](engine::Object* scenes) { Build(scenes); });
+}
+
+void LevelScene::Unregister() {
+  if (registration) PlayEngineScene::RemoveSceneBuilder(registration);
+  registration = 0;
 }
 
 LevelSceneHandler* LevelScene::Build(engine::Object* scenes) {

@@ -13,6 +13,8 @@ class LevelScene {
  public:
   // Adds the builder once per process; later calls change nothing.
   static void Register();
+  // Takes the builder out again (a test that registered it, so the next starts without the map).
+  static void Unregister();
   // The screen with its camera, curtain, list, bars, banners and handler, hidden.
   static LevelSceneHandler* Build(engine::Object* scenes);
 };

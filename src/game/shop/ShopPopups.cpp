@@ -14,9 +14,17 @@
 
 namespace game::shop {
 
+namespace {
+int registration = 0;  // the builder's id while registered
+}  // namespace
+
 void ShopPopups::Register() {
-  static const int id = PlayEngineScene::AddPopupBuilder([](engine::Object* popups) { BuildAll(popups); });
-  (void)id;
+  if (!registration) registration = PlayEngineScene::AddPopupBuilder([](engine::Object* popups) { BuildAll(popups); });
+}
+
+void ShopPopups::Unregister() {
+  if (registration) PlayEngineScene::RemovePopupBuilder(registration);
+  registration = 0;
 }
 
 void ShopPopups::BuildAll(engine::Object* popups) {

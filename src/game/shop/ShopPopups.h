@@ -11,6 +11,8 @@ class ShopPopups {
  public:
   // Adds the builder once per process; later calls change nothing.
   static void Register();
+  // Takes the builder out again (a test that registered it, so the next starts without the shop).
+  static void Unregister();
   // Every popup of this module under `popups`.
   static void BuildAll(engine::Object* popups);
 };

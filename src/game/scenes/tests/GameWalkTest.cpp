@@ -104,6 +104,9 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
     ResetBackendClients();
     LevelSceneHandler::LastLevel = 1;
     LevelSceneHandler::Direction = 0;
+    LevelScene::Unregister();
+    shop::ShopPopups::Unregister();
+    MatchPlayScene::Unregister();
     fs::remove_all(folder_);
   }
 

@@ -49,6 +49,10 @@ class LevelSceneTest : public ::testing::Test {
     g.reset();
     LevelSceneHandler::LastLevel = 1;
     LevelSceneHandler::Direction = 0;
+    // The next test of this program starts with the screens it registers itself.
+    LevelScene::Unregister();
+    shop::ShopPopups::Unregister();
+    MatchPlayScene::Unregister();
   }
 
   // Started on `now`, with `levels` synthetic levels of which the first `unlocked` are
