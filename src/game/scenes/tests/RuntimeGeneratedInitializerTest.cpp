@@ -47,6 +47,16 @@ namespace {
 using SvcPlatform::Diagnostics::Debugger;
 using SvcPlatform::Diagnostics::LogLevel;
 
+// What the start-up bound in the process, undone, so the next test starts as the program does.
+void UnbindTheStartUpsSeams() {
+  SvcModule::Network::GiftServices::Unbind();
+  scene::AdGate::Unbind();
+  platform::AnalyticsServices::Unbind();
+  store::StoreAnalytics::Unbind();
+  foundation::PlatformServices::Unbind();
+  analytics::CrashlyticsInitializer::Shutdown();
+}
+
 TEST(RuntimeGeneratedInitializerTest, StartUpInstallsTheLoggingInitializerAndTheJsonBackEnd) {
   engine::test::TestApp t;
   Debugger::ResetForTesting();
@@ -62,13 +72,8 @@ TEST(RuntimeGeneratedInitializerTest, StartUpInstallsTheLoggingInitializerAndThe
   EXPECT_EQ(foundation::PlatformServices::VID(), platform::Profile::VID());
   foundation::PlatformServices::SetPrefix(".MASTER");
   EXPECT_EQ(platform::Profile::Prefix(), ".MASTER");
-  foundation::PlatformServices::Unbind();
-  scene::AdGate::Unbind();
-  platform::AnalyticsServices::Unbind();
-  SvcModule::Network::GiftServices::Unbind();
-  store::StoreAnalytics::Unbind();
+  UnbindTheStartUpsSeams();
   platform::Profile::ResetForTesting();
-  analytics::CrashlyticsInitializer::Shutdown();
 
   // Outside the consent region nothing blocks forwarding.
   std::vector<std::string> got;
@@ -116,11 +121,7 @@ TEST(RuntimeGeneratedInitializerTest, TheSixModuleContextsComeUpInOrderAndTheSea
   EXPECT_EQ(analytics::AnalyticsHelper::Recorded().back().name, "Cofferton_Earn");
   EXPECT_EQ(analytics::AnalyticsHelper::Recorded().back().mask, 7);
 
-  scene::AdGate::Unbind();
-  platform::AnalyticsServices::Unbind();
-  store::StoreAnalytics::Unbind();
-  foundation::PlatformServices::Unbind();
-  analytics::CrashlyticsInitializer::Shutdown();
+  UnbindTheStartUpsSeams();
   Debugger::ResetForTesting();
 }
 
@@ -149,12 +150,7 @@ TEST(RuntimeGeneratedInitializerTest, TheCountersComeThirtyDayTwinsFirstAndTheSt
   EXPECT_EQ(store::StoreAnalytics::CoinInventoryId(), "jewelcoin");
   EXPECT_TRUE(static_cast<bool>(store::StoreAnalytics::setUserProperty));
 
-  scene::AdGate::Unbind();
-  platform::AnalyticsServices::Unbind();
-  store::StoreAnalytics::Unbind();
-  foundation::PlatformServices::Unbind();
-  analytics::CrashlyticsInitializer::Shutdown();
-  SvcModule::Network::GiftServices::Unbind();
+  UnbindTheStartUpsSeams();
   Debugger::ResetForTesting();
 }
 
@@ -179,11 +175,7 @@ TEST(RuntimeGeneratedInitializerTest, TheRemoteProfileIsHookedAndTheUpdateCheckI
   EXPECT_FALSE(need.Result());
   EXPECT_TRUE(StoreUpdateChecker::IsProgressing());
 
-  SvcModule::Network::GiftServices::Unbind();
-  scene::AdGate::Unbind();
-  platform::AnalyticsServices::Unbind();
-  foundation::PlatformServices::Unbind();
-  analytics::CrashlyticsInitializer::Shutdown();
+  UnbindTheStartUpsSeams();
   Debugger::ResetForTesting();
 }
 
@@ -217,12 +209,7 @@ TEST(RuntimeGeneratedInitializerTest, TheCloudSyncClientHoldsTheFourSaveDataConv
   }
 
   MirrowenHelper::ResetForTesting();
-  SvcModule::Network::GiftServices::Unbind();
-  scene::AdGate::Unbind();
-  platform::AnalyticsServices::Unbind();
-  store::StoreAnalytics::Unbind();
-  foundation::PlatformServices::Unbind();
-  analytics::CrashlyticsInitializer::Shutdown();
+  UnbindTheStartUpsSeams();
   Debugger::ResetForTesting();
 }
 
@@ -251,12 +238,7 @@ TEST(RuntimeGeneratedInitializerTest, AQuitKeepsItsSessionRecordStampedByTheRunn
     EXPECT_FALSE(t.log().Contains("Error - parsing logdata"));
 
     SvcModule::TimeUtility::ServerTime::ResetForTesting();
-    scene::AdGate::Unbind();
-    platform::AnalyticsServices::Unbind();
-    store::StoreAnalytics::Unbind();
-    foundation::PlatformServices::Unbind();
-    analytics::CrashlyticsInitializer::Shutdown();
-    SvcModule::Network::GiftServices::Unbind();
+    UnbindTheStartUpsSeams();
   }
   {
     analytics::RillmarkDatabase queue((data / analytics::AnalyticsSkiffSender::DatabaseFileName).string());
