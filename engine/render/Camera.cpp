@@ -43,6 +43,11 @@ Rect Camera::pixelRect() const {
   return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 
+bool Camera::SeesDepth(float z) const {
+  const float ahead = z - transform().position().z;
+  return ahead >= nearClip && ahead <= farClip;
+}
+
 float Camera::aspect() const {
   Rect p = pixelRect();
   return p.height > 0 ? p.width / p.height : 1.0f;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,10 @@ class Camera : public Component {
   uint32_t cullingMask = ~0u;  // bit N set: objects on layer N are drawn
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
   bool clearColor = true;      // fill the viewport with backgroundColor before drawing
+  // What the camera draws along z, as distances ahead of it (negative: behind it); by
+  // default all of it. Two cameras over one place keep apart what each shows with these.
+  float nearClip = -std::numeric_limits<float>::infinity();
+  float farClip = std::numeric_limits<float>::infinity();
 
   void Awake() override;  // registers the camera; an override calls Camera::Awake()
 
@@ -29,6 +34,8 @@ class Camera : public Component {
   Rect pixelRect() const;   // viewport in screen pixels, origin bottom-left
   float pixelsPerUnit() const;
   bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
+  // Whether something at world z lies within nearClip..farClip.
+  bool SeesDepth(float z) const;
 
   // Screen pixels (origin bottom-left; z = distance ahead of the camera) to world.
   Vec3 ScreenToWorldPoint(Vec3 screenPx) const;

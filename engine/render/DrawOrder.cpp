@@ -64,7 +64,7 @@ std::vector<CameraPass> BuildDrawOrder() {
   for (Camera* cam : Camera::AllCameras()) {
     CameraPass pass{cam, {}};
     for (auto& it : items)
-      if (cam->Sees(it.layer)) pass.items.push_back(it.draw);
+      if (cam->Sees(it.layer) && cam->SeesDepth(it.z)) pass.items.push_back(it.draw);
     passes.push_back(std::move(pass));
   }
   return passes;

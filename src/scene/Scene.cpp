@@ -257,6 +257,27 @@ void Scene::Init() {
   InitCache<IPopupWnd>(kPopupWndName, st.popupCache, nullptr);
   InitCache<IUIOverlay>(kUIOverlayName, st.overlayCache, &Scene::DepthFold);
   st.popupBaseDepth = std::trunc(st.popupBaseDepth + 1);
+  for (const auto& [name, member] : st.sceneCache) KeepDepthApart(member.get(), false);
+  for (const auto& [name, member] : st.popupCache) KeepDepthApart(member.get(), true);
+}
+
+void Scene::KeepDepthApart(engine::Object* member, bool isPopup) {
+  // Every camera would draw the whole world: a popup's camera would draw the screen below
+  // again at its own scale (a screen whose camera sees farther shows zoomed behind the
+  // popup), and the screen's camera the popup at the screen's. The popups stand nearer
+  // than the screens, so the plane halfway between the two roots parts what each draws.
+  const engine::Object* screens = engine::Object::Find(kGameSceneName);
+  const engine::Object* popups = engine::Object::Find(kPopupWndName);
+  engine::Transform* camObject = member ? member->transform().Find("cam") : nullptr;
+  engine::Camera* cam = camObject ? camObject->gameObject()->GetComponent<engine::Camera>() : nullptr;
+  if (!screens || !popups || !cam) return;
+  const float screenZ = screens->transform().position().z, popupZ = popups->transform().position().z;
+  if (!(popupZ < screenZ)) return;
+  // A member placed apart from both (a popup far to the side) has nothing to part from.
+  const float plane = (screenZ + popupZ) / 2, camZ = cam->transform().position().z;
+  if (isPopup != (camZ < plane)) return;
+  if (isPopup) cam->farClip = plane - camZ;
+  else cam->nearClip = plane - camZ;
 }
 
 const MemberCache& Scene::sceneCache() { return SceneState::Get().sceneCache; }

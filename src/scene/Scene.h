@@ -218,6 +218,8 @@ class Scene {
   static std::vector<engine::Object*> FindRoots(const std::string& objName);
   static void AssertHandler(bool found, engine::Object* child);
   static void DepthFold(engine::Object* member);
+  // Limits the camera of a screen (or popup) `member` to the screens' (popups') depths.
+  static void KeepDepthApart(engine::Object* member, bool isPopup);
   static std::vector<engine::Object*> ActiveOverlays();
   static std::vector<engine::Object*> ActiveStackPopups();
 };

@@ -277,6 +277,7 @@ bool Scene::RegistPopup(engine::Object* popupRoot) {
   }
   st.popupCache[popupRoot->name()] = popupRoot;
   popupRoot->SetActive(false);
+  KeepDepthApart(popupRoot, true);
   return true;
 }
 

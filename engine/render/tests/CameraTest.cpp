@@ -114,5 +114,33 @@ TEST(DrawOrderTest, FartherFirstThenSortingOrderThenCreationAndCullingMask) {
   EXPECT_FALSE(passes[0].items[1].clip);
 }
 
+// A screen's camera and a popup's camera over the same place, kept apart by depth: each
+// draws only its own layer of the world, whatever lies on the other's.
+TEST(DrawOrderTest, ClipDistancesKeepTwoCamerasOverOnePlaceApart) {
+  TestApp t;
+  Camera* screen = MakeCamera("screen", 0);
+  screen->transform().SetPosition({0, 0, -10});
+  Camera* popup = MakeCamera("popup", 1);
+  popup->transform().SetPosition({0, 0, -110});
+  screen->nearClip = -40;  // down to z -50
+  popup->farClip = 60;     // up to z -50
+  auto at = [](float z) {
+    Object* o = Object::Create("s");
+    o->transform().SetPosition({0, 0, z});
+    return static_cast<Renderer*>(o->AddComponent<SpriteRenderer>());
+  };
+  Renderer* back = at(5);
+  Renderer* front = at(-40);
+  Renderer* edge = at(-50);
+  Renderer* panel = at(-100);
+  Renderer* behindPopupCam = at(-130);
+  auto passes = BuildDrawOrder();
+  ASSERT_EQ(passes.size(), 2u);
+  EXPECT_EQ(Renderers(passes[0]), (std::vector<Renderer*>{back, front, edge}));
+  EXPECT_EQ(Renderers(passes[1]), (std::vector<Renderer*>{edge, panel, behindPopupCam}));
+  EXPECT_TRUE(screen->SeesDepth(1e6f));
+  EXPECT_FALSE(popup->SeesDepth(-49.9f));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -145,7 +145,7 @@ void HeadlessDemo::PassTitle() {
     return;
   }
   if (++titleFrames_ < kTitleSettle) return;
-  // What greets the player on the title (the day's reward) is answered before play.
+  // A popup over the title (the update suggestion) is answered before play.
   if (scene::Scene::IsPopupOpen()) {
     if (scene::Scene::IsPopupShowing() || scene::Scene::IsPopupClosing()) return;
     engine::Object* popup = scene::Scene::CurrentPopup();

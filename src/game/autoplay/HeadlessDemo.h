@@ -1,8 +1,8 @@
 #pragma once
 // The game playing level 1 by itself where there is no display to play in, along the
 // program's own way from the loading scene: when the game opens on a first run's terms
-// window, the player accepts the terms; on its title screen, what greets the player there
-// (the day's reward) is taken, then the screen is pictured and its play button tapped,
+// window, the player accepts the terms; its title screen is pictured and its play button
+// tapped (a popup over it, such as the update suggestion, answered first),
 // which on a first run opens level 1 in the play scene; then the
 // scripted player taps through the screen, and three moments of the level are left as
 // pictures in a folder (its start, a turn in the middle of its fall, its end) together

@@ -181,8 +181,11 @@ void LevelSceneHandler::OnLeaveScene() {
 
 void LevelSceneHandler::Init() {
   if (Director* director = Director::InstanceIfAny())
-    if (auto* anchor = director->jewelBannerAnchor.get(); anchor && bannerAnchor)
+    if (auto* anchor = director->jewelBannerAnchor.get(); anchor && bannerAnchor) {
+      // Measured through the map's own camera, whose view is taller than the others'.
+      anchor->Init(cam.get());
       anchor->SetBottomPosition(bannerAnchor.get());
+    }
   if (engine::Prefs::GetInt(kBeginnersShown, 0) == 1 && CustomCalendar::CheckRecord("BEGINNERS")) {
     CustomCalendar::DoneRecord("BEGINNERS");
     engine::Prefs::SetInt(kBeginnersShown, 0);
@@ -235,11 +238,15 @@ void LevelSceneHandler::DailyAndEvent() {
   auto redraw = [self](const std::any&) {
     if (LevelSceneHandler* h = self.get()) h->SetTotals();
   };
-  if (LumoraAlarm::GetValidDailyDate() >= 0)
-    scene::Scene::QueuePopup("DailyPopup", {}, redraw);
-  else if (LumoraAlarm::IsExpiredSevenDaysDailyReward() && LumoraAlarm::IsDailyRewardChance())
-    scene::Scene::QueuePopup("DailySpinPopup", {}, redraw);
+  OfferDailyReward(redraw);
   SetSpecialEvent();
+}
+
+void LevelSceneHandler::OfferDailyReward(std::function<void(const std::any&)> onClose) {
+  if (LumoraAlarm::GetValidDailyDate() >= 0)
+    scene::Scene::QueuePopup("DailyPopup", {}, std::move(onClose));
+  else if (LumoraAlarm::IsExpiredSevenDaysDailyReward() && LumoraAlarm::IsDailyRewardChance())
+    scene::Scene::QueuePopup("DailySpinPopup", {}, std::move(onClose));
 }
 
 void LevelSceneHandler::QueueMatchReady() {

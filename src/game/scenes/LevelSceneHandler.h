@@ -5,6 +5,7 @@
 // popups on each entry. What the other screens share with it lives here from the start:
 // the level last played, which the offer popups report with their purchases.
 #include <any>
+#include <functional>
 #include <array>
 #include <memory>
 #include <string>
@@ -108,6 +109,10 @@ class LevelSceneHandler : public engine::Component, public scene::IGameScene {
   void Refresh();
   void OnChangedItem(const store::InventoryItem& item, int32_t count);
   static void GetLevel(int level);
+  // The day's reward popup of the entry: "DailyPopup" while a reward day can be claimed,
+  // else "DailySpinPopup" once the seven days are over and the wheel may turn; `onClose`
+  // hears it close.
+  static void OfferDailyReward(std::function<void(const std::any&)> onClose = {});
 
   void CreateList_Opt();
   void UpdateList_Opt();

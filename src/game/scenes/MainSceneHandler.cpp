@@ -14,7 +14,6 @@
 #include "src/game/scenes/DateTimeCustomExtension.h"
 #include "src/game/scenes/Director.h"
 #include "src/game/scenes/ScreenBuilder.h"
-#include "src/game/scenes/LumoraAlarm.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/popups/ExitPopupHandler.h"
 #include "src/platform/storeupdate/StoreUpdateChecker.h"
@@ -26,10 +25,6 @@ namespace game {
 
 namespace {
 constexpr engine::Vec2 kButtonSize{4.6f, 1.6f};
-constexpr engine::Vec2 kStoreButtonSize{3.6f, 1.2f};
-constexpr const char* kStorePopup = "StorePopup";
-
-bool HasPopup(const std::string& name) { return scene::Scene::popupCache().count(name) != 0; }
 bool HasScene(const std::string& name) { return scene::Scene::sceneCache().count(name) != 0; }
 }  // namespace
 
@@ -62,16 +57,6 @@ MainSceneHandler* MainSceneHandler::Build(engine::Object* scenes) {
   button->AddComponent<scene::ButtonTween>()->tweenDuration = 0.3f;
   handler->playText = ScreenBuilder::Label("Label", {0, -4.2f, -1.1f}, 0.75f, look, button);
 
-  engine::Object* store = engine::Object::Create("StoreButton", member);
-  store->transform().SetPosition({0, -6.2f, -1});
-  auto* storeFace = store->AddComponent<engine::SpriteRenderer>();
-  storeFace->SetSprite("ui", "button");
-  storeFace->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
-  storeFace->size = kStoreButtonSize;
-  store->AddComponent<engine::BoxCollider>()->size = {kStoreButtonSize.x, kStoreButtonSize.y, 0.2f};
-  handler->storeButton = store->AddComponent<engine::UIItem>();
-  store->AddComponent<scene::ButtonTween>()->tweenDuration = 0.3f;
-  handler->storeText = ScreenBuilder::Label("Label", {0, -6.2f, -1.1f}, 0.55f, look, store);
   return handler;
 }
 
@@ -88,19 +73,15 @@ void MainSceneHandler::Awake() {
 void MainSceneHandler::Start() {
   if (engine::SpriteRenderer* bg = background.get()) bg->SetSprite("ui", "bg_main");
   if (engine::UIItem* item = playButton.get()) item->OnClick.Add([this] { OnClickPlay(); });
-  if (engine::UIItem* item = storeButton.get()) item->OnClick.Add([this] { OnClickStore(); });
 }
 
 void MainSceneHandler::DoDataExchange() { scene::Scene::ClearHistory(); }
 
 void MainSceneHandler::OnEnterScene(const std::any&) {
-  for (engine::TextMesh* text : {titleText.get(), playText.get(), storeText.get()})
+  for (engine::TextMesh* text : {titleText.get(), playText.get()})
     if (text) scene::LocaleManager::SetFont(text);
   if (titleText) titleText->text = scene::LocaleManager::GetString("main_title");
   if (playText) playText->text = scene::LocaleManager::GetString("main_play");
-  if (storeText) storeText->text = scene::LocaleManager::GetString("m_store");
-  if (storeButton) storeButton->gameObject()->SetActive(HasPopup(kStorePopup));
-  OfferDailyReward();
   CoCheckStoreUpdate().Forget();
 }
 
@@ -130,20 +111,6 @@ void MainSceneHandler::OnEscape() {
     const bool* quit = std::any_cast<bool>(&result);
     if (quit && *quit) engine::Application::Quit();
   });
-}
-
-void MainSceneHandler::OnClickStore() {
-  if (!HasPopup(kStorePopup) || scene::Scene::IsPopupOpen()) return;
-  SvcModule::TLSound::TLSoundHelper::Play("button_click");
-  scene::Scene::ShowPopup(kStorePopup);
-}
-
-void MainSceneHandler::OfferDailyReward() {
-  if (LumoraAlarm::GetValidDailyDate() >= 0) {
-    if (HasPopup("DailyPopup")) scene::Scene::QueuePopup("DailyPopup");
-  } else if (LumoraAlarm::IsExpiredSevenDaysDailyReward() && LumoraAlarm::IsDailyRewardChance()) {
-    if (HasPopup("DailySpinPopup")) scene::Scene::QueuePopup("DailySpinPopup");
-  }
 }
 
 void MainSceneHandler::OnClickPlay() {

@@ -2,8 +2,8 @@
 // "MainScene", the title, where the director leads once start-up is done. Play sends a
 // first-time player straight into level 1 and everyone else to the level map; the back
 // key asks through the exit popup whether to quit; on entry the store-update check may
-// suggest an update. Until the level map exists it also offers the store and the day's
-// reward popup, as the map will, and play falls back to the current level.
+// suggest an update. The day's popups greet the player on the level map, not here. A
+// build without the level map plays the current level again.
 #include <any>
 #include <string>
 
@@ -34,8 +34,6 @@ class MainSceneHandler : public engine::Component, public scene::IGameScene {
   engine::Ref<engine::TextMesh> titleText;
   engine::Ref<engine::TextMesh> playText;
   engine::Ref<engine::UIItem> playButton;
-  engine::Ref<engine::TextMesh> storeText;
-  engine::Ref<engine::UIItem> storeButton;
 
   void Awake() override;
   void Start() override;
@@ -54,11 +52,6 @@ class MainSceneHandler : public engine::Component, public scene::IGameScene {
   static void ShowStoreUpdatePopup();
   // Shows the update popup when the check (at most kUpdateCheckSeconds) suggests one.
   static engine::Task<void> CoCheckStoreUpdate();
-  // Opens "StorePopup" where the program has one.
-  void OnClickStore();
-  // Queues "DailyPopup" while a reward day can be claimed, else "DailySpinPopup" once the
-  // seven days are over and the wheel may turn; nothing where the program has neither.
-  static void OfferDailyReward();
 };
 
 }  // namespace game

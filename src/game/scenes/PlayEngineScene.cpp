@@ -68,8 +68,12 @@ void PlayEngineScene::Build() {
   for (const auto& [id, builder] : SceneBuilders()) builder(scenes);
   PlayPopups::Build(engine::Object::Find(scene::Scene::kPopupWndName));
   PlayPopups::Connect(play);
-  if (engine::Object* popups = engine::Object::Find(scene::Scene::kPopupWndName))
+  if (engine::Object* popups = engine::Object::Find(scene::Scene::kPopupWndName)) {
     for (const auto& [id, builder] : PopupBuilders()) builder(popups);
+    // A popup shows only when the director opens it: built, each waits hidden, or the
+    // frames before the first screen would show them all, the last one built on top.
+    for (engine::Transform* member : popups->transform().children()) member->gameObject()->SetActive(false);
+  }
   title->gameObject()->SetActive(false);
   play->gameObject()->SetActive(false);
 }

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kBarY = -5.4f;
 constexpr float kButtonSide = 1.3f;
+constexpr float kPauseSide = 1.0f;
+constexpr float kRowGap = 0.08f;      // between the banner's top and the bottom row
+constexpr float kBottomRowY = -7.2f;  // the anchor's place before it is measured
 
 }  // namespace
 
@@ -55,10 +58,15 @@ void PlaySceneHud::Build(engine::Object* scene, PlaySceneHandler* handler) {
 
   engine::Object* top = engine::Object::Create("top", scene);
   handler->top = top;
+  // The bottom row stands on the banner anchor, which the handler puts just above the
+  // banner advertisement (and the safe area) as a level starts.
+  engine::Object* bottom = engine::Object::Create("bannerAnchor", scene);
+  bottom->transform().SetLocalPosition({0, kBottomRowY, 0});
+  handler->bannerAnchor = bottom;
   // The level's number under the item bar; the handler writes it as a level starts.
-  handler->levelTitle = PopupParts::Label(scene, "LevelTitle", {0, -7.3f, -1}, 0.5f);
-  // Beside the level's title, clear of the score and the mascot above the board.
-  engine::UIItem* pause = PopupParts::Button(scene, "BtnPause", {3.6f, -7.2f, -2}, {1.1f, 1.1f},
+  handler->levelTitle = PopupParts::Label(bottom, "LevelTitle", {0, kPauseSide / 2 + kRowGap, -1}, 0.5f);
+  // Beside the level's title, clear of the item bar above it.
+  engine::UIItem* pause = PopupParts::Button(bottom, "BtnPause", {3.8f, kPauseSide / 2 + kRowGap, -2}, {kPauseSide, kPauseSide},
                                              PopupParts::Call(handler, &PlaySceneHandler::OnClickPause), "button");
   PopupParts::Picture(pause->gameObject(), "icon", "icon_pause", {0, 0, -0.1f});
 

@@ -21,6 +21,7 @@
 #include "src/scene/DirectorFonts.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
+#include "src/scene/kit/JewelBannerAnchor.h"
 #include "src/store/Cofferton.h"
 #include "src/store/CoffertonInstance.h"
 #include "src/store/Wallet.h"
@@ -37,6 +38,9 @@ const std::vector<std::string> StorePopupHandler::coinList{"coin35", "coin200", 
 namespace {
 
 constexpr engine::Vec2 kPanelSize{8.9f, 15.9f};
+// The footer's buttons: their row at its lowest, their height, and the room they keep
+// above the banner advertisement.
+constexpr float kFooterY = -6.85f, kFooterHeight = 0.9f, kFooterGap = 0.08f;
 
 bool IsAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
 
@@ -78,11 +82,11 @@ StorePopupHandler* StorePopupHandler::Build(engine::Object* popups) {
   PopupKit::CloseButton(member, {3.75f, 7.3f, -7.5f}, [h] { h->OnClickClose(); });
 
   engine::TextMesh* more = nullptr;
-  h->moreOffers = PopupKit::Button(member, "MoreOffers", {1.25f, -6.85f, -7.5f}, {4.6f, 1.05f},
+  h->moreOffers = PopupKit::Button(member, "MoreOffers", {1.25f, kFooterY, -7.5f}, {4.6f, kFooterHeight},
                                    [h] { h->OnClickMoreOffers(); }, &more)->gameObject();
   h->moreText = more;
   engine::TextMesh* restore = nullptr;
-  h->restoreObjs = {PopupKit::Button(member, "Restore", {-2.75f, -6.85f, -7.5f}, {2.5f, 1.05f},
+  h->restoreObjs = {PopupKit::Button(member, "Restore", {-2.75f, kFooterY, -7.5f}, {2.5f, kFooterHeight},
                                      [h] { h->OnClickRestore(); }, &restore, "button_blue")->gameObject()};
   h->restoreText = restore;
   return h;
@@ -115,6 +119,17 @@ void StorePopupHandler::OnEnterPopup(const std::any&) {
   WriteCaptions();
   SetPage(1);
   if (timer) timer->SetCallback([this] { Refresh(); });
+  PlaceFooter();
+}
+
+void StorePopupHandler::PlaceFooter() {
+  const float above = scene::JewelBannerAnchor::AboveBanner(scene::Scene::GetCamera(gameObject()));
+  const float y = std::max(kFooterY, above + kFooterHeight / 2 + kFooterGap);
+  for (engine::Object* o : {moreOffers.get(), restoreObjs.empty() ? nullptr : restoreObjs[0].get()})
+    if (o) {
+      const engine::Vec3 p = o->transform().localPosition();
+      o->transform().SetLocalPosition({p.x, y, p.z});
+    }
 }
 
 void StorePopupHandler::TakeTiles() {

@@ -84,6 +84,8 @@ class StorePopupHandler : public engine::Component, public scene::IPopupWnd {
   // The fourteen tiles from the pool, named after their ids and bound to this popup; and
   // back to the pool, unbound.
   void TakeTiles();
+  // The footer's row, above the banner advertisement and the safe area.
+  void PlaceFooter();
   void GiveBackTiles();
   // Brings both masks back to the windows of the layout and switches them on.
   void RebuildMasks();

@@ -18,15 +18,23 @@ engine::Camera* MainCamera() {
 }
 }  // namespace
 
-float JewelBannerAnchor::PixelsToWorld(float pixels) {
-  const engine::Camera* cam = engine::Camera::main();
+engine::Camera* JewelBannerAnchor::Measuring() const {
+  if (engine::Camera* cam = camera_.get()) return cam;
+  return MainCamera();
+}
+
+float JewelBannerAnchor::PixelsToWorld(float pixels) const {
+  const engine::Camera* cam = Measuring();
   const int screenHeight = engine::Screen::height();
   if (!cam || screenHeight <= 0) return 0;
   return pixels * (2 * cam->orthographicSize) / static_cast<float>(screenHeight);
 }
 
-void JewelBannerAnchor::Init() {
-  engine::Camera* cam = MainCamera();
+void JewelBannerAnchor::Init() { Init(nullptr); }
+
+void JewelBannerAnchor::Init(engine::Camera* camera) {
+  camera_ = engine::Ref<engine::Camera>(camera);
+  engine::Camera* cam = Measuring();
   if (!cam) return;
   const engine::Rect view = cam->WorldRect();
   totalpoint = {view.width, view.height};
@@ -36,14 +44,23 @@ void JewelBannerAnchor::Init() {
 
 float JewelBannerAnchor::GetBannerPositionY() {
   if (AdGate::PlayerIsRich() || AdGate::PlayerItemCount("adfree") > 0) return -std::fabs(totalpoint.y) / 2;
-  engine::Camera* cam = MainCamera();
+  engine::Camera* cam = Measuring();
   if (!cam) return 0;
+  return AboveBanner(cam, &bannerHeightToWorldPointY);
+}
+
+float JewelBannerAnchor::AboveBanner(engine::Camera* cam, float* bannerTop) {
+  if (!cam) return 0;
+  // The camera is centred on its position, so its view starts half a height below it.
+  const float base = cam->transform().position().y - cam->WorldRect().height / 2;
+  if (AdGate::PlayerIsRich() || AdGate::PlayerItemCount("adfree") > 0) return base;
   const float margin = TLTool::ConvertMillimeterToWorldLength(cam, 0);
   const float banner = TLTool::ConvertPixelToWorldLength(cam, static_cast<float>(AdGate::BannerHeight()));
-  // The camera is centred on its position, so its view starts half a height below it.
-  const float base = -cam->WorldRect().height / 2;
-  bannerHeightToWorldPointY = margin + banner + cam->transform().position().y + base;
-  return bannerHeightToWorldPointY + PixelsToWorld(engine::Screen::safeArea().y);
+  const float top = margin + banner + base;
+  if (bannerTop) *bannerTop = top;
+  const int screenHeight = engine::Screen::height();
+  const float inset = screenHeight > 0 ? engine::Screen::safeArea().y * (2 * cam->orthographicSize) / static_cast<float>(screenHeight) : 0;
+  return top + inset;
 }
 
 float JewelBannerAnchor::GetTopPositionY() const {
@@ -65,7 +82,7 @@ void JewelBannerAnchor::SetBottomPosition(engine::Object* bottom) const {
 }
 
 engine::Vec2 JewelBannerAnchor::GetScreenSize() {
-  const engine::Camera* cam = engine::Camera::main();
+  const engine::Camera* cam = Measuring();
   if (!cam) return {};
   const engine::Rect view = cam->WorldRect();
   return {view.width, view.y + view.height - GetBannerPositionY()};

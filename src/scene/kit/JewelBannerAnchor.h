@@ -6,12 +6,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 
 namespace scene {
 
 class JewelBannerAnchor : public engine::Component {
  public:
   void Init();
+  // Measures through `camera` (a screen whose camera is not the main one, or whose view
+  // differs from it); the main camera when null.
+  void Init(engine::Camera* camera);
   // Put the object's local y on the anchor, keeping its x and z.
   void SetTopPosition(engine::Object* top) const;
   void SetBottomPosition(engine::Object* bottom) const;
@@ -22,6 +27,10 @@ class JewelBannerAnchor : public engine::Component {
                                  float originalwidgetInterval);
 
   float GetBannerPositionY();
+  // The world y, through `cam`, just above the banner and the safe area's bottom inset
+  // (the view's bottom edge for a player who sees no banner); `bannerTop` receives the
+  // banner's top alone. For a popup, whose camera is not the screen's.
+  static float AboveBanner(engine::Camera* cam, float* bannerTop = nullptr);
   float GetTopPositionY() const;
 
   engine::Vec2 totalpoint{0, 0};
@@ -30,8 +39,11 @@ class JewelBannerAnchor : public engine::Component {
   float topPositionY = 0;
 
  private:
-  // Screen pixels to world lengths through the main camera's vertical view.
-  static float PixelsToWorld(float pixels);
+  // The camera of the last Init, else the main one.
+  engine::Camera* Measuring() const;
+  // Screen pixels to world lengths through that camera's vertical view.
+  float PixelsToWorld(float pixels) const;
+  engine::Ref<engine::Camera> camera_;
 };
 
 }  // namespace scene

@@ -58,7 +58,7 @@ bool AdMobBannerImpl::IsHiddenImpl() { return admob && status_ == Status::Hide; 
 void AdMobBannerImpl::Initialize() {
   if (!admob) {
     auto size = AdSizeUtil::ConvertPromotionAdSizeToGoogleAdSize(bannerSize);
-    admob = std::make_shared<sdk::ads::BannerView>(adMobId, size.value_or(sdk::ads::AdSizeSpec::Banner()),
+    admob = std::make_shared<sdk::ads::BannerView>(adMobId, Native::FitToAnsweredHeight(size.value_or(sdk::ads::AdSizeSpec::Banner())),
                                                    onBottom ? sdk::ads::AdPosition::Bottom : sdk::ads::AdPosition::Top);
     Subscribe();
   }

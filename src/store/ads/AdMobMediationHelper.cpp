@@ -1,5 +1,6 @@
 #include "src/store/ads/AdMobMediationHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -130,6 +131,14 @@ engine::Task<void> AdMobMediationHelper::SendAdRevenueEvent(sdk::ads::Precision 
   }
   sdk::ads::AdRevenueReporter::Shared().LogAdRevenue(
       {adapterClassName, sdk::ads::AdRevenueReporter::kGoogleAdMob, static_cast<double>(reported), currency, parameters});
+}
+
+sdk::ads::AdSizeSpec Native::FitToAnsweredHeight(sdk::ads::AdSizeSpec size) {
+  if (!engine::Application::isEditor() && platform::ApplicationUtil::IsRuntimeGoogleStore()) return size;
+  const float dpi = engine::Screen::dpi() > 0 ? engine::Screen::dpi() : 160.0f;
+  const int most = static_cast<int>(std::floor(kDefaultHeight * 160.0f / dpi));
+  if (size.height > most) size.height = std::max(1, most);
+  return size;
 }
 
 int Native::GetBannerHeightInPixel(const sdk::ads::AdSizeSpec& size) {

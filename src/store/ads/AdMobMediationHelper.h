@@ -42,6 +42,10 @@ class Native {
  public:
   static constexpr int kDefaultHeight = 60;
   static int GetBannerHeightInPixel(const sdk::ads::AdSizeSpec& size);
+  // Where no plug-in measures the banner, the height query answers kDefaultHeight and the
+  // screens lay out above that; a banner taller than it (50 dp is 100 pixels at 320 dpi)
+  // would cover their bottom controls, so the banner asked for is no taller.
+  static sdk::ads::AdSizeSpec FitToAnsweredHeight(sdk::ads::AdSizeSpec size);
 };
 
 }  // namespace Tollary::Promotion

@@ -282,6 +282,27 @@ TEST_F(AdMobAdapterTest, AFailingBannerHeightQueryAnswersTheDefaultAndTheExtraHe
   EXPECT_TRUE(t->log().Contains("GetBannerHeightInPixel failed"));
 }
 
+// The banner asked for is never taller than the height the query answers, which is what
+// the screens keep free: where the plug-in measures it, the SDK's own height is answered.
+TEST_F(AdMobAdapterTest, TheBannerAskedForFitsTheHeightTheQueryAnswers) {
+  struct Case {
+    engine::RuntimePlatform platform;
+    platform::StoreType store;
+    int heightDp;  // at the test screen's 320 dpi
+  };
+  for (const Case& c : {Case{engine::RuntimePlatform::Android, platform::StoreType::GoogleStore, 50},
+                        Case{engine::RuntimePlatform::LinuxPlayer, platform::StoreType::LinuxStandAlone, 30}}) {
+    SCOPED_TRACE(c.heightDp);
+    engine::Application::SetPlatform(c.platform);
+    SetStore(c.store);
+    const sdk::ads::AdSizeSpec asked = Native::FitToAnsweredHeight(sdk::ads::AdSizeSpec::Banner());
+    EXPECT_EQ(asked.height, c.heightDp);
+    EXPECT_EQ(asked.width, 320);
+    const float dpi = engine::Screen::dpi();
+    EXPECT_LE(static_cast<int>(std::lround(asked.height * dpi / 160)), Native::GetBannerHeightInPixel(asked));
+  }
+}
+
 TEST_F(AdMobAdapterTest, TheDataUseOptionIsSentUntilItsKeyIsStored) {
   auto& settings = sdk::social::AdNetworkSettings::Shared();
   ASSERT_TRUE(settings.dataProcessingOptions());

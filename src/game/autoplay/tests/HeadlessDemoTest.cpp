@@ -43,9 +43,8 @@ TEST(HeadlessDemoTest, LevelOneIsPlayedThroughTheScreenAndLeavesItsPictures) {
   foundation::DataContainer<Data::Root>::ResetForTesting();
 }
 
-// The program's own start: the director opens the title, whose greeting popups the demo
-// answers, whose picture is kept and whose play button the demo taps through the screen
-// before it plays level 1.
+// The program's own start: the director opens the title, whose picture is kept and whose
+// play button the demo taps through the screen before it plays level 1.
 TEST(HeadlessDemoTest, FromTheDirectorsStartTheTitleIsPicturedAndItsButtonLeadsIntoLevelOne) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("ninefold-demo-title-" + std::to_string(::getpid())) / "pictures";
@@ -56,7 +55,7 @@ TEST(HeadlessDemoTest, FromTheDirectorsStartTheTitleIsPicturedAndItsButtonLeadsI
   HeadlessDemo::Start(dir.string());
   ASSERT_TRUE(game.t().RunUntil([&] { return game.t().app().quitRequested(); }, 300));
   EXPECT_TRUE(game.t().log().Contains("HeadlessDemo: level 1 won")) << "the title was passed";
-  EXPECT_FALSE(game.t().log().Contains("has no button to answer it")) << "the title's popups were answered by taps";
+  EXPECT_FALSE(game.t().log().Contains("has no button to answer it")) << "nothing over the title needed putting aside";
   const engine::Image title = engine::LoadPng((dir / HeadlessDemo::kTitle).string());
   const engine::Image start = engine::LoadPng((dir / HeadlessDemo::kStart).string());
   EXPECT_EQ(title.width, 720);

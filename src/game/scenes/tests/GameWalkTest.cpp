@@ -5,13 +5,17 @@
 // The walk runs offline in each language, and once against the backend's peers: then the
 // first launch logs in, meets the gift waiting in its inbox and takes it, the clear's
 // upload reaches the cloud copy, and the second start logs in to the same account.
-// Each screen is left as build/screens/walk-<language>-*.png, or walk-peers-*.png.
+// Each screen is left as build/screens/walk-<language>-*.png, or walk-peers-*.png, and
+// checked as it is pictured: no control under the banner, a map that keeps its scale
+// behind its popups, tutorial panels clear of their targets, and no popup on a day its
+// rule excludes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,9 @@
 #include "src/game/scenes/popups/ReadyPopupHandler.h"
 #include "src/game/scenes/tests/GameLaunch.h"
 #include "src/game/scenes/tests/PeerBackend.h"
+#include "src/game/scenes/tests/ScreenChecks.h"
+#include "src/game/scenes/CustomCalendar.h"
+#include "src/game/scenes/tutorial/TutorialPopupHandler.h"
 #include "src/game/shop/ShopPopups.h"
 #include "src/game/shop/StorePopupHandler.h"
 #include "src/platform/Platform.h"
@@ -122,6 +129,32 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
     fs::create_directories(folder_ / "device");
     auto credentials = std::make_shared<engine::EncryptedFileStore>((folder_ / "device").string());
     g->t().app().Service<engine::ProtectedPrefsService>().SetStore(credentials);
+    test::PopupWatch::Start(&seenPopups_);
+  }
+  // No popup showed on a day its rule excludes: the weekend sale is opened by no screen,
+  // and the weekend bundle only on a weekend.
+  void NoPopupOnAnExcludedDay() {
+    EXPECT_EQ(seenPopups_.count("WeekendSalePopup"), 0u) << "no screen opens the weekend sale";
+    if (!CustomCalendar::IsWeekend()) {
+      EXPECT_EQ(seenPopups_.count("WeekendBundlePopup"), 0u) << "a weekend offer on a weekday";
+    }
+  }
+  // What a player would see wrong on the screen as it stands.
+  void Checked(const std::string& name) {
+    engine::Object* current = scene::Scene::CurrentScene();
+    for (engine::Object* member : {current, scene::Scene::CurrentPopup()}) {
+      if (member) {
+        EXPECT_EQ(test::ControlsUnderBanner(member), std::vector<std::string>{}) << name << ": under the banner on " << member->name();
+      }
+    }
+    if (current && current->name() == LevelSceneHandler::kSceneName && scene::Scene::IsPopupOpen()) {
+      EXPECT_EQ(test::CamerasRedrawingAtAnotherScale(current), std::vector<std::string>{}) << name << ": the map changes scale behind the popup";
+      EXPECT_TRUE(Map()->starcount->gameObject()->activeInHierarchy()) << name << ": the map's top bar stays";
+    }
+    auto* overlay = GameLaunch::Popup<TutorialPopupHandler>(TutorialPopupHandler::kName);
+    if (overlay && scene::Scene::IsPopupOpen(TutorialPopupHandler::kName)) {
+      EXPECT_EQ(test::TutorialPartsOverTargets(*overlay), std::vector<std::string>{}) << name << ": the tutorial hides its target";
+    }
   }
   // What a process leaves in the backend's clients (the services' settings among it).
   static void ResetBackendClients() {
@@ -151,6 +184,7 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
   // they prove nothing there.
   void Shot(const std::string& name) {
     t().RunFrames(2);
+    Checked(name);
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_TRUE(g->Picture((backend_ ? "walk-peers-" : "walk-" + language_ + "-") + name)) << name;
 #else
@@ -212,6 +246,7 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
       if (ended()) break;
       t().RunUntil([] { return !scene::Scene::IsPopupShowing(); }, 3);
       if (auto step = ScriptedPlayer::TutorialTap()) {
+        Checked("a tutorial step");
         engine::test::TapWorld(t(), *step);
         t().RunFrames(2);
         continue;
@@ -372,6 +407,7 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
   }
 
   fs::path folder_;
+  std::set<std::string> seenPopups_;
   foundation::DateTime now_ = kFirstDay;
   std::string language_ = "EN";
   std::unique_ptr<test::PeerBackend> backend_;
@@ -391,9 +427,8 @@ TEST_P(GameWalkTest, AFirstLaunchWalksThroughTheFirstLevelsAndTheirPopupsToTheMa
   language_ = language;
   ASSERT_NO_FATAL_FAILURE(FirstLaunchThroughTheTerms());
   EXPECT_EQ(engine::Prefs::GetString(scene::LocaleManager::LanguageKey, ""), language);
-  // The first day's reward greets the player on the title.
-  const std::vector<std::string> greeted = AnswerEntryPopups("title");
-  EXPECT_EQ(greeted, std::vector<std::string>{"DailyPopup"});
+  // The title greets the player with nothing: the day's reward waits for the map.
+  EXPECT_EQ(AnswerEntryPopups("title"), std::vector<std::string>{});
   Shot("title");
 
   // The first press of play: level 1 at once, its tutorial played as shown.
@@ -471,9 +506,11 @@ TEST_P(GameWalkTest, AFirstLaunchWalksThroughTheFirstLevelsAndTheirPopupsToTheMa
   ASSERT_TRUE(TapIn(FailPopupHandler::kName, "body/BtnClose"));
   ASSERT_TRUE(Current(LevelSceneHandler::kSceneName));
   Shot("map");
-  AnswerEntryPopups("map-entry");
+  const std::vector<std::string> entry = AnswerEntryPopups("map-entry");
+  EXPECT_NE(std::find(entry.begin(), entry.end(), "DailyPopup"), entry.end()) << "the first day's reward greets the map";
   ASSERT_NE(Map(), nullptr);
   EveryTextFound();
+  NoPopupOnAnExcludedDay();
 }
 
 TEST_P(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsWhatWasStored) {
@@ -633,6 +670,7 @@ TEST_P(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsW
   Shot("restart-map");
   EXPECT_NE(LevelButton(35), nullptr) << "level 36's button is on screen";
   EveryTextFound();
+  NoPopupOnAnExcludedDay();
 }
 
 std::string WalkName(const ::testing::TestParamInfo<Walk>& info) { return info.param.language; }

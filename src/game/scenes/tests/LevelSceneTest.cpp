@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <any>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "src/game/scenes/PlannerBuild.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/tests/GameLaunch.h"
+#include "src/game/scenes/tests/ScreenChecks.h"
 #include "src/game/shop/ShopPopups.h"
 #include "src/scene/LocaleManager.h"
 #include "src/store/Wallet.h"
@@ -63,6 +65,8 @@ class LevelSceneTest : public ::testing::Test {
     map = nullptr;
     g.reset();
     g = std::make_unique<GameLaunch>();
+    seen.clear();
+    PopupWatch::Start(&seen);
     g->t().clock().SetUtcNow(now.ToTimePoint());
     DateTimeCustomExtension::SetDateTime("REWARD_START", DateTime::Now());
     DateTimeCustomExtension::SetDateTime("REWARD_TIME", DateTime::Now());
@@ -135,6 +139,7 @@ class LevelSceneTest : public ::testing::Test {
 
   std::unique_ptr<GameLaunch> g;
   LevelSceneHandler* map = nullptr;
+  std::set<std::string> seen;  // every popup that showed on some frame of the run
 };
 
 TEST_F(LevelSceneTest, TheListOpensAtTheHighestUnlockedLevel) {
@@ -258,6 +263,35 @@ TEST_F(LevelSceneTest, EntryPopupsFollowTheDayAndTheRun) {
   ASSERT_TRUE(g->t().RunUntil([] { return GameLaunch::IsCurrent("PlayScene"); }, 5));
   ASSERT_TRUE(Enter(false));
   EXPECT_TRUE(Shown("BeginnersBundlePopup"));
+}
+
+// The offers show on their own days only, and a start shows no popup on its way to the
+// title: the weekend sale (which no screen opens) never, the weekend bundle only on a
+// weekend and from the second entry of a run, the day's reward on the map's entry.
+TEST_F(LevelSceneTest, OffersShowOnlyOnTheDaysTheirRulesGive) {
+  struct Case {
+    const char* day;
+    DateTime now;
+    bool weekend;
+  };
+  for (const Case& c : {Case{"Tuesday", DateTime(2026, 12, 29, 10, 0, 0), false},
+                        Case{"Friday night", DateTime(2027, 1, 1, 23, 30, 0), false}, Case{"Saturday", kSaturday, true},
+                        Case{"Sunday night", DateTime(2027, 1, 3, 23, 30, 0), true}}) {
+    SCOPED_TRACE(c.day);
+    Start(60, 2, 1, 3, c.now, true);
+    EXPECT_EQ(seen, std::set<std::string>{}) << "no popup on the way to the title";
+    ASSERT_TRUE(Enter());
+    EXPECT_EQ(Watch(60), (std::vector<std::string>{"DailyPopup"}));
+    while (scene::Scene::IsPopupOpen()) ASSERT_TRUE(CloseCurrent({}));
+    scene::Scene::ChangeTo("PlayScene");
+    ASSERT_TRUE(g->t().RunUntil([] { return GameLaunch::IsCurrent("PlayScene"); }, 5));
+    ASSERT_TRUE(Enter(false));
+    const std::vector<std::string> second = Watch(60);
+    EXPECT_EQ(std::count(second.begin(), second.end(), "WeekendBundlePopup"), c.weekend ? 1 : 0);
+    while (scene::Scene::IsPopupOpen()) ASSERT_TRUE(CloseCurrent({}));
+    EXPECT_EQ(seen.count("WeekendSalePopup"), 0u);
+    EXPECT_EQ(seen.count("WeekendBundlePopup"), c.weekend ? 1u : 0u);
+  }
 }
 
 TEST_F(LevelSceneTest, DecliningTheDuelOnReturnStillOffersTheDayButNotASecondDuel) {

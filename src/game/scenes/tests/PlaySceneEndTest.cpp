@@ -199,6 +199,7 @@ TEST_F(PlaySceneEndTest, AClearPaysCoinsOnlyForANewThirdStarWhileTheRewardIsOn) 
   };
   const Case cases[] = {
       {"one to three stars", true, 1, 3, 2, true, 3},
+      {"a first clear with three stars", true, 0, 3, 2, true, 3},
       {"none to two stars", true, 0, 2, 0, true, 2},
       {"a fresh install", false, 1, 3, 0, false, 3},
       {"fewer stars", true, 3, 2, 0, false, 3},
@@ -252,6 +253,8 @@ TEST_F(PlaySceneEndTest, AClearPaysCoinsOnlyForANewThirdStarWhileTheRewardIsOn) 
     EXPECT_EQ(clear->scoreInfo.gameOver, board::GameOver::CLEAR);
     EXPECT_EQ(clear->prevStar, c.previous);
     EXPECT_EQ(clear->rewardCoin, c.coins);
+    EXPECT_EQ(clear->rewardCount->text, std::to_string(c.coins)) << "the popup shows what was paid";
+    EXPECT_EQ(clear->rewardGoins[2]->activeSelf(), c.clearReward && c.previous < 3) << "the third star's coin mark";
     // Closed without a choice: nothing follows.
     ASSERT_TRUE(clear->Close(std::any()));
     ASSERT_TRUE(NoPopup());

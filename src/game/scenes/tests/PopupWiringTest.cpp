@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/InputScript.h"
 #include "sdk/ads/FullScreenCard.h"
@@ -22,12 +24,16 @@
 #include "src/game/scenes/PlaySceneHandler.h"
 #include "src/game/scenes/RewardAd.h"
 #include "src/game/scenes/Root.h"
+#include "src/board/core/Coordinate.h"
+#include "src/game/scenes/BoardFrame.h"
 #include "src/game/scenes/TutorialInfo.h"
+#include "src/game/scenes/TutorialMaster.h"
 #include "src/game/scenes/popups/ClearPopupHandler.h"
 #include "src/game/scenes/popups/HavingFunPopupHandler.h"
 #include "src/game/scenes/popups/ReadyPopupHandler.h"
 #include "src/game/scenes/popups/ReadyRibbonPopupHandler.h"
 #include "src/game/scenes/tests/GameLaunch.h"
+#include "src/game/scenes/tests/ScreenChecks.h"
 #include "src/game/scenes/tutorial/TutorialPopupHandler.h"
 #include "src/platform/HelpDeskManager.h"
 #include "src/platform/PlatformContext.h"
@@ -194,14 +200,92 @@ TEST_F(PopupWiringTest, TheTutorialPanelLeavesTheCellsOfItsStepVisible) {
     EXPECT_TRUE(y + half <= panel - 1.3f || y - half >= panel + 1.3f) << "the cell at " << y << ", the panel at " << panel;
     EXPECT_LE(std::abs(panel) + 1.3f, 8.0f) << "the panel stays on the screen";
     EXPECT_EQ(std::abs(overlay->bgRoot->transform().localPosition().y - c.step->position) > 1e-3f, c.moves);
-    // The buttons keep to the other side of the panel.
-    EXPECT_EQ(overlay->btnRoot->transform().localPosition().y > 0, overlay->bgRoot->transform().localPosition().y < 0);
+    // The buttons ride on the panel, so they hide nothing it spares.
+    EXPECT_FLOAT_EQ(overlay->btnRoot->transform().position().y, panel);
+    for (engine::Object* button : {overlay->nextBtn.get(), overlay->skipBtn.get()}) {
+      if (!button->activeInHierarchy()) continue;
+      EXPECT_LE(std::abs(button->transform().position().y - panel), 1.3f) << button->name();
+    }
     if (c.moves && c.step == low) {
       Run(0.3);
       g.Picture("play-tutorial-moved");
     }
     ASSERT_TRUE(CloseTop(TutorialPopupHandler::kName));
   }
+}
+
+
+// Every step of every shipped level, shown over its own level's board as the play scene
+// shows it: the dashed frame is the step's cells and no more, and neither the panel nor
+// a button lies over any of the step's targets (cells, item button or mission panel).
+TEST_F(PopupWiringTest, EveryShippedStepFramesItsCellsAndCoversNoneOfItsTargets) {
+  engine::Object* title = scene::Scene::CurrentScene();
+  auto* main = title->GetComponent<MainSceneHandler>();
+  engine::test::TapWorld(g.t(), main->playButton->transform().position(), scene::Scene::GetCamera(title));
+  ASSERT_TRUE(Run(5, [] { return GameLaunch::IsCurrent("PlayScene"); }));
+  auto* play = scene::Scene::CurrentScene()->GetComponent<PlaySceneHandler>();
+  auto* overlay = g.Popup<TutorialPopupHandler>(TutorialPopupHandler::kName);
+  ASSERT_TRUE(Run(8, [] { return scene::Scene::IsPopupOpen(TutorialPopupHandler::kName); }));
+  ASSERT_TRUE(Run(5, [] { return !scene::Scene::IsPopupShowing(); }));
+  scene::Scene::Escape();
+  ASSERT_TRUE(Run(5, [] { return !scene::Scene::IsPopupOpen() && !scene::Scene::IsPopupClosing(); }));
+  const std::string folder = std::string(NINEFOLD_ASSETS_DIR) + "/levels/MASTER/";
+  int checked = 0;
+  for (int index = 0; std::filesystem::is_regular_file(folder + std::to_string(index) + ".txt"); ++index) {
+    std::vector<TutorialInfo::Tutorial*> steps;
+    for (TutorialInfo::Tutorial& step : TutorialMaster::tutorials())
+      if (step.num == index + 1) steps.push_back(&step);
+    if (steps.empty() || index >= static_cast<int>(data->levelData->size())) continue;
+    // The level laid out, its own steps put aside; then each step shown on its board.
+    Run(1.1);
+    data->currentLevel = (*data->levelData)[static_cast<size_t>(index)];
+    play->StartLevel(data->currentLevel);
+    // Every shipped level with steps has some at its start: shown, and put aside.
+    ASSERT_TRUE(Run(8, [] { return scene::Scene::IsPopupOpen(TutorialPopupHandler::kName); })) << "level " << index + 1;
+    ASSERT_TRUE(Run(5, [] { return !scene::Scene::IsPopupShowing(); }));
+    scene::Scene::Escape();
+    ASSERT_TRUE(Run(5, [] { return !scene::Scene::IsPopupOpen() && !scene::Scene::IsPopupClosing(); }));
+    for (size_t k = 0; k < steps.size(); ++k) {
+      TutorialInfo::Tutorial* step = steps[k];
+      // Its place in the batch handed out with it: the steps of its level and turn.
+      const auto i = std::count_if(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(k),
+                                   [step](const TutorialInfo::Tutorial* s) { return s->turn == step->turn; });
+      SCOPED_TRACE("level " + std::to_string(step->num) + " turn " + std::to_string(step->turn) + " step " + std::to_string(i));
+      const std::vector<foundation::Point> cells = BoardFrame::StepCells(*step, play->puzzleCtrl->grid.get());
+      // A step on the blocks of given kinds waits for moves that make them (the rockets of
+      // level 2's second step): on the opening board it has nothing to point at.
+      const bool byKind = step->tutorialType == TutorialInfo::TutorialType::BLOCKTYPE ||
+                          step->tutorialType == TutorialInfo::TutorialType::LAYERTYPE;
+      if (byKind && cells.empty()) continue;
+      const std::vector<std::any> param{std::any(step), std::any(play->puzzleCtrl->transform().localPosition()),
+                                        std::any(cells), std::any(static_cast<int32_t>(i))};
+      ASSERT_TRUE(Open(TutorialPopupHandler::kName, param));
+      const std::vector<test::Box> targets = test::TutorialTargets(*overlay);
+      ASSERT_FALSE(targets.empty()) << "the step points at something on its board";
+      EXPECT_EQ(test::TutorialPartsOverTargets(*overlay), std::vector<std::string>{});
+      // The frame: the outline's extent is the targets' extent, give or take its line.
+      const board::DashBound* bound = overlay->bound.get();
+      ASSERT_NE(bound->meshRenderer(), nullptr);
+      test::Box frame{1e9f, 1e9f, -1e9f, -1e9f}, want = frame;
+      for (const engine::Vec3& v : bound->meshRenderer()->vertices) {
+        const engine::Vec3 w = bound->transform().TransformPoint(v);
+        frame = {std::min(frame.x0, w.x), std::min(frame.y0, w.y), std::max(frame.x1, w.x), std::max(frame.y1, w.y)};
+      }
+      for (const test::Box& t : targets) want = {std::min(want.x0, t.x0), std::min(want.y0, t.y0), std::max(want.x1, t.x1), std::max(want.y1, t.y1)};
+      const float slack = 0.35f * board::Coordinate::sizeX + 0.3f;
+      EXPECT_NEAR(frame.x0, want.x0, slack);
+      EXPECT_NEAR(frame.x1, want.x1, slack);
+      EXPECT_NEAR(frame.y0, want.y0, slack);
+      EXPECT_NEAR(frame.y1, want.y1, slack);
+      if (step->num <= 2) {
+        Run(0.2);
+        g.Picture("tutorial-" + std::to_string(step->num) + "-" + std::to_string(step->turn) + "-" + std::to_string(i));
+      }
+      ASSERT_TRUE(CloseTop(TutorialPopupHandler::kName));
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 20) << "the shipped levels hold the first twenty steps and more";
 }
 
 }  // namespace

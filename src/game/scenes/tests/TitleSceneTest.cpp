@@ -21,6 +21,8 @@
 #include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/scenes/popups/StoreUpdatePopupHandler.h"
 #include "src/game/scenes/tests/GameLaunch.h"
+#include "src/game/shop/ShopPopups.h"
+#include "engine/input/UIItem.h"
 #include "src/platform/storeupdate/StoreUpdateChecker.h"
 #include "src/scene/IGameScene.h"
 #include "src/scene/Scene.h"
@@ -110,6 +112,28 @@ TEST_F(TitleSceneTest, TheFirstPressOpensLevelOneWithoutReadyPopupOrBoostersAndE
     ASSERT_NE(param, nullptr);
     EXPECT_FALSE(*param);
   }
+}
+
+// The title offers play and nothing else: no store button, and the day's reward (due on a
+// first start) waits for the map instead of covering the title, on this entry and the next.
+TEST_F(TitleSceneTest, TheTitleOffersOnlyPlayAndOpensNoPopupOfItsOwn) {
+  shop::ShopPopups::Register();
+  GameLaunch g;
+  ASSERT_TRUE(g.StartToTitle());
+  for (int entry = 0; entry < 2; ++entry) {
+    SCOPED_TRACE(entry);
+    if (entry == 1) {
+      scene::Scene::ChangeTo(MainSceneHandler::kName);
+      ASSERT_TRUE(g.RunUntilTitle());
+    }
+    g.t().RunFor(1.5);
+    EXPECT_FALSE(scene::Scene::IsPopupOpen()) << scene::Scene::CurrentPopup()->name();
+    std::vector<std::string> buttons;
+    for (engine::UIItem* item : Title()->gameObject()->GetComponentsInChildren<engine::UIItem>(false))
+      buttons.push_back(item->gameObject()->name());
+    EXPECT_EQ(buttons, std::vector<std::string>{"PlayButton"});
+  }
+  shop::ShopPopups::Unregister();
 }
 
 TEST_F(TitleSceneTest, TheBackKeyAsksThroughTheExitPopupAndOnlyYesQuits) {

@@ -26,8 +26,13 @@ namespace {
 using SvcModule::TLSound::TLSoundHelper;
 using SvcPlatform::Diagnostics::Debugger;
 constexpr const char* kFingerTween = "StartFingerAnimation";
-// Half the message panel's height, and the room it keeps from the cells it must not hide.
+// Half the message panel's height, and the room it keeps from the targets it must not hide.
 constexpr float kPanelHalfHeight = 1.3f, kPanelGap = 0.1f;
+// The message's place and width in the panel, and the buttons' beside it: the buttons
+// never stand anywhere the panel does not, so they cover no target the panel spares.
+constexpr float kMessageX = -1.1f, kMessageWidth = 5.4f, kButtonX = 3.0f;
+constexpr engine::Vec2 kButtonSize{2.3f, 0.95f};
+constexpr float kButtonsApart = 0.55f;  // each button's offset from the panel's middle when both show
 
 engine::Object* BuildMask(engine::Object* parent) {
   engine::Object* o = engine::Object::Create("TutorialMask", parent);
@@ -91,15 +96,17 @@ TutorialPopupHandler* TutorialPopupHandler::Build(engine::Object* popups) {
   PopupParts::Panel(panel, "panel", {0, 0, -7}, {8.6f, 2.6f}, "tutorial_panel");
   PopupParts::Picture(panel, "mascot", "ani_joy_default_0", {-3.6f, 1.5f, -7.1f}, 0.7f)
       ->SetSprite("mascot", "ani_joy_default_0");
-  h->message = PopupParts::Label(panel, "message", {0, 0, -7.2f}, 0.4f);
+  // The text keeps the panel's left part; the buttons stand in its right end.
+  h->message = PopupParts::Label(panel, "message", {kMessageX, 0, -7.2f}, 0.4f);
+  h->message->wrapWidth = kMessageWidth;
 
   engine::Object* buttons = engine::Object::Create("btnRoot", member);
   h->btnRoot = buttons;
-  engine::UIItem* next = PopupParts::Button(buttons, "nextBtn", {0, 0, -7}, {3.4f, 1.2f},
+  engine::UIItem* next = PopupParts::Button(buttons, "nextBtn", {kButtonX, 0, -7}, kButtonSize,
                                             PopupParts::Call(h, &TutorialPopupHandler::OnClickNext));
   h->nextBtn = next->gameObject();
   h->btnText = PopupParts::Caption(next);
-  engine::UIItem* skip = PopupParts::Button(buttons, "skipBtn", {2.8f, 0, -7}, {2.2f, 0.9f},
+  engine::UIItem* skip = PopupParts::Button(buttons, "skipBtn", {kButtonX, 0, -7}, kButtonSize,
                                             PopupParts::Call(h, &TutorialPopupHandler::OnClickSkip));
   h->skipBtn = skip->gameObject();
 
@@ -166,10 +173,10 @@ void TutorialPopupHandler::Enter(const std::any& param) {
       break;
     }
   }
-  PlacePanel();
   if (!first && !tutorialMasks.empty()) first = tutorialMasks.front().get();
   // A step whose targets are missing shows its text with the next button.
   if (!first && nextBtn) nextBtn->SetActive(true);
+  PlacePanel();
   if (first && tutorial->isFinger) StartFinger(first->transform().position());
   else StopFinger();
 }
@@ -177,18 +184,20 @@ void TutorialPopupHandler::Enter(const std::any& param) {
 void TutorialPopupHandler::PlacePanel() {
   engine::Object* panel = bgRoot.get();
   float p = tutorial ? tutorial->position : 0;
-  // The table places the panel for a full board; over a step's own cells (low rows on a
-  // tall board) it moves just past them, on its side of the screen when there is room.
+  // The table places the panel for a full board; over the step's own targets (cells low on
+  // a tall board, the mission panel at the top) it moves just past them, on its side of
+  // the screen when there is room.
   float low = 0, high = 0;
   bool any = false;
-  for (const auto& m : tutorialMasks) {
-    TutorialMaskHandler* mask = m.get();
-    if (!mask) continue;
-    const float y = mask->transform().position().y, half = std::abs(mask->transform().lossyScale().y) / 2;
-    low = any ? std::min(low, y - half) : y - half;
-    high = any ? std::max(high, y + half) : y + half;
-    any = true;
-  }
+  for (const auto* list : {&tutorialMasks, &itemMasks})
+    for (const auto& m : *list) {
+      TutorialMaskHandler* mask = m.get();
+      if (!mask) continue;
+      const float y = mask->transform().position().y, half = std::abs(mask->transform().lossyScale().y) / 2;
+      low = any ? std::min(low, y - half) : y - half;
+      high = any ? std::max(high, y + half) : y + half;
+      any = true;
+    }
   if (panel && any) {
     const float centre = panel->transform().position().y;
     const float below = low - kPanelHalfHeight - kPanelGap, above = high + kPanelHalfHeight + kPanelGap;
@@ -202,7 +211,11 @@ void TutorialPopupHandler::PlacePanel() {
       panel->transform().SetLocalPosition({0, p, 1});
     }
   }
-  if (btnRoot) btnRoot->transform().SetLocalPosition(p < 0 ? engine::Vec3{0, 2.4f, 0} : engine::Vec3{0, -2.6f, 0});
+  // The button row rides on the panel, one button in its middle or two one above the other.
+  if (btnRoot) btnRoot->transform().SetLocalPosition({0, p, 0});
+  const bool both = nextBtn && skipBtn && nextBtn->activeSelf() && skipBtn->activeSelf();
+  if (nextBtn) nextBtn->transform().SetLocalPosition({kButtonX, both ? kButtonsApart : 0, -7});
+  if (skipBtn) skipBtn->transform().SetLocalPosition({kButtonX, both ? -kButtonsApart : 0, -7});
 }
 
 void TutorialPopupHandler::OnLocaleChange() {
@@ -282,9 +295,11 @@ void TutorialPopupHandler::SetBoundObject(engine::Object* target) {
   t.SetLocalScale({1, 1, 1});
   const engine::Vec3 at = target->transform().position();
   t.SetLocalPosition({at.x, at.y, -30});
+  // The bounds' centre comes relative to the object already; taking the object's place
+  // off it again would draw the frame that far from its target.
   const scene::Bounds box = scene::Scene::GetBound(target);
   const float w = box.size.x / 2 + 0.25f, h = box.size.y / 2 + 0.25f;
-  b->SetRect({box.center.x - at.x - w, box.center.y - at.y - h, 2 * w, 2 * h});
+  b->SetRect({box.center.x - w, box.center.y - h, 2 * w, 2 * h});
   b->AnimateTex();
 }
 

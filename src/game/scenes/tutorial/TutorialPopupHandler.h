@@ -56,8 +56,8 @@ class TutorialPopupHandler : public PlayPopup {
  private:
   void Finish(foundation::Point cell, bool skipped);
   void ClearPieces();
-  // The message panel at the step's place, moved off the step's cells when it would hide
-  // them; the buttons on the other side of the screen.
+  // The message panel at the step's place, moved off the step's targets when it would
+  // hide them; the buttons in the panel's right end.
   void PlacePanel();
   void SetMask(const std::vector<foundation::Point>& cells);
   TutorialMaskHandler* SetItemMask(engine::Object* target, const engine::Vec3* fixedScale);

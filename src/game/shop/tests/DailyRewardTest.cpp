@@ -12,7 +12,7 @@
 
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "src/game/scenes/LumoraAlarm.h"
-#include "src/game/scenes/MainSceneHandler.h"
+#include "src/game/scenes/LevelSceneHandler.h"
 #include "src/game/shop/DailyPopupHandler.h"
 #include "src/game/shop/DailySpinPopupHandler.h"
 #include "src/game/shop/tests/ShopFixture.h"
@@ -117,18 +117,18 @@ TEST_F(DailyRewardTest, SkippingFromDayTwoToDayFiveLeavesTwoDaysMissed) {
 }
 
 TEST_F(DailyRewardTest, TwoOpeningsWithinADayOfferOnePopup) {
-  MainSceneHandler::OfferDailyReward();
+  LevelSceneHandler::OfferDailyReward();
   ASSERT_TRUE(g.t().RunUntil([] { return scene::Scene::IsPopupOpen(DailyPopupHandler::kName) && !scene::Scene::IsPopupShowing(); }, 5));
   closed = false;
   g.t().RunFrames(2);
   Tap(DailyPopupHandler::kName, "Claim");
   ASSERT_TRUE(g.t().RunUntil([] { return !scene::Scene::IsPopupOpen(); }, 5));
   Hours(23);
-  MainSceneHandler::OfferDailyReward();
+  LevelSceneHandler::OfferDailyReward();
   g.t().RunFrames(3);
   EXPECT_FALSE(scene::Scene::IsPopupOpen());
   Hours(2);
-  MainSceneHandler::OfferDailyReward();
+  LevelSceneHandler::OfferDailyReward();
   g.t().RunFrames(3);
   EXPECT_TRUE(scene::Scene::IsPopupOpen(DailyPopupHandler::kName));
 }
@@ -143,7 +143,7 @@ TEST_F(DailyRewardTest, TheSeventhDayPaysTwentyAndThenNoDailyPopupAgain) {
   EXPECT_EQ(Coins(), coins + 20);
   Hours(24);
   EXPECT_EQ(LumoraAlarm::GetValidDailyDate(), -1);
-  MainSceneHandler::OfferDailyReward();
+  LevelSceneHandler::OfferDailyReward();
   g.t().RunFrames(3);
   EXPECT_FALSE(scene::Scene::IsPopupOpen(DailyPopupHandler::kName));
   EXPECT_TRUE(scene::Scene::IsPopupOpen(DailySpinPopupHandler::kName)) << "the wheel takes over";
@@ -243,7 +243,8 @@ TEST(DailySpinKillTest, AKillAfterTheSpinKeepsPrizeAndDateTogether) {
     DateTimeCustomExtension::SetDateTime("REWARD_START", DateTime::Now().AddDays(-7));
     DateTimeCustomExtension::SetDateTime("REWARD_TIME", DateTime::Now().AddDays(-2));
     if (!game.StartToTitle()) _exit(4);
-    // The title offers the wheel: the seven days are over and no turn was taken.
+    // The map's entry offers the wheel: the seven days are over and no turn was taken.
+    LevelSceneHandler::OfferDailyReward();
     if (!game.t().RunUntil([] { return scene::Scene::IsPopupOpen(DailySpinPopupHandler::kName) && !scene::Scene::IsPopupShowing(); }, 5))
       _exit(5);
     game.t().RunFrames(2);

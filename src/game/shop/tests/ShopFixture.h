@@ -46,7 +46,7 @@ class ShopTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    // The seven-day reward already runs and was claimed: the title offers nothing.
+    // The seven-day reward already runs and was claimed: nothing is offered for the day.
     DateTimeCustomExtension::SetDateTime("REWARD_START", foundation::DateTime::Now());
     DateTimeCustomExtension::SetDateTime("REWARD_TIME", foundation::DateTime::Now());
     ASSERT_TRUE(g.StartToTitle());

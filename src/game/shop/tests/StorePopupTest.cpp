@@ -133,13 +133,9 @@ class StorePopupTest : public ShopTest {
   bool Weekday() { return !CustomCalendar::IsWeekend(); }
 };
 
-TEST_F(StorePopupTest, TheTitleOpensTheStoreWithTheBalance) {
+TEST_F(StorePopupTest, TheStoreOpensWithTheBalance) {
   SetCoins(12345);
-  auto* title = scene::Scene::CurrentScene();
-  engine::Transform* button = title->transform().Find("StoreButton");
-  ASSERT_NE(button, nullptr);
-  ASSERT_TRUE(engine::test::TapWorld(g.t(), button->position(), scene::Scene::GetCamera(title)));
-  ASSERT_TRUE(g.t().RunUntil([] { return scene::Scene::IsPopupOpen(StorePopupHandler::kName) && !scene::Scene::IsPopupShowing(); }, 5));
+  Open(StorePopupHandler::kName);
   EXPECT_EQ(Store()->coincount->text, "12,345");
   SetCoins(0);
   EXPECT_EQ(Store()->coincount->text, "0") << "rewritten as the wallet changes";
