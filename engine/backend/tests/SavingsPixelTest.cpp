@@ -91,7 +91,8 @@ TEST_F(SavingsPixelTest, ASpriteMadeAtItsDrawnSizeLooksLikeTheScaledCopyAtEveryS
     label->size = size.y;
     ExpectSameAsPlain(("size " + std::to_string(size.x) + " x " + std::to_string(size.y)).c_str());
   }
-  // Made at the drawn size once, then copied as it is.
+  // Made at the drawn size once it holds for a second frame, then copied as it is.
+  renderer.Render();
   renderer.Render();
   EXPECT_EQ(renderer.painter()->stats().picturesMade, 0);
 }
