@@ -422,6 +422,25 @@ void Painter::DrawSkeleton(const SkeletonAnimation& s, const View& view) {
   DrawQuads(tex, BuildSpriteQuads(shape, *def, ppu), m, s.DrawColor(), view);
 }
 
+bool Painter::MayShow(const TextMesh& t, const Affine2D& m, const View& view) const {
+  if (!scissor_) return true;
+  // A box no laid-out text can pass, whatever its anchor: every glyph at most an em and a
+  // half wide, every glyph on a line of its own. A text far off the view (a canvas parked
+  // beside the world, say) is then passed by without being laid out.
+  const float glyphs = static_cast<float>(t.text.size()) + 1;
+  const float reach = glyphs * t.size * 1.5f * std::max(1.0f, t.lineSpacing);
+  const Vec2 lo{t.offset.x - reach, t.offset.y - reach}, hi{t.offset.x + reach, t.offset.y + reach};
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vec2 c : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) {
+    const Vec3 w = m.Apply(Vec3(c.x, c.y, 0));
+    const float x = view.ToX(w.x), y = view.ToY(w.y);
+    if (!std::isfinite(x) || !std::isfinite(y)) return true;  // left to the checks that follow
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  const SDL_Rect& s = *scissor_;
+  return x1 >= s.x && x0 <= s.x + s.w && y1 >= s.y && y0 <= s.y + s.h;
+}
+
 int Painter::TextPixels(const TextMesh& t, float wanted) {
   const int exact = std::clamp(static_cast<int>(std::lround(wanted)), 4, kMaxTextPixels);
   auto [it, added] = textSizes_.try_emplace(&t, TextSize{exact, frame_, 0});
@@ -443,6 +462,7 @@ void Painter::DrawText(const TextMesh& t, const View& view) {
   float scaleX = std::sqrt(m.a * m.a + m.b * m.b), scaleY = std::sqrt(m.c * m.c + m.d * m.d);
   float wanted = t.size * scaleY * view.pixelsPerUnit();
   if (!(wanted >= 1)) return;  // smaller than a pixel
+  if (!MayShow(t, m, view)) return;
   const int px = TextPixels(t, wanted);
   int wrapPx = t.wrapWidth > 0 ? static_cast<int>(t.wrapWidth * scaleX * view.pixelsPerUnit() * px / wanted) : 0;
   Texture* tex = store_.Text(t, px, wrapPx, savings_.cachedTexts);
@@ -765,7 +785,7 @@ void Painter::DrawFrame(int width, int height) {
         if (cam->clearColor) FillBackground(*cam);
         continue;
       }
-      DrawPass(pass, view, vp);
+          DrawPass(pass, view, vp);
     }
   }
   FlushGeometry();

@@ -121,6 +121,8 @@ class Painter {
   void DrawText(const TextMesh& text, const View& view);
   // The pixel size a text is laid out at when it is drawn `wanted` pixels high.
   int TextPixels(const TextMesh& text, float wanted);
+  // False when the text cannot reach the scissor, wherever its glyphs fall.
+  bool MayShow(const TextMesh& text, const Affine2D& m, const View& view) const;
   void DrawMesh(const MeshRenderer& mesh, const View& view);
   void DrawParticles(const ParticleEmitter& particles, const View& view);
   void DrawSkeleton(const SkeletonAnimation& skeleton, const View& view);
