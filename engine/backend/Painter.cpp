@@ -796,6 +796,7 @@ void Painter::DrawFrame(int width, int height) {
   for (auto it = textSizes_.begin(); it != textSizes_.end();)
     it = it->second.frame + 1 < frame_ ? textSizes_.erase(it) : std::next(it);
   stats_.picturesMade = store_.picturesMade();
+  stats_.textsLaidOut = store_.textsLaidOut();
   store_.EndFrame(LayerBytes());
   for (auto it = layers_.begin(); it != layers_.end();) {
     if (it->second.lastFrame == frame_) {

@@ -50,6 +50,7 @@ class Painter {
     int placeholders = 0;    // sprites drawn as "missing"
     int staticItems = 0;     // renderers drawn from a kept picture of the view's back
     int picturesMade = 0;    // pictures made at a new drawn size
+    int textsLaidOut = 0;    // texts (and outlines) laid out afresh
   };
 
   // `keptBytes`: the budget of everything it keeps from frame to frame.

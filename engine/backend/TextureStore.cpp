@@ -138,6 +138,7 @@ TextureStore::Texture* TextureStore::TextOutline(const TextMesh& text, int px, i
 TextureStore::Texture* TextureStore::TextLook(const TextMesh& text, int px, int wrapPx, int outline, bool keep) {
   const bool bold = Bold(text);
   auto render = [&] {
+    ++textsLaidOut_;
     Image laidOut = fonts_.Render(text.font, px, text.text, wrapPx, text.alignment, text.lineSpacing, bold);
     return outline > 0 ? OutlineMask(laidOut, outline) : laidOut;
   };
@@ -296,6 +297,7 @@ void TextureStore::EndFrame(size_t otherBytes) {
   transientPictures_.clear();
   madeThisFrame_.clear();
   picturesMade_ = 0;
+  textsLaidOut_ = 0;
   for (auto it = asked_.begin(); it != asked_.end();) it = it->second.last + 1 < frame_ ? asked_.erase(it) : std::next(it);
   Evict(otherBytes);
   for (auto& t : retired_) Destroy(t);

@@ -90,6 +90,7 @@ class TextureStore {
   // The part `part` (inside width x height) of that picture, made without the rest.
   Picture* PartOf(Texture& source, const SDL_Rect& src, int width, int height, const SDL_Rect& part, bool keep);
   int picturesMade() const { return picturesMade_; }
+  int textsLaidOut() const { return textsLaidOut_; }  // this frame
 
  private:
   struct PictureKey {
@@ -135,6 +136,7 @@ class TextureStore {
   size_t budget_;
   bool evicted_ = false;  // said once
   int picturesMade_ = 0;
+  int textsLaidOut_ = 0;
 };
 
 }  // namespace engine
