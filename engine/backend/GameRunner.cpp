@@ -94,7 +94,7 @@ class Window {
     // The game always sees its portrait logical size; SDL letterboxes the rest.
     SDL_RenderSetLogicalSize(renderer_, app.screenWidth(), app.screenHeight());
     if (auto map = Resources::TryLoadText("fonts/fonts.json")) fonts_.LoadMap(*map);
-    painter_ = std::make_unique<Painter>(renderer_, fonts_);
+    painter_ = std::make_unique<Painter>(renderer_, fonts_, RenderSavings{}, app.config().drawCacheBytes);
     events_.SetTarget(window_, renderer_);
     state_ = State::Ok;
   }

@@ -152,7 +152,7 @@ bool HeadlessRenderer::EnsureTarget() {
     Console::LogError(std::string("HeadlessRenderer: no software renderer: ") + SDL_GetError());
     return false;
   }
-  painter_ = std::make_unique<Painter>(renderer_, *fonts_, savings_);
+  painter_ = std::make_unique<Painter>(renderer_, *fonts_, savings_, app_.config().drawCacheBytes);
   return true;
 }
 

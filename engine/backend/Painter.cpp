@@ -33,6 +33,9 @@ constexpr size_t kMinStaticItems = 4;
 constexpr uint64_t kSettleFrames = 30;
 constexpr int kMaxTurnedBox = 2048 * 2048;  // a turned quad larger than this goes to the renderer
 constexpr int kTurnedBand = 16;             // rows of a turned quad uploaded and blended at once
+constexpr int kMaxTextPixels = 256;         // texts drawn larger are laid out at this size and scaled
+constexpr int kExactTextPixels = 12;        // text sizes up to this are their own step
+constexpr uint64_t kTextSettleFrames = 8;   // frames a text's size holds before it counts as at rest
 
 SDL_Color ToSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
@@ -53,10 +56,6 @@ SDL_Rect ScissorOf(const Rect& world, const auto& view, const SDL_Rect& bounds) 
   r.w = static_cast<int>(std::clamp<long>(x1, bounds.x, bounds.x + bounds.w)) - r.x;
   r.h = static_cast<int>(std::clamp<long>(y1, bounds.y, bounds.y + bounds.h)) - r.y;
   return r;
-}
-
-bool Inside(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
 }
 
 bool Integral(float v) { return std::fabs(v - std::round(v)) < 0.01f; }
@@ -98,14 +97,20 @@ std::vector<MeshVertex> ClipPolygon(const std::vector<MeshVertex>& poly, bool on
   }
   return out;
 }
+int TextStep(int px) {
+  if (px <= kExactTextPixels) return px;
+  // Six steps an octave: a size tweened from half to whole passes six of them.
+  return std::clamp(static_cast<int>(std::lround(std::exp2(std::round(std::log2(px) * 6) / 6))), kExactTextPixels,
+                    kMaxTextPixels);
+}
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, RenderSavings savings)
+Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, RenderSavings savings, size_t keptBytes)
     : renderer_(renderer),
       savings_(savings),
       software_((RendererFlags(renderer) & SDL_RENDERER_SOFTWARE) != 0),
       targets_((RendererFlags(renderer) & SDL_RENDERER_TARGETTEXTURE) != 0),
-      store_(renderer, fonts, software_) {
+      store_(renderer, fonts, software_, keptBytes) {
   SDL_RendererInfo info{};
   if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name) SystemInfo::SetGraphicsDeviceName(info.name);
   // Bounds of texts are measured with the glyphs this painter draws them with.
@@ -140,6 +145,14 @@ void Painter::ClearCaches() {
   scratchWidth_ = scratchHeight_ = 0;
 }
 
+size_t Painter::LayerBytes() const {
+  size_t total = 0;
+  for (const auto& [id, layer] : layers_)
+    for (const Kept* k : {&layer.base, &layer.top})
+      if (k->texture) total += static_cast<size_t>(layer.width) * static_cast<size_t>(layer.height) * 4;
+  return total;
+}
+
 void Painter::SetScissor(const SDL_Rect& rect) {
   if (scissor_ && SDL_RectEquals(scissor_.get(), &rect)) return;
   FlushGeometry();
@@ -154,12 +167,32 @@ void Painter::AddGeometry(Texture* tex, const std::vector<SDL_Vertex>& vertices,
   batch_.texture = t;
   const int base = static_cast<int>(batch_.vertices.size());
   batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
-  for (int i : indices) batch_.indices.push_back(base + i);
+  // A triangle wholly outside the scissor is not handed on at all.
+  const int count = static_cast<int>(vertices.size());
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+    if (scissor_) {
+      const SDL_FPoint& pa = vertices[a].position;
+      const SDL_FPoint& pb = vertices[b].position;
+      const SDL_FPoint& pc = vertices[c].position;
+      const SDL_Rect& s = *scissor_;
+      if (std::max({pa.x, pb.x, pc.x}) < s.x || std::min({pa.x, pb.x, pc.x}) > s.x + s.w ||
+          std::max({pa.y, pb.y, pc.y}) < s.y || std::min({pa.y, pb.y, pc.y}) > s.y + s.h)
+        continue;
+    }
+    for (int k : {a, b, c}) batch_.indices.push_back(base + k);
+  }
   if (!savings_.batchGeometry) FlushGeometry();
 }
 
 void Painter::FlushGeometry() {
   if (batch_.vertices.empty()) return;
+  if (batch_.indices.empty()) {  // every triangle fell outside: without indices SDL would draw them all
+    batch_.vertices.clear();
+    batch_.texture = nullptr;
+    return;
+  }
   if (batch_.texture) {
     SDL_SetTextureColorMod(batch_.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(batch_.texture, 255);
@@ -182,23 +215,41 @@ Painter::Texture* Painter::SpriteTexture(const std::string& collection, const st
 }
 
 bool Painter::DrawDirect(Texture& tex, const SDL_Rect& src, const SDL_FRect& dst, Color color) {
+  // Where the renderer itself puts a copy: it truncates the rectangle.
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+  SDL_Rect shown = to;
+  if (to.w <= 0 || to.h <= 0 || (scissor_ && !SDL_IntersectRect(&to, scissor_.get(), &shown)))
+    return true;  // nothing of it shows
   FlushGeometry();
-  const SDL_Color c = ToSdl(color);
   ++stats_.directCopies;
-  if (software_ && savings_.drawSizeSprites && scissor_) {
-    // Where the software renderer itself puts a copy: it truncates the rectangle.
-    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                      static_cast<int>(dst.h)};
-    // A copy cut by the scissor is resampled from the cut source, so only a whole one
-    // shows the same pixels as its picture.
-    if ((to.w != src.w || to.h != src.h) && to.w > 0 && to.h > 0 && Inside(to, *scissor_)) {
+  const SDL_Color c = ToSdl(color);
+  auto copy = [&](SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& at) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopy(renderer_, texture, from, &at);
+  };
+  if (software_) {
+    const bool whole = SDL_RectEquals(&shown, &to);
+    if (to.w == src.w && to.h == src.h) {  // unscaled: the cut source holds the same texels
+      const SDL_Rect from{src.x + shown.x - to.x, src.y + shown.y - to.y, shown.w, shown.h};
+      copy(tex.texture, &from, shown);
+      return true;
+    }
+    if (!whole) {
+      // The software renderer stretches a copy that is cut into a picture of its whole size,
+      // however much of it lies off screen; only the part that shows is made here, pixel
+      // for pixel the same.
+      const SDL_Rect part{shown.x - to.x, shown.y - to.y, shown.w, shown.h};
+      if (TextureStore::Picture* p = store_.PartOf(tex, src, to.w, to.h, part, savings_.drawSizeSprites))
+        copy(p->texture, nullptr, shown);
+      return true;
+    }
+    if (savings_.drawSizeSprites)
       if (TextureStore::Picture* p = store_.PictureOf(tex, src, to.w, to.h, true)) {
-        SDL_SetTextureColorMod(p->texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(p->texture, c.a);
-        SDL_RenderCopy(renderer_, p->texture, nullptr, &to);
+        copy(p->texture, nullptr, to);
         return true;
       }
-    }
   }
   SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex.texture, c.a);
@@ -371,13 +422,48 @@ void Painter::DrawSkeleton(const SkeletonAnimation& s, const View& view) {
   DrawQuads(tex, BuildSpriteQuads(shape, *def, ppu), m, s.DrawColor(), view);
 }
 
+bool Painter::MayShow(const TextMesh& t, const Affine2D& m, const View& view) const {
+  if (!scissor_) return true;
+  // A box no laid-out text can pass, whatever its anchor: every glyph at most an em and a
+  // half wide, every glyph on a line of its own. A text far off the view (a canvas parked
+  // beside the world, say) is then passed by without being laid out.
+  const float glyphs = static_cast<float>(t.text.size()) + 1;
+  const float reach = glyphs * t.size * 1.5f * std::max(1.0f, t.lineSpacing);
+  const Vec2 lo{t.offset.x - reach, t.offset.y - reach}, hi{t.offset.x + reach, t.offset.y + reach};
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vec2 c : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) {
+    const Vec3 w = m.Apply(Vec3(c.x, c.y, 0));
+    const float x = view.ToX(w.x), y = view.ToY(w.y);
+    if (!std::isfinite(x) || !std::isfinite(y)) return true;  // left to the checks that follow
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  const SDL_Rect& s = *scissor_;
+  return x1 >= s.x && x0 <= s.x + s.w && y1 >= s.y && y0 <= s.y + s.h;
+}
+
+int Painter::TextPixels(const TextMesh& t, float wanted) {
+  const int exact = std::clamp(static_cast<int>(std::lround(wanted)), 4, kMaxTextPixels);
+  auto [it, added] = textSizes_.try_emplace(&t, TextSize{exact, frame_, 0});
+  TextSize& seen = it->second;
+  if (!added && seen.pixels != exact) {
+    seen.pixels = exact;
+    seen.changed = frame_;
+  }
+  seen.frame = frame_;
+  // A size that is changing is laid out at the nearest step, so a tween reuses a few
+  // layouts; once it holds still it is laid out exactly as it rests.
+  const bool moving = !added && frame_ - seen.changed < kTextSettleFrames;
+  return moving ? TextStep(exact) : exact;
+}
+
 void Painter::DrawText(const TextMesh& t, const View& view) {
   if (t.text.empty() || t.size <= 0) return;
   Affine2D m = t.transform().LocalToWorld();
   float scaleX = std::sqrt(m.a * m.a + m.b * m.b), scaleY = std::sqrt(m.c * m.c + m.d * m.d);
   float wanted = t.size * scaleY * view.pixelsPerUnit();
   if (!(wanted >= 1)) return;  // smaller than a pixel
-  int px = std::clamp(static_cast<int>(std::lround(wanted)), 4, 256);
+  if (!MayShow(t, m, view)) return;
+  const int px = TextPixels(t, wanted);
   int wrapPx = t.wrapWidth > 0 ? static_cast<int>(t.wrapWidth * scaleX * view.pixelsPerUnit() * px / wanted) : 0;
   Texture* tex = store_.Text(t, px, wrapPx, savings_.cachedTexts);
   if (!tex) return;
@@ -499,6 +585,15 @@ void Painter::DrawParticles(const ParticleEmitter& e, const View& view) {
     float x0 = view.ToX(p.position.x - half), x1 = view.ToX(p.position.x + half);
     float y0 = view.ToY(p.position.y + half), y1 = view.ToY(p.position.y - half);
     if (!Sane(x0) || !Sane(x1) || !Sane(y0) || !Sane(y1)) continue;
+    if (software_ && tex) {
+      // The software renderer's triangles cost many times a copy; a particle is an upright
+      // square of its whole texture, so it is one, at whole pixels like every copy. Its few
+      // sizes are made once and kept.
+      x0 = std::round(x0), x1 = std::round(x1), y0 = std::round(y0), y1 = std::round(y1);
+      if (x1 > x0 && y1 > y0 && c.a > 0)
+        DrawDirect(*tex, SDL_Rect{0, 0, tex->width, tex->height}, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, c);
+      continue;
+    }
     int base = static_cast<int>(verts.size());
     verts.push_back({{x0, y0}, sc, {0, 0}});
     verts.push_back({{x1, y0}, sc, {1, 0}});
@@ -640,6 +735,25 @@ void Painter::DrawFrame(int width, int height) {
   stats_ = {};
   store_.BeginFrame(frame_);
   scissor_.reset();
+  // A window shows the game's pixels scaled to its own. Drawn at the game's size, every
+  // copy of the software renderer would be resampled twice, the second time at every frame;
+  // it draws at the window's pixels instead, in the place the renderer letterboxes the game
+  // into, and its scale is put back for the events read between frames.
+  float keptScaleX = 1, keptScaleY = 1;
+  SDL_RenderGetScale(renderer_, &keptScaleX, &keptScaleY);
+  int logicalWidth = 0, logicalHeight = 0, outputWidth = 0, outputHeight = 0;
+  SDL_RenderGetLogicalSize(renderer_, &logicalWidth, &logicalHeight);
+  const bool rescaled = software_ && logicalWidth > 0 && logicalHeight > 0 &&
+                        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0 && outputWidth > 0 &&
+                        outputHeight > 0 && (outputWidth != logicalWidth || outputHeight != logicalHeight);
+  float scale = 1, offsetX = 0, offsetY = 0;
+  if (rescaled) {
+    // As the renderer letterboxes: the whole width or the whole height, centred.
+    scale = std::min(static_cast<float>(outputWidth) / logicalWidth, static_cast<float>(outputHeight) / logicalHeight);
+    offsetX = std::floor((outputWidth - std::floor(logicalWidth * scale)) / 2);
+    offsetY = std::floor((outputHeight - std::floor(logicalHeight * scale)) / 2);
+    SDL_RenderSetScale(renderer_, 1, 1);
+  }
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -655,6 +769,15 @@ void Painter::DrawFrame(int width, int height) {
       vp.w = std::min(vp.w, width - vp.x);
       vp.h = std::min(vp.h, height - vp.y);
       if (vp.w <= 0 || vp.h <= 0 || cam->orthographicSize <= 0) continue;
+      if (rescaled) {
+        auto at = [scale](int v, float offset) { return static_cast<int>(offset + std::lround(v * scale)); };
+        const SDL_Rect game = vp;
+        vp.x = at(game.x, offsetX);
+        vp.y = at(game.y, offsetY);
+        vp.w = at(game.x + game.w, offsetX) - vp.x;
+        vp.h = at(game.y + game.h, offsetY) - vp.y;
+        if (vp.w <= 0 || vp.h <= 0) continue;
+      }
       View view{cam->WorldRect(), static_cast<float>(vp.w), static_cast<float>(vp.h)};
       scissor_.reset();
       SDL_RenderSetViewport(renderer_, &vp);
@@ -662,15 +785,19 @@ void Painter::DrawFrame(int width, int height) {
         if (cam->clearColor) FillBackground(*cam);
         continue;
       }
-      DrawPass(pass, view, vp);
+          DrawPass(pass, view, vp);
     }
   }
   FlushGeometry();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderSetViewport(renderer_, nullptr);
+  if (rescaled) SDL_RenderSetScale(renderer_, keptScaleX, keptScaleY);
   scissor_.reset();
+  for (auto it = textSizes_.begin(); it != textSizes_.end();)
+    it = it->second.frame + 1 < frame_ ? textSizes_.erase(it) : std::next(it);
   stats_.picturesMade = store_.picturesMade();
-  store_.EndFrame();
+  stats_.textsLaidOut = store_.textsLaidOut();
+  store_.EndFrame(LayerBytes());
   for (auto it = layers_.begin(); it != layers_.end();) {
     if (it->second.lastFrame == frame_) {
       ++it;

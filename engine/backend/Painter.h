@@ -3,6 +3,7 @@
 // (window and offscreen), so a screenshot shows what the window shows.
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -49,9 +50,12 @@ class Painter {
     int placeholders = 0;    // sprites drawn as "missing"
     int staticItems = 0;     // renderers drawn from a kept picture of the view's back
     int picturesMade = 0;    // pictures made at a new drawn size
+    int textsLaidOut = 0;    // texts (and outlines) laid out afresh
   };
 
-  Painter(SDL_Renderer* renderer, FontLibrary& fonts, RenderSavings savings = {});
+  // `keptBytes`: the budget of everything it keeps from frame to frame.
+  Painter(SDL_Renderer* renderer, FontLibrary& fonts, RenderSavings savings = {},
+          size_t keptBytes = TextureStore::kDefaultBudget);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -59,6 +63,8 @@ class Painter {
   // Clears the target and draws every camera's pass; the target is width x height.
   void DrawFrame(int width, int height);
   const Stats& stats() const { return stats_; }
+  // Bytes kept from frame to frame: textures, pictures and kept backgrounds.
+  size_t keptBytes() const { return store_.keptBytes() + LayerBytes(); }
   // Drops every cached texture and kept picture; they are remade on next use.
   void ClearCaches();
 
@@ -114,6 +120,10 @@ class Painter {
   bool UploadScratch(int width, int height);  // a streaming texture at least this large
   void DrawSprite(const SpriteRenderer& sprite, const View& view);
   void DrawText(const TextMesh& text, const View& view);
+  // The pixel size a text is laid out at when it is drawn `wanted` pixels high.
+  int TextPixels(const TextMesh& text, float wanted);
+  // False when the text cannot reach the scissor, wherever its glyphs fall.
+  bool MayShow(const TextMesh& text, const Affine2D& m, const View& view) const;
   void DrawMesh(const MeshRenderer& mesh, const View& view);
   void DrawParticles(const ParticleEmitter& particles, const View& view);
   void DrawSkeleton(const SkeletonAnimation& skeleton, const View& view);
@@ -124,6 +134,7 @@ class Painter {
   void AddGeometry(Texture* tex, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
   void FlushGeometry();
   void SetScissor(const SDL_Rect& rect);
+  size_t LayerBytes() const;
 
   SDL_Renderer* renderer_;
   RenderSavings savings_;
@@ -137,6 +148,12 @@ class Painter {
   std::vector<uint32_t> turned_;
   std::unique_ptr<SDL_Rect> scissor_;
   uint64_t frame_ = 0;
+  struct TextSize {
+    int pixels;
+    uint64_t frame;    // last drawn
+    uint64_t changed;  // when its size last changed
+  };
+  std::unordered_map<const TextMesh*, TextSize> textSizes_;
   Stats stats_;
 };
 

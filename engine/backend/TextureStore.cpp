@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/backend/SpriteRasterizer.h"
+#include "engine/backend/StretchedPart.h"
 #include "engine/backend/TextOutline.h"
 #include "engine/core/Console.h"
 #include "engine/render/SpriteLibrary.h"
@@ -14,10 +15,10 @@
 namespace engine {
 
 namespace {
-constexpr size_t kMaxCachedTexts = 256;
-// A picture not drawn for this many frames goes; an animated size leaves many behind.
-constexpr uint64_t kPictureFrames = 120;
-constexpr size_t kMaxPicturePixels = size_t{16} << 20;  // about 64 MB of pictures at most
+size_t BytesOf(int width, int height, bool texture, bool pixels) {
+  return static_cast<size_t>(std::max(0, width)) * static_cast<size_t>(std::max(0, height)) * 4 *
+         ((texture ? 1 : 0) + (pixels ? 1 : 0));
+}
 
 SDL_Surface* SurfaceCopy(const Image& image) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -31,12 +32,12 @@ SDL_Surface* SurfaceCopy(const Image& image) {
 
 size_t TextureStore::PictureKeyHash::operator()(const PictureKey& k) const {
   uint64_t h = k.texture * 0x9E3779B97F4A7C15ull;
-  for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
+  for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.partX, k.partY, k.partWidth, k.partHeight}) h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
   return static_cast<size_t>(h ^ (h >> 29));
 }
 
-TextureStore::TextureStore(SDL_Renderer* renderer, FontLibrary& fonts, bool keepPixels)
-    : renderer_(renderer), fonts_(fonts), keepPixels_(keepPixels) {
+TextureStore::TextureStore(SDL_Renderer* renderer, FontLibrary& fonts, bool keepPixels, size_t budget)
+    : renderer_(renderer), fonts_(fonts), keepPixels_(keepPixels), budget_(budget) {
   placeholderDef_.name = "(missing)";
   placeholderDef_.width = placeholderDef_.height = 64;
 }
@@ -76,7 +77,8 @@ void TextureStore::Clear() {
   pictures_.clear();
   for (auto& p : transientPictures_) Drop(p);
   transientPictures_.clear();
-  picturePixels_ = 0;
+  madeThisFrame_.clear();
+  asked_.clear();
 }
 
 TextureStore::Texture* TextureStore::Upload(Texture& slot, const Image& image) {
@@ -136,6 +138,7 @@ TextureStore::Texture* TextureStore::TextOutline(const TextMesh& text, int px, i
 TextureStore::Texture* TextureStore::TextLook(const TextMesh& text, int px, int wrapPx, int outline, bool keep) {
   const bool bold = Bold(text);
   auto render = [&] {
+    ++textsLaidOut_;
     Image laidOut = fonts_.Render(text.font, px, text.text, wrapPx, text.alignment, text.lineSpacing, bold);
     return outline > 0 ? OutlineMask(laidOut, outline) : laidOut;
   };
@@ -164,77 +167,139 @@ TextureStore::Texture* TextureStore::Dot() {
 
 TextureStore::Picture* TextureStore::PictureOf(Texture& source, const SDL_Rect& src, int width, int height,
                                                bool keep) {
-  if (!source.pixels || width <= 0 || height <= 0 || width > 4096 || height > 4096 || src.w <= 0 || src.h <= 0)
+  return Make(source, src, width, height, SDL_Rect{0, 0, width, height}, keep);
+}
+
+TextureStore::Picture* TextureStore::PartOf(Texture& source, const SDL_Rect& src, int width, int height,
+                                            const SDL_Rect& part, bool keep) {
+  return Make(source, src, width, height, part, keep);
+}
+
+bool TextureStore::Settled(const PictureKey& key) {
+  Asked& asked = asked_[key];
+  if (asked.last != frame_) {
+    asked.before = asked.last;
+    asked.last = frame_;
+  }
+  return asked.before != 0 && asked.before + 1 == frame_;
+}
+
+TextureStore::Picture* TextureStore::Make(Texture& source, const SDL_Rect& src, int width, int height,
+                                          const SDL_Rect& part, bool keep) {
+  if (!source.pixels || width <= 0 || height <= 0 || src.w <= 0 || src.h <= 0 || part.w <= 0 || part.h <= 0 ||
+      part.w > 4096 || part.h > 4096)
     return nullptr;
-  PictureKey key{source.id, src.x, src.y, src.w, src.h, width, height};
+  const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
+  PictureKey key{source.id, src.x, src.y, src.w, src.h, width, height, part.x, part.y, part.w, part.h};
   if (keep) {
     if (auto it = pictures_.find(key); it != pictures_.end()) {
       it->second.lastUsed = frame_;
       return &it->second;
     }
+    keep = Settled(key);
   }
+  if (!keep)
+    if (auto it = madeThisFrame_.find(key); it != madeThisFrame_.end()) return it->second;
   Picture p;
-  p.pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Rect from = src;
-  if (!p.pixels || SDL_SoftStretchLinear(source.pixels, &from, p.pixels, nullptr) != 0) {
-    Drop(p);
-    return nullptr;
+  p.pixels = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!p.pixels) return nullptr;
+  if (whole) {
+    SDL_Rect from = src;
+    if (SDL_SoftStretchLinear(source.pixels, &from, p.pixels, nullptr) != 0) {
+      Drop(p);
+      return nullptr;
+    }
+  } else {
+    const PixelsView view{static_cast<const uint32_t*>(source.pixels->pixels), source.pixels->w, source.pixels->h,
+                          source.pixels->pitch / 4};
+    if (!StretchedPart(view, {src.x, src.y, src.w, src.h}, width, height, {part.x, part.y, part.w, part.h},
+                       stretched_)) {
+      Drop(p);
+      return nullptr;
+    }
+    for (int y = 0; y < part.h; ++y)
+      std::memcpy(static_cast<uint8_t*>(p.pixels->pixels) + static_cast<size_t>(y) * p.pixels->pitch,
+                  &stretched_[static_cast<size_t>(y) * part.w], static_cast<size_t>(part.w) * 4);
   }
-  p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
   if (!p.texture) {
     Drop(p);
     return nullptr;
   }
   SDL_UpdateTexture(p.texture, nullptr, p.pixels->pixels, p.pixels->pitch);
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-  p.width = width;
-  p.height = height;
+  if (!whole) {  // only whole pictures are turned from their pixels
+    SDL_FreeSurface(p.pixels);
+    p.pixels = nullptr;
+  }
+  p.width = part.w;
+  p.height = part.h;
   p.lastUsed = frame_;
   ++picturesMade_;
   if (!keep) {
     transientPictures_.push_back(p);
-    return &transientPictures_.back();
+    return madeThisFrame_[key] = &transientPictures_.back();
   }
-  picturePixels_ += static_cast<size_t>(width) * height;
   return &(pictures_[key] = p);
 }
 
-void TextureStore::EvictTexts() {
-  if (texts_.size() <= kMaxCachedTexts) return;
-  // Texts not drawn this frame go first; a tweened size makes many short-lived ones.
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (it->second.lastUsed + 1 < frame_ || texts_.size() > 4 * kMaxCachedTexts) {
+size_t TextureStore::keptBytes() const {
+  size_t total = 0;
+  for (const auto* kept : {&sprites_, &texts_})
+    for (const auto& [k, t] : *kept) total += BytesOf(t.width, t.height, t.texture, t.pixels);
+  for (const auto& [k, p] : pictures_) total += BytesOf(p.width, p.height, p.texture, p.pixels);
+  return total;
+}
+
+void TextureStore::Evict(size_t otherBytes) {
+  size_t total = keptBytes() + otherBytes;
+  if (total <= budget_) return;
+  // What this frame drew stays: dropping it would make it again next frame, every frame.
+  struct Candidate {
+    uint64_t lastUsed;
+    size_t bytes;
+    std::map<std::string, Texture>* textures;
+    std::string name;
+    PictureKey picture;
+  };
+  std::vector<Candidate> candidates;
+  for (auto* kept : {&sprites_, &texts_})
+    for (const auto& [k, t] : *kept)
+      if (t.lastUsed < frame_) candidates.push_back({t.lastUsed, BytesOf(t.width, t.height, t.texture, t.pixels), kept, k, {}});
+  for (const auto& [k, p] : pictures_)
+    if (p.lastUsed < frame_) candidates.push_back({p.lastUsed, BytesOf(p.width, p.height, p.texture, p.pixels), nullptr, {}, k});
+  std::sort(candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+  if (!evicted_ && !candidates.empty()) {
+    evicted_ = true;
+    Console::Log("Painter: what is kept for drawing reached its budget of " + std::to_string(budget_ >> 20) +
+                 " MB; what was drawn longest ago goes first");
+  }
+  for (const Candidate& c : candidates) {
+    if (total <= budget_) break;
+    total -= std::min(total, c.bytes);
+    if (c.textures) {
+      auto it = c.textures->find(c.name);
       Drop(it->second);
-      it = texts_.erase(it);
+      c.textures->erase(it);
     } else {
-      ++it;
+      auto it = pictures_.find(c.picture);
+      Drop(it->second);
+      pictures_.erase(it);
     }
   }
 }
 
-void TextureStore::EvictPictures() {
-  auto erase = [this](auto it) {
-    picturePixels_ -= static_cast<size_t>(it->second.width) * it->second.height;
-    Drop(it->second);
-    return pictures_.erase(it);
-  };
-  for (auto it = pictures_.begin(); it != pictures_.end();)
-    it = it->second.lastUsed + kPictureFrames < frame_ ? erase(it) : std::next(it);
-  while (picturePixels_ > kMaxPicturePixels && !pictures_.empty()) {
-    auto oldest = std::min_element(pictures_.begin(), pictures_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    erase(oldest);
-  }
-}
-
-void TextureStore::EndFrame() {
+void TextureStore::EndFrame(size_t otherBytes) {
   for (auto& t : transientTextures_) Drop(*t);
   transientTextures_.clear();
   for (auto& p : transientPictures_) Drop(p);
   transientPictures_.clear();
+  madeThisFrame_.clear();
   picturesMade_ = 0;
-  EvictTexts();
-  EvictPictures();
+  textsLaidOut_ = 0;
+  for (auto it = asked_.begin(); it != asked_.end();) it = it->second.last + 1 < frame_ ? asked_.erase(it) : std::next(it);
+  Evict(otherBytes);
   for (auto& t : retired_) Destroy(t);
   retired_.clear();
 }

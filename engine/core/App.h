@@ -30,6 +30,9 @@ struct AppConfig {
   int screenWidth = 720;
   int screenHeight = 1280;
   float dpi = 320;
+  // Bytes the painter keeps at most of what it draws from (pictures at drawn sizes, laid
+  // out texts, kept backgrounds); the least recently drawn go first.
+  size_t drawCacheBytes = size_t{64} << 20;
   std::string systemLanguage = "English";
   std::string identifier = "com.ninefold.game";
   std::string productName = "ninefold";

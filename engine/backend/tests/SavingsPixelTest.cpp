@@ -91,9 +91,30 @@ TEST_F(SavingsPixelTest, ASpriteMadeAtItsDrawnSizeLooksLikeTheScaledCopyAtEveryS
     label->size = size.y;
     ExpectSameAsPlain(("size " + std::to_string(size.x) + " x " + std::to_string(size.y)).c_str());
   }
-  // Made at the drawn size once, then copied as it is.
+  // Made at the drawn size once it holds for a second frame, then copied as it is.
+  renderer.Render();
   renderer.Render();
   EXPECT_EQ(renderer.painter()->stats().picturesMade, 0);
+}
+
+TEST_F(SavingsPixelTest, ATweenedTextSizeReusesAFewLayoutsAndRestsAtItsOwnSize) {
+  auto* label = Object::Create("label")->AddComponent<TextMesh>();
+  label->text = "Grow";
+  int laidOut = 0;
+  // From 20 to 60 pixels high over sixty frames: forty sizes, each its own layout if
+  // every size were laid out as it is drawn.
+  for (int frame = 0; frame <= 60; ++frame) {
+    label->size = 1 + frame / 30.0f;
+    renderer.Render();
+    laidOut += renderer.painter()->stats().textsLaidOut;
+  }
+  EXPECT_LE(laidOut, 14);
+  // Held still, it is laid out once more at its own size, as a painter that only ever saw
+  // it at rest lays it out.
+  for (int frame = 0; frame < 10; ++frame) renderer.Render();
+  ExpectSameAsPlain("at rest after the tween");
+  renderer.Render();
+  EXPECT_EQ(renderer.painter()->stats().textsLaidOut, 0);
 }
 
 }  // namespace
