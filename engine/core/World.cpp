@@ -89,6 +89,11 @@ Object* World::Find(const std::string& nameOrPath) const {
 void World::OnAttached(Component* c) {
   c->slot_ = components_.size();
   components_.push_back(c);
+  for (int call = 0; call < 3; ++call)
+    if (c->frameCalls_ & (1 << call)) {
+      c->frameSlots_[call] = frameLists_[call].size();
+      frameLists_[call].push_back(c);
+    }
   if (c->object_->activeInHierarchy()) OnComponentActiveChanged(c, c->enabled_);
 }
 
@@ -130,20 +135,28 @@ void World::RunStarts() {
   --iterating_;
 }
 
-#define NINEFOLD_EACH_ACTIVE(call)                                      \
-  ++iterating_;                                                         \
-  size_t n = components_.size();                                        \
-  for (size_t i = 0; i < n; ++i) {                                      \
-    Component* c = components_[i];                                      \
-    if (!c || !c->started_ || !c->enabledCalled_) continue;             \
-    CallbackGuard::Run(c, #call, [c] { c->call(); });                   \
-  }                                                                     \
+void World::RunFrameCall(FrameCall call) {
+  static constexpr const char* kNames[] = {"FixedUpdate", "Update", "LateUpdate"};
+  ++iterating_;
+  const std::vector<Component*>& list = frameLists_[call];
+  size_t n = list.size();  // components added meanwhile wait for the next frame
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c || !c->started_ || !c->enabledCalled_) continue;
+    CallbackGuard::Run(c, kNames[call], [c, call] {
+      switch (call) {
+        case kFixedUpdateCall: c->FixedUpdate(); break;
+        case kUpdateCall: c->Update(); break;
+        case kLateUpdateCall: c->LateUpdate(); break;
+      }
+    });
+  }
   --iterating_;
+}
 
-void World::RunFixedUpdate() { NINEFOLD_EACH_ACTIVE(FixedUpdate) }
-void World::RunUpdate() { NINEFOLD_EACH_ACTIVE(Update) }
-void World::RunLateUpdate() { NINEFOLD_EACH_ACTIVE(LateUpdate) }
-#undef NINEFOLD_EACH_ACTIVE
+void World::RunFixedUpdate() { RunFrameCall(kFixedUpdateCall); }
+void World::RunUpdate() { RunFrameCall(kUpdateCall); }
+void World::RunLateUpdate() { RunFrameCall(kLateUpdateCall); }
 
 void World::ForEachComponent(const std::function<void(Component*)>& fn) {
   ++iterating_;
@@ -262,12 +275,22 @@ void World::DestroyNow(Object* object) {
 void World::ForgetComponent(Component* c) {
   CallbackGuard::Forget(c);
   if (c->slot_ < components_.size() && components_[c->slot_] == c) components_[c->slot_] = nullptr;
+  for (int call = 0; call < 3; ++call) {
+    auto& list = frameLists_[call];
+    size_t slot = c->frameSlots_[call];
+    if (slot < list.size() && list[slot] == c) list[slot] = nullptr;
+  }
   needsCompact_ = true;
 }
 
 void World::CompactComponents() {
   components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  for (int call = 0; call < 3; ++call) {
+    auto& list = frameLists_[call];
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    for (size_t i = 0; i < list.size(); ++i) list[i]->frameSlots_[call] = i;
+  }
   needsCompact_ = false;
 }
 
