@@ -4,6 +4,7 @@
 // naming its callback, object and component, and whatever called it goes on, so the
 // rest of the frame still runs.
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -44,10 +45,17 @@ class CallbackGuard {
   static void Forget(const Component* component) noexcept;
 
  private:
-  static void Enter(Component* component) noexcept;
-  static void Leave() noexcept;
+  // Inline: the world calls a guard around every per-frame callback.
+  static void Enter(Component* component) noexcept { running_.push_back(component); }
+  static void Leave() noexcept {
+    if (!running_.empty()) running_.pop_back();
+  }
   // Logs the exception being handled and leaves the callback.
   static void Fail(const char* callback, const std::type_info* type) noexcept;
+
+  // The callbacks running on this thread, innermost last (a callback may make objects
+  // whose Awake runs inside it). An entry turns null when its component is freed.
+  static inline thread_local std::vector<Component*> running_;
 };
 
 }  // namespace engine

@@ -77,6 +77,10 @@ class Component : public Tracked {
   Object* object_ = nullptr;
   int instanceId_ = 0;
   size_t slot_ = 0;  // index in World::components_
+  // Which per-frame callbacks the concrete type overrides (FrameCall bits), and where the
+  // component stands in World's list of each: the world calls only those.
+  unsigned char frameCalls_ = 0xff;
+  size_t frameSlots_[3] = {0, 0, 0};
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -84,6 +88,29 @@ class Component : public Tracked {
   bool destroying_ = false;
   std::unordered_map<std::string, MessageHandler> handlers_;
 };
+
+// The per-frame callbacks, as bits of Component::frameCalls_ and indexes of World's lists.
+enum FrameCall : unsigned char { kFixedUpdateCall = 0, kUpdateCall = 1, kLateUpdateCall = 2 };
+
+namespace detail {
+// A callback counts as overridden when some class between Component and T declares it;
+// one hidden from here (private or protected) counts too, so nothing is ever skipped.
+template <class T>
+constexpr bool kKeepsFixedUpdate =
+    requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+template <class T>
+constexpr bool kKeepsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+template <class T>
+constexpr bool kKeepsLateUpdate =
+    requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+}  // namespace detail
+
+template <class T>
+constexpr unsigned char FrameCallsOf() {
+  return static_cast<unsigned char>((detail::kKeepsFixedUpdate<T> ? 0 : 1 << kFixedUpdateCall) |
+                                    (detail::kKeepsUpdate<T> ? 0 : 1 << kUpdateCall) |
+                                    (detail::kKeepsLateUpdate<T> ? 0 : 1 << kLateUpdateCall));
+}
 
 namespace detail {
 template <class... Ts> struct FirstOf { using type = void; };

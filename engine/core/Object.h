@@ -51,6 +51,7 @@ class Object : public Tracked {
   T* AddComponent(A&&... args) {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = owned.get();
+    raw->frameCalls_ = FrameCallsOf<T>();
     Attach(std::move(owned));
     return raw;
   }

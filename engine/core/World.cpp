@@ -89,6 +89,12 @@ Object* World::Find(const std::string& nameOrPath) const {
 void World::OnAttached(Component* c) {
   c->slot_ = components_.size();
   components_.push_back(c);
+  unstarted_.emplace_back(c->slot_, c);
+  for (int call = 0; call < 3; ++call)
+    if (c->frameCalls_ & (1 << call)) {
+      c->frameSlots_[call] = frameLists_[call].size();
+      frameLists_[call].push_back(c);
+    }
   if (c->object_->activeInHierarchy()) OnComponentActiveChanged(c, c->enabled_);
 }
 
@@ -119,31 +125,46 @@ void World::RootsChanged(Object* object, Object* oldParent, Object* newParent) {
 }
 
 void World::RunStarts() {
+  if (unstarted_.empty()) return;
   ++iterating_;
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+  // Components made during this pass wait for the next frame, as their slots tell; one
+  // enabled by another's Start later in creation order still starts in this pass.
+  const size_t n = components_.size();
+  for (size_t i = 0; i < unstarted_.size() && unstarted_[i].first < n; ++i) {
+    Component* c = unstarted_[i].second;
     if (!c || c->started_ || c->destroying_ || !c->enabledCalled_) continue;
     c->started_ = true;
+    unstarted_[i].second = nullptr;
     CallbackGuard::Run(c, "Start", [c] { c->Start(); });
+  }
+  unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
+                                  [](const std::pair<size_t, Component*>& e) { return e.second == nullptr; }),
+                   unstarted_.end());
+  --iterating_;
+}
+
+void World::RunFrameCall(FrameCall call) {
+  static constexpr const char* kNames[] = {"FixedUpdate", "Update", "LateUpdate"};
+  ++iterating_;
+  const std::vector<Component*>& list = frameLists_[call];
+  size_t n = list.size();  // components added meanwhile wait for the next frame
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c || !c->started_ || !c->enabledCalled_) continue;
+    CallbackGuard::Run(c, kNames[call], [c, call] {
+      switch (call) {
+        case kFixedUpdateCall: c->FixedUpdate(); break;
+        case kUpdateCall: c->Update(); break;
+        case kLateUpdateCall: c->LateUpdate(); break;
+      }
+    });
   }
   --iterating_;
 }
 
-#define NINEFOLD_EACH_ACTIVE(call)                                      \
-  ++iterating_;                                                         \
-  size_t n = components_.size();                                        \
-  for (size_t i = 0; i < n; ++i) {                                      \
-    Component* c = components_[i];                                      \
-    if (!c || !c->started_ || !c->enabledCalled_) continue;             \
-    CallbackGuard::Run(c, #call, [c] { c->call(); });                   \
-  }                                                                     \
-  --iterating_;
-
-void World::RunFixedUpdate() { NINEFOLD_EACH_ACTIVE(FixedUpdate) }
-void World::RunUpdate() { NINEFOLD_EACH_ACTIVE(Update) }
-void World::RunLateUpdate() { NINEFOLD_EACH_ACTIVE(LateUpdate) }
-#undef NINEFOLD_EACH_ACTIVE
+void World::RunFixedUpdate() { RunFrameCall(kFixedUpdateCall); }
+void World::RunUpdate() { RunFrameCall(kUpdateCall); }
+void World::RunLateUpdate() { RunFrameCall(kLateUpdateCall); }
 
 void World::ForEachComponent(const std::function<void(Component*)>& fn) {
   ++iterating_;
@@ -262,12 +283,31 @@ void World::DestroyNow(Object* object) {
 void World::ForgetComponent(Component* c) {
   CallbackGuard::Forget(c);
   if (c->slot_ < components_.size() && components_[c->slot_] == c) components_[c->slot_] = nullptr;
+  for (int call = 0; call < 3; ++call) {
+    auto& list = frameLists_[call];
+    size_t slot = c->frameSlots_[call];
+    if (slot < list.size() && list[slot] == c) list[slot] = nullptr;
+  }
+  if (!c->started_) {
+    auto at = std::lower_bound(unstarted_.begin(), unstarted_.end(), c->slot_,
+                               [](const std::pair<size_t, Component*>& e, size_t slot) { return e.first < slot; });
+    if (at != unstarted_.end() && at->second == c) at->second = nullptr;
+  }
   needsCompact_ = true;
 }
 
 void World::CompactComponents() {
   components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  size_t keep = 0;
+  for (auto& e : unstarted_)
+    if (e.second && !e.second->started_) unstarted_[keep++] = {e.second->slot_, e.second};
+  unstarted_.resize(keep);
+  for (int call = 0; call < 3; ++call) {
+    auto& list = frameLists_[call];
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    for (size_t i = 0; i < list.size(); ++i) list[i]->frameSlots_[call] = i;
+  }
   needsCompact_ = false;
 }
 

@@ -56,10 +56,16 @@ class World {
   void DestroyComponentNow(Component* component);
   void CompactComponents();
   void ForgetComponent(Component* component);
+  void RunFrameCall(FrameCall call);
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
   std::vector<Component*> components_;  // creation order; nulls compacted between frames
+  // Per FrameCall, the components whose type overrides it, in creation order (nulls as above).
+  std::vector<Component*> frameLists_[3];
+  // The components not started yet, in creation order, by slot: Start looks only at these
+  // instead of every component every frame. An entry turns null when its component goes.
+  std::vector<std::pair<size_t, Component*>> unstarted_;
   std::vector<Object*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   std::vector<std::pair<double, Ref<Object>>> delayed_;

@@ -25,11 +25,23 @@ class RenderRegistry : public AppService {
   std::vector<Camera*> Cameras();
   std::vector<Renderer*> Renderers();
   std::vector<ClipRect*> Clips();
+  // How many entries the lists hold, dead ones included: bounded by twice the live ones.
+  size_t KeptEntries() const { return cameras_.refs.size() + renderers_.refs.size() + clips_.refs.size(); }
 
  private:
-  std::vector<Ref<Camera>> cameras_;
-  std::vector<Ref<Renderer>> renderers_;
-  std::vector<Ref<ClipRect>> clips_;
+  // Entries of components gone since hold their weak handles' control blocks: a run that
+  // never draws (the automatic player) would keep every block it ever made. Each list is
+  // pruned when it has doubled since its last pruning, so the cost stays amortised.
+  template <class T>
+  struct List {
+    std::vector<Ref<T>> refs;
+    size_t pruneAt = 64;
+    void Add(T* item);
+    std::vector<T*> Live();
+  };
+  List<Camera> cameras_;
+  List<Renderer> renderers_;
+  List<ClipRect> clips_;
 };
 
 }  // namespace engine

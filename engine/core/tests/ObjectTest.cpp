@@ -199,3 +199,61 @@ TEST(AppShutdown, OnDestroyMayCreateAndDestroyObjects) {
   SUCCEED();
 }
 }  // namespace
+
+namespace {
+// Per-frame callbacks reach a component however its type overrides them: directly, through
+// an intermediate base, or privately; a type that overrides none is never called.
+struct Log : Component {
+  std::vector<std::string>* out = nullptr;
+  std::string tag;
+  void Say(const char* what) { out->push_back(tag + ":" + what); }
+};
+struct Ticks : Log {
+  void FixedUpdate() override { Say("Fixed"); }
+  void Update() override { Say("Update"); }
+  void LateUpdate() override { Say("Late"); }
+};
+struct FromBase : Ticks {};  // inherits all three
+struct Hidden : Log {
+ private:
+  void Update() override { Say("Update"); }
+};
+struct Silent : Log {};
+template <class T>
+T* Add(Object* o, std::vector<std::string>* out, const char* tag) {
+  T* c = o->AddComponent<T>();
+  c->out = out;
+  c->tag = tag;
+  return c;
+}
+}  // namespace
+
+TEST_F(ObjectTest, FrameCallbacksFollowOverridesInCreationOrder) {
+  Object* o = Object::Create("o");
+  Add<Silent>(o, &trace, "s");
+  Add<Ticks>(o, &trace, "t");
+  Add<Hidden>(o, &trace, "h");
+  auto* doomed = Add<FromBase>(o, &trace, "d");
+  Add<FromBase>(o, &trace, "b");
+  t.Step();
+  trace.clear();
+  // Gone components leave their places in every list; the others keep their order.
+  Object::Destroy(doomed);
+  t.Step();
+  trace.clear();
+  Add<Ticks>(o, &trace, "n");
+  t.Step();
+  trace.clear();
+  t.Step(0.05);  // at least one fixed step
+  auto only = [&](const std::string& kind) {
+    std::vector<std::string> tags;
+    for (const std::string& line : trace)
+      if (line.substr(line.find(':') + 1) == kind) tags.push_back(line.substr(0, line.find(':')));
+    tags.resize(std::min<size_t>(tags.size(), kind == "Update" ? 4 : 3));
+    return tags;
+  };
+  EXPECT_EQ(only("Fixed"), (std::vector<std::string>{"t", "b", "n"}));
+  EXPECT_EQ(only("Update"), (std::vector<std::string>{"t", "h", "b", "n"}));
+  EXPECT_EQ(only("Late"), (std::vector<std::string>{"t", "b", "n"}));
+  for (const std::string& line : trace) EXPECT_NE(line[0], 's') << line;
+}

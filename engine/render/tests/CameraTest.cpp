@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestApp.h"
 
@@ -142,5 +143,21 @@ TEST(DrawOrderTest, ClipDistancesKeepTwoCamerasOverOnePlaceApart) {
   EXPECT_FALSE(popup->SeesDepth(-49.9f));
 }
 
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+// A run that makes and drops sprites for ever without drawing (the automatic player) must
+// not keep an entry for every sprite it ever made.
+TEST(RenderRegistryTest, EntriesOfGoneRenderersDoNotPileUpWithoutADraw) {
+  TestApp t;
+  Object* kept = Object::Create("kept");
+  kept->AddComponent<SpriteRenderer>();
+  for (int i = 0; i < 5000; ++i) Object::DestroyImmediate(Object::Create("s")->AddComponent<SpriteRenderer>()->gameObject());
+  RenderRegistry* registry = RenderRegistry::Of(&t.app());
+  EXPECT_LE(registry->KeptEntries(), 130u);
+  EXPECT_EQ(registry->Renderers().size(), 1u);
+}
 }  // namespace
 }  // namespace engine::test

@@ -137,10 +137,6 @@ void BlockGrid::SetBlock(BlockHandler* block) {
   if (block) block->point = block->movePoint;
 }
 
-bool BlockGrid::IsExtantBlock(const BlockHandler* checkBlock) {
-  return checkBlock != nullptr && checkBlock->status != BlockStatus::DESTROY;
-}
-
 void BlockGrid::SetInitAction() {
   for (int32_t x = 0; x < rows; ++x)
     for (int32_t y = 0; y < cols; ++y)
@@ -182,17 +178,6 @@ BlockHandler* BlockGrid::Standing(const BlockHandler* view) const {
   return there == view ? there : nullptr;
 }
 
-BlockHandler* BlockGrid::ExtantAt(int32_t x, int32_t y) const {
-  BlockHandler* b = blocks.At(x, y).get();
-  return IsExtantBlock(b) ? b : nullptr;
-}
-
-LayerHandler* BlockGrid::LayerAt(int32_t x, int32_t y) const { return layers.At(x, y).get(); }
-
-bool BlockGrid::IsFreeCell(int32_t x, int32_t y) const {
-  const LayerHandler* layer = LayerAt(x, y);
-  return layer && !IsCoveringLayer(static_cast<LayerType>(layer->info.layerType));
-}
 
 void BlockGrid::Refresh(BlockHandler* view) {
   CreateBlock(view->parent.get(), view->point, view->info, view->rate, false);

@@ -53,12 +53,19 @@ class BlockGrid : public engine::Component {
   void BlockDestroy(Point point);
   // Commits a finished move: the block now stands where it was moving to.
   void SetBlock(BlockHandler* block);
-  static bool IsExtantBlock(const BlockHandler* checkBlock);
+  static bool IsExtantBlock(const BlockHandler* checkBlock) {
+    return checkBlock != nullptr && checkBlock->status != BlockStatus::DESTROY;
+  }
   // `view` when it is the one standing in its cell's slot, else nullptr: a view that was
   // destroyed or replaced this frame still answers until the frame ends.
   BlockHandler* Standing(const BlockHandler* view) const;
-  // The block of (x, y) unless it is gone or on its way out.
-  BlockHandler* ExtantAt(int32_t x, int32_t y) const;
+  // The block of (x, y) unless it is gone or on its way out; none off the board. Inline:
+  // the group and move queries ask it for every neighbour of every cell.
+  BlockHandler* ExtantAt(int32_t x, int32_t y) const {
+    if (!blocks.Contains(x, y)) return nullptr;
+    BlockHandler* b = blocks.At(x, y).get();
+    return IsExtantBlock(b) ? b : nullptr;
+  }
   static bool IsExtantBlock(const engine::Ref<BlockHandler>& checkBlock) { return IsExtantBlock(checkBlock.get()); }
   void SetInitAction();
   void InitBlockState();
@@ -153,8 +160,11 @@ class BlockGrid : public engine::Component {
 
   void ReadCells(Scan& scan) const;
   bool InGrid(Point p) const { return blocks.Contains(p); }
-  LayerHandler* LayerAt(int32_t x, int32_t y) const;
-  bool IsFreeCell(int32_t x, int32_t y) const;
+  LayerHandler* LayerAt(int32_t x, int32_t y) const { return layers.Contains(x, y) ? layers.At(x, y).get() : nullptr; }
+  bool IsFreeCell(int32_t x, int32_t y) const {
+    const LayerHandler* layer = LayerAt(x, y);
+    return layer && !IsCoveringLayer(static_cast<LayerType>(layer->info.layerType));
+  }
   // Appends the extant, item-hittable block of (x, y) unless it is `item` itself.
   void AddBlastTarget(BlockList& list, const BlockHandler* item, int32_t x, int32_t y) const;
   BlockList ColourBlast(BlockHandler* block, bool withItem);

@@ -89,9 +89,18 @@ class ContextHolder : public ContextHolderBase {
     if (!_cntx) return;
     const auto key = GetKey();
     if (!KeyUsable(key, T::TypeName)) return;
-    nlohmann::ordered_json j;
-    to_json(j, *_cntx);
-    Store(*key, j.dump());
+    // A record type may write its compact JSON itself (the same text as the tree's dump),
+    // where many of them are saved at once.
+    if constexpr (requires(std::string& text, const T& v) { AppendCompactJson(text, v); }) {
+      std::string text;
+      text.reserve(128);
+      AppendCompactJson(text, *_cntx);
+      Store(*key, text);
+    } else {
+      nlohmann::ordered_json j;
+      to_json(j, *_cntx);
+      Store(*key, j.dump());
+    }
   }
 
  protected:

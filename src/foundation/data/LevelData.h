@@ -60,6 +60,8 @@ class LevelData : public foundation::ContextHolder<LevelDataRecord> {
 };
 
 void to_json(foundation::Json& j, const LevelDataRecord& v);
+// The record's compact JSON, as to_json's tree dumps it: a cloud copy writes hundreds.
+void AppendCompactJson(std::string& text, const LevelDataRecord& v);
 void from_json(const foundation::Json& j, LevelDataRecord& v);
 void to_json(foundation::Json& j, const LevelData& v);
 void from_json(const foundation::Json& j, LevelData& v);

@@ -2,6 +2,8 @@
 // missing members keep their defaults and unknown ones are ignored. Each record lists its
 // members once, and that one list serves the value-tree writer, the reader and the text
 // writer of the data tree.
+#include <charconv>
+
 #include "src/foundation/data/Achievement.h"
 #include "src/foundation/data/CellInfo.h"
 #include "src/foundation/data/GameData.h"
@@ -202,6 +204,36 @@ NF_DATA_JSON(TutorialRecord, TutorialRecordMembers)
 NF_DATA_JSON(GameDataRecord, GameDataRecordMembers)
 
 #undef NF_DATA_JSON
+
+namespace {
+// Writes a record of numbers and flags as the tree's compact dump does, straight to text.
+struct CompactOut {
+  std::string& text;
+  bool& first;
+  void Name(const char* name) const {
+    text += first ? "{\"" : ",\"";
+    first = false;
+    text += name;
+    text += "\":";
+  }
+  void operator()(const char* name, const int32_t& value, const int32_t&) const {
+    Name(name);
+    char digits[16];
+    auto res = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, res.ptr);
+  }
+  void operator()(const char* name, const bool& value, const bool&) const {
+    Name(name);
+    text += value ? "true" : "false";
+  }
+};
+}  // namespace
+
+void AppendCompactJson(std::string& text, const LevelDataRecord& v) {
+  bool first = true;
+  LevelDataRecordMembers(CompactOut{text, first}, v, v);
+  text += first ? "{}" : "}";
+}
 
 void WriteJsonText(JsonTextWriter& w, const LevelData& v, const LevelData* fresh) {
   w.BeginObject();

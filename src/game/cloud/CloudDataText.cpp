@@ -1,5 +1,6 @@
 #include "src/game/cloud/CloudDataText.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "src/foundation/core/Debugger.h"
@@ -21,18 +22,35 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   }
 }
 
-bool ReadInt(const std::string& piece, int32_t& out) {
+size_t SplitInto(std::string_view text, char separator, std::string_view* out, size_t most) {
+  size_t count = 0;
+  ForEachPiece(text, separator, [&](std::string_view piece) {
+    if (count < most) out[count] = piece;
+    ++count;
+  });
+  return count;
+}
+
+bool ReadInt(std::string_view piece, int32_t& out) {
   int32_t value = 0;
-  if (piece.empty() || !foundation::detail::ReadIntegerText(piece, value)) return false;
+  const char* end = piece.data() + piece.size();
+  auto res = std::from_chars(piece.data(), end, value);
+  if (piece.empty() || res.ec != std::errc() || res.ptr != end) return false;
   out = value;
   return true;
 }
 
-int32_t ReadIntOrZero(const std::string& piece, const std::string& failMessage) {
+int32_t ReadIntOrZero(std::string_view piece, size_t position) {
   int32_t value = 0;
   if (ReadInt(piece, value)) return value;
-  SvcPlatform::Diagnostics::Debugger::Assert(false, failMessage);
+  SvcPlatform::Diagnostics::Debugger::Assert(false, FieldFailMessage(position));
   return 0;
+}
+
+void AppendInt(std::string& text, int64_t value) {
+  char digits[24];
+  auto res = std::to_chars(digits, digits + sizeof digits, value);
+  text.append(digits, res.ptr);
 }
 
 std::string FieldFailMessage(size_t position) {

@@ -51,14 +51,14 @@ void GameDataConverter::SaveToClient(const account::sync::DataObjectPtr& data) {
     return;
   }
   Data::GameData::Record record;
-  record.firerocketCount = cloudtext::ReadIntOrZero(f[0], cloudtext::FieldFailMessage(0));
-  record.bombCount = cloudtext::ReadIntOrZero(f[1], cloudtext::FieldFailMessage(1));
-  record.cubeCount = cloudtext::ReadIntOrZero(f[2], cloudtext::FieldFailMessage(2));
-  record.treasureCount = cloudtext::ReadIntOrZero(f[3], cloudtext::FieldFailMessage(3));
-  record.potionCount = cloudtext::ReadIntOrZero(f[4], cloudtext::FieldFailMessage(4));
-  record.shufflerCount = cloudtext::ReadIntOrZero(f[5], cloudtext::FieldFailMessage(5));
+  record.firerocketCount = cloudtext::ReadIntOrZero(f[0], 0);
+  record.bombCount = cloudtext::ReadIntOrZero(f[1], 1);
+  record.cubeCount = cloudtext::ReadIntOrZero(f[2], 2);
+  record.treasureCount = cloudtext::ReadIntOrZero(f[3], 3);
+  record.potionCount = cloudtext::ReadIntOrZero(f[4], 4);
+  record.shufflerCount = cloudtext::ReadIntOrZero(f[5], 5);
   record.isPlaying = cloudtext::IsOn(f[6]);
-  record.crownLevel = cloudtext::ReadIntOrZero(f[7], cloudtext::FieldFailMessage(7));
+  record.crownLevel = cloudtext::ReadIntOrZero(f[7], 7);
   record.isLastLevelPlay = cloudtext::IsOn(f[8]);
   root->gamedata->record() = record;
   root->gamedata->SaveContext();

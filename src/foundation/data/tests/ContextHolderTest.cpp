@@ -148,6 +148,24 @@ TEST_F(ContextHolderTest, NewRecordIsStoredAsExactCompactJson) {
             R"({"bestScore":0,"starCount":0,"isClear":false,"locked":true,"failCount":0,"isShowTutorial":true})");
 }
 
+// A level record writes its stored text itself (a cloud copy saves hundreds at once): it
+// must be the very text the value tree dumps, extremes and negatives included.
+TEST_F(ContextHolderTest, LevelRecordTextIsTheTreesCompactDump) {
+  const Data::LevelDataRecord cases[] = {
+      {},
+      {1200, 3, true, false, 0, false},
+      {2147483647, -1, false, true, -2147483647 - 1, true},
+      {-5, 0, true, true, 7, false},
+  };
+  for (const auto& record : cases) {
+    nlohmann::ordered_json tree;
+    to_json(tree, record);
+    std::string text;
+    AppendCompactJson(text, record);
+    EXPECT_EQ(text, tree.dump());
+  }
+}
+
 TEST_F(ContextHolderTest, StoredTextsLoad) {
   struct Case {
     const char* name;
