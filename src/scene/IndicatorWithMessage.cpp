@@ -28,9 +28,7 @@ engine::Object* BuildPlainIndicator(engine::Object* parent) {
   auto* curtainObject = engine::Object::Create("curtain", root);
   auto* curtain = curtainObject->AddComponent<engine::SpriteRenderer>();
   curtain->SetSprite("ui", "white");
-  // Wide enough for any screen the scene cameras show, and no wider: the painter cuts what
-  // it draws to the target, and a far larger quad gains nothing.
-  curtain->size = {60, 60};
+  curtain->size = {1000, 1000};
   curtain->SetColor({0, 0, 0, 0});
   auto* messageObject = engine::Object::Create("message", root);
   messageObject->transform().SetLocalPosition({0, -1.2f, -0.1f});
