@@ -13,6 +13,7 @@
 #include "engine/render/TextMesh.h"
 #include "sdk/ads/AdsTimer.h"
 #include "sdk/ads/MobileAds.h"
+#include "sdk/common/StandInText.h"
 
 namespace sdk::ads {
 namespace {
@@ -52,10 +53,11 @@ engine::Ref<BannerStrip> MakeStrip(const AdSizeSpec& size, AdPosition position) 
   engine::Object* label = engine::Object::Create("Text", bar);
   label->transform().SetLocalPosition({0, 0, -0.1f});
   auto* text = label->AddComponent<engine::TextMesh>();
-  text->text = "Ad - banner stand-in";
+  text->text = StandInText::Get("m_ad_banner", "Ad - banner stand-in");
   text->font = "Sans";
   text->size = std::max(0.2f, h * 0.4f);
   text->SetColor({0.4f, 0.4f, 0.45f, 1});
+  StandInText::Style(text);
   return engine::Ref<BannerStrip>(strip);
 }
 

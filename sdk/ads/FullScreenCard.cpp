@@ -11,6 +11,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/UIItem.h"
 #include "engine/render/Camera.h"
+#include "sdk/common/StandInText.h"
 #include "sdk/common/StandInView.h"
 #include "engine/render/TextMesh.h"
 
@@ -34,9 +35,12 @@ class CardView : public engine::Component {
     if (countdown) {
       if (left > 0) {
         const int seconds = static_cast<int>(std::ceil(left));
-        countdown->text = rewarded ? "Reward in " + std::to_string(seconds) + " s" : "Ad ends in " + std::to_string(seconds) + " s";
+        const std::string n = std::to_string(seconds);
+        countdown->text = rewarded ? StandInText::Get("m_ad_reward_in", "Reward in {0} s", {n})
+                                   : StandInText::Get("m_ad_ends_in", "Ad ends in {0} s", {n});
       } else {
-        countdown->text = rewarded ? "Reward earned - you may close the ad" : "You may close the ad";
+        countdown->text = rewarded ? StandInText::Get("m_ad_reward_earned", "Reward earned - you may close the ad")
+                                   : StandInText::Get("m_ad_may_close", "You may close the ad");
       }
     }
     if (left <= 0 && onCountdownEnd) std::exchange(onCountdownEnd, nullptr)();
@@ -79,13 +83,18 @@ void FullScreenCard::Show(const void* owner, bool rewarded, double countdown, st
   const engine::Color accent = rewarded ? engine::Color{0.98f, 0.72f, 0.2f, 1} : engine::Color{0.36f, 0.62f, 0.98f, 1};
   engine::Object* panel = Quad(root, "Panel", {0, 0, 0}, {8.4f, 11}, {0.97f, 0.97f, 1, 1});
   Quad(panel, "Header", {0, 4.6f, -0.1f}, {8.4f, 1.8f}, accent);
-  Text(panel, rewarded ? "Rewarded video" : "Advertisement", {0, 4.6f, -0.2f}, 0.7f, true, engine::Color::white());
-  Text(panel, "Ad", {0, 1.4f, -0.2f}, 2.2f, true, accent);
-  engine::TextMesh* note = Text(panel, "A stand-in for the ad network: no real ad is shown.", {0, -1.2f, -0.2f}, 0.36f,
-                                false, {0.23f, 0.17f, 0.31f, 1});
+  StandInText::Style(Text(panel,
+                          rewarded ? StandInText::Get("m_ad_rewarded", "Rewarded video")
+                                   : StandInText::Get("m_ad_interstitial", "Advertisement"),
+                          {0, 4.6f, -0.2f}, 0.7f, true, engine::Color::white()));
+  StandInText::Style(Text(panel, StandInText::Get("m_ad_mark", "Ad"), {0, 1.4f, -0.2f}, 2.2f, true, accent));
+  engine::TextMesh* note = Text(panel, StandInText::Get("m_ad_note", "A stand-in for the ad network: no real ad is shown."),
+                                {0, -1.2f, -0.2f}, 0.36f, false, {0.23f, 0.17f, 0.31f, 1});
   note->wrapWidth = 7.4f;
-  view->countdown = engine::Ref<engine::TextMesh>(
-      Text(panel, "", {0, -3.2f, -0.2f}, 0.5f, true, {0.23f, 0.17f, 0.31f, 1}));
+  StandInText::Style(note);
+  engine::TextMesh* count = Text(panel, "", {0, -3.2f, -0.2f}, 0.5f, true, {0.23f, 0.17f, 0.31f, 1});
+  StandInText::Style(count);
+  view->countdown = engine::Ref<engine::TextMesh>(count);
 
   engine::Object* close = Quad(root, "Close", {kCloseX, kCloseY, -0.3f}, {1.2f, 1.2f}, {0.2f, 0.2f, 0.25f, 1});
   Text(close, "X", {0, 0, -0.1f}, 0.6f, true, engine::Color::white());

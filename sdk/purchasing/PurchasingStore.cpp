@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
+#include "sdk/purchasing/PriceList.h"
 #include "sdk/purchasing/StoreController.h"
 #include "sdk/purchasing/StoreExtensions.h"
 #include "sdk/purchasing/StoreSheet.h"
@@ -153,10 +154,15 @@ void PurchasingStore::Initialize(std::shared_ptr<IStoreListener> listener, const
       for (const auto& d : builder.products()) {
         Product p;
         p.definition = d;
+        // A scripted price first, then the store's own list, then the lowest tier.
+        const std::optional<Listing> listed = PriceList::Find(d.id);
         auto price = state_->prices.find(d.id);
         if (price == state_->prices.end()) price = state_->prices.find(d.storeSpecificId);
-        const Price value = price == state_->prices.end() ? Price{} : price->second;
-        p.metadata = {value.localizedPrice, value.localizedPriceString, value.isoCurrencyCode, d.id};
+        const Price value = price != state_->prices.end() ? price->second
+                            : listed                      ? PriceList::InDollars(listed->dollars)
+                                                          : Price{};
+        p.metadata = {value.localizedPrice, value.localizedPriceString, value.isoCurrencyCode,
+                      listed ? listed->title : d.id};
         state_->products.push_back(std::move(p));
       }
       state_->late.clear();

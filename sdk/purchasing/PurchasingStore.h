@@ -2,8 +2,9 @@
 // Stand-in for the engine's in-app purchasing package and the app store behind it.
 //
 // Desktop behaviour: the store starts with the products it is configured with, each at
-// its scripted price (USD 0.99 by default). A purchase shows the pretend store sheet,
-// which says that nothing is charged; Buy completes it with a new order id, Cancel fails
+// its scripted price, else at its title and price on the store's own list (PriceList),
+// else at USD 0.99 under its id. A purchase shows the pretend store sheet, which says that
+// nothing is charged; Buy completes it with a new order id, Cancel fails
 // it as UserCancelled. Tests script every answer instead: a start that succeeds, fails
 // with the store's reasons or never answers; a purchase that succeeds, is cancelled,
 // fails with any reason, comes without a product, or is delivered late.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +15,7 @@
 #include "engine/task/TaskService.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/TestApp.h"
+#include "sdk/purchasing/PriceList.h"
 #include "sdk/purchasing/PurchasingStore.h"
 #include "sdk/purchasing/StoreController.h"
 #include "sdk/purchasing/StoreExtensions.h"
@@ -208,6 +213,58 @@ TEST_F(PurchasingStoreTest, ThePretendSheetSaysNothingIsChargedAndAnswersThePlay
   ASSERT_TRUE(engine::test::TapWorld(t, StoreSheet::ButtonPoint(true), StoreSheet::camera()));
   EXPECT_EQ(Heard(), std::vector<std::string>{"delivered coin200 SIM.00000001"});
   EXPECT_EQ(store.Pending().size(), 1u);
+}
+
+// The store's own list prices every product the game sells, on the store's tiers, at what
+// the catalogue says it costs, under its title; a bigger coin pack costs more and gives
+// more coins per dollar. A scripted price still wins, and an unlisted product sells at the
+// lowest tier under its id.
+TEST_F(PurchasingStoreTest, TheStoresListGivesEachProductItsTitleAndItsOwnPrice) {
+  std::ifstream file(std::string(NINEFOLD_SOURCE_DIR) + "/assets/settings/CoffertonScriptable.json");
+  const auto catalogue = nlohmann::json::parse(file, nullptr, false);
+  ASSERT_TRUE(catalogue.is_object());
+  auto builder = ConfigurationBuilder::Instance();
+  std::map<int, double> coinPacks;  // coins -> dollars
+  for (const auto& item : catalogue["shopItems"]) builder.AddProduct(item["id"].get<std::string>(), ProductType::Consumable);
+  builder.AddProduct("unlisted", ProductType::Consumable);
+  PurchasingStore store;
+  store.SetPrice("coin200", {5.49, "$5.49", "USD"});
+  store.SetDataFile((dir / "book.json").string());
+  store.Initialize(app, builder);
+  t.RunFrames(2);
+  const auto& tiers = PriceList::Tiers();
+  for (const auto& item : catalogue["shopItems"]) {
+    const std::string id = item["id"];
+    SCOPED_TRACE(id);
+    const std::optional<Listing> listed = PriceList::Find(id);
+    ASSERT_TRUE(listed);
+    const std::optional<Product> p = store.WithID(id);
+    ASSERT_TRUE(p);
+    EXPECT_NE(p->metadata.localizedTitle, id);
+    EXPECT_FALSE(p->metadata.localizedTitle.empty());
+    EXPECT_EQ(listed->dollars, std::stod(item["price"].get<std::string>())) << "the store agrees with the catalogue";
+    EXPECT_NE(std::find(tiers.begin(), tiers.end(), listed->dollars), tiers.end()) << "a tier of the store";
+    if (id == "coin200") {
+      EXPECT_EQ(p->metadata.localizedPriceString, "$5.49") << "a scripted price wins";
+      continue;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "$%.2f", listed->dollars);
+    EXPECT_EQ(p->metadata.localizedPriceString, text);
+    EXPECT_EQ(p->metadata.localizedPrice, listed->dollars);
+    EXPECT_EQ(p->metadata.isoCurrencyCode, "USD");
+    if (item["rewards"].size() == 1 && item["rewards"][0]["itemId"] == "jewelcoin" && id.rfind("coin", 0) == 0)
+      coinPacks[item["rewards"][0]["count"].get<int>()] = listed->dollars;
+  }
+  ASSERT_GE(coinPacks.size(), 3u);
+  for (auto it = std::next(coinPacks.begin()); it != coinPacks.end(); ++it) {
+    const auto& [coins, dollars] = *it;
+    const auto& [fewer, cheaper] = *std::prev(it);
+    EXPECT_GT(dollars, cheaper) << coins << " coins";
+    EXPECT_GT(coins / dollars, fewer / cheaper) << coins << " coins give more per dollar";
+  }
+  EXPECT_EQ(store.WithID("unlisted")->metadata.localizedTitle, "unlisted");
+  EXPECT_EQ(store.WithID("unlisted")->metadata.localizedPriceString, "$0.99");
 }
 
 }  // namespace

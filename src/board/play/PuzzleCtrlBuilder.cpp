@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "src/board/core/Coordinate.h"
 #include "src/board/view/ViewTemplates.h"
+#include "src/board/view/WaterSurface.h"
 
 namespace board {
 
@@ -97,7 +98,10 @@ PuzzleCtrl* PuzzleCtrlBuilder::Build(engine::Object* parent) {
   ctrl->scoreProgress = BuildProgress(root);
 
   Object* water = Child(root, "water", {0, 0, -20});
-  Sprite(water, "water_surface");
+  WaterSurface::Attach(water, kHudCollection, [board = engine::Ref<BlockGrid>(grid)](int32_t x, int32_t y) {
+    BlockGrid* g = board.get();
+    return g && g->layers.Contains(x, y) && g->layers.At(x, y).get() != nullptr;
+  });
   ctrl->water = water;
   ctrl->waterParticle = Particle(Child(water, "splash", {0, 0, -1}));
 

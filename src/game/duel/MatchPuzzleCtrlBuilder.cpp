@@ -4,6 +4,7 @@
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/board/view/WaterSurface.h"
 
 namespace game {
 
@@ -38,7 +39,10 @@ MatchPuzzleCtrl* MatchPuzzleCtrlBuilder::Build(Object* parent) {
   ctrl->grid = grid;
 
   Object* water = Child(root, "water", {0, 0, -20});
-  Sprite(water, "water_surface");
+  board::WaterSurface::Attach(water, kHudCollection, [board = engine::Ref<board::BlockGrid>(grid)](int32_t x, int32_t y) {
+    board::BlockGrid* g = board.get();
+    return g && g->layers.Contains(x, y) && g->layers.At(x, y).get() != nullptr;
+  });
   water->SetActive(false);
   ctrl->water = water;
   auto* splash = Child(water, "splash", {0, 0, -1})->AddComponent<engine::ParticleEmitter>();

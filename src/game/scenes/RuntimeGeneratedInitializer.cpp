@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/LoadPhases.h"
+#include "engine/render/TextMesh.h"
+#include "sdk/common/StandInText.h"
 #include "src/account/SocialGooglePlayGamesHelper.h"
 #include "src/account/SocialPlatformInstance.h"
 #include "src/account/gift/BellhavenHelper.h"
@@ -67,6 +70,7 @@
 #include "src/store/IAPHelper.h"
 #include "src/store/SceneAdGate.h"
 #include "src/store/StoreAnalytics.h"
+#include "src/scene/LocaleManager.h"
 
 namespace game {
 
@@ -104,6 +108,15 @@ void BindPopupServices() {
   FeedbackPopupHandler::showHelp() = [] { platform::Help::ShowHelp(); };
   account::HelpDeskMetaData::Bind(
       [](const std::string& key, const std::string& value) { platform::Help::SetCustomMetaData(key, value); });
+  // The desktop stand-ins' ad cards and banner speak the player's language like every screen.
+  sdk::StandInText::Bind(
+      [](const std::string& key) -> std::optional<std::string> {
+        const auto& table = scene::LocaleManager::stringTable();
+        const auto found = table.find(key);
+        if (found == table.end()) return std::nullopt;
+        return found->second;
+      },
+      [](engine::TextMesh* text) { scene::LocaleManager::SetFont(text); });
 }
 
 }  // namespace

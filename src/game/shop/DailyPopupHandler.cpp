@@ -23,6 +23,8 @@ const std::vector<std::string> DailyPopupHandler::itemNames{"jewelcoin", "jewelc
                                                             "jewelcoin", "booster_bomb", "jewelcoin"};
 const std::vector<int> DailyPopupHandler::rewardCounts{5, 7, 1, 10, 13, 2, 20};
 
+std::string DailyPopupHandler::CountText(int count) { return "X" + std::to_string(count); }
+
 std::string DailyPopupHandler::PictureOf(const std::string& itemId) {
   if (itemId == "jewelcoin") return "coin";
   if (itemId == "item_drill") return "hammer";
@@ -41,12 +43,12 @@ DailyPopupHandler* DailyPopupHandler::Build(engine::Object* popups) {
     const bool upper = i < 4;
     const float x = upper ? -3.0f + 2.0f * static_cast<float>(i) : -2.0f + 2.0f * static_cast<float>(i - 4);
     const float y = upper ? 3.55f : 0.95f;
-    engine::Object* day = PopupKit::Panel(member, "Day" + std::to_string(i + 1), {x, y, -1.5f}, {1.85f, 2.4f},
-                                          i == kDays - 1 ? "day_card_gold" : "day_card")
-                              ->gameObject();
+    engine::SpriteRenderer* card = PopupKit::Panel(member, "Day" + std::to_string(i + 1), {x, y, -1.5f}, {1.85f, 2.4f}, kCard);
+    h->cards.push_back(card);
+    engine::Object* day = card->gameObject();
     h->dayTexts.push_back(PopupKit::Label(day, "Label", {0, 0.82f, -0.1f}, 0.34f));
     h->item.push_back(PopupKit::Picture(day, "Item", PictureOf(itemNames[static_cast<size_t>(i)]), {0, 0.02f, -0.1f}, 0.95f));
-    PopupKit::Label(day, "Count", {0, -0.78f, -0.1f}, 0.36f)->text = "x" + std::to_string(rewardCounts[static_cast<size_t>(i)]);
+    PopupKit::Label(day, "Count", {0, -0.78f, -0.1f}, 0.36f)->text = CountText(rewardCounts[static_cast<size_t>(i)]);
     engine::Object* cover = PopupKit::Panel(day, "Missed", {0, 0, -0.3f}, {1.85f, 2.4f}, "day_cover")->gameObject();
     cover->SetActive(false);
     h->curtains.push_back(cover);
@@ -102,10 +104,16 @@ void DailyPopupHandler::OnEnterPopup(const std::any&) {
     statuses[index] = s;
     if (stamp[index]) stamp[index]->gameObject()->SetActive(s == STATUS::PAST);
     if (curtains[index]) curtains[index]->SetActive(s == STATUS::NONPAST);
+    // Today's card stands out from the others, so the player sees which day pays now.
+    if (engine::SpriteRenderer* card = index < cards.size() ? cards[index].get() : nullptr) {
+      card->SetSprite(card->collection, s == STATUS::TODAY ? kTodayCard : kCard);
+      const float scale = s == STATUS::TODAY ? 1.08f : 1.0f;
+      card->transform().SetLocalScale({scale, scale, 1});
+    }
     if (s != STATUS::TODAY) continue;
     currentDay = i;
     if (currentItem && item[index]) currentItem->SetSprite(item[index]->collection, item[index]->spriteName);
-    if (count) count->text = "X" + std::to_string(rewardCounts[index]);
+    if (count) count->text = CountText(rewardCounts[index]);
   }
 }
 

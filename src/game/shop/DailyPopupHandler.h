@@ -24,6 +24,8 @@ class DailyPopupHandler : public engine::Component, public scene::IPopupWnd {
   static constexpr const char* kDayPrefix = "REWARD_";
   static constexpr const char* kTaken = "REWARD";
   static constexpr int kDays = 7;
+  static constexpr const char* kCard = "day_card";
+  static constexpr const char* kTodayCard = "day_card_today";
 
   enum class STATUS { PAST = 0, NONPAST = 1, TODAY = 2, FUTURE = 3 };
 
@@ -33,6 +35,7 @@ class DailyPopupHandler : public engine::Component, public scene::IPopupWnd {
   static const std::vector<int> rewardCounts;
 
   engine::Ref<engine::Object> curtain;  // blocks taps while the claim runs
+  std::vector<engine::Ref<engine::SpriteRenderer>> cards;  // one per day; today's has its own look
   std::vector<engine::Ref<engine::SpriteRenderer>> item;
   std::vector<engine::Ref<engine::Object>> curtains;
   std::vector<engine::Ref<engine::SpriteRenderer>> stamp;
@@ -53,6 +56,8 @@ class DailyPopupHandler : public engine::Component, public scene::IPopupWnd {
 
   // The picture of a day's reward.
   static std::string PictureOf(const std::string& itemId);
+  // A reward's count as the cards and today's box both write it.
+  static std::string CountText(int count);
 
  private:
   void WriteTexts();

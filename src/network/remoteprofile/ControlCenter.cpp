@@ -121,13 +121,13 @@ void ControlCenter::OnDeepLink(const std::string&, const platform::DeepLinkRecei
   if (it == queryParams.end()) return;
   int32_t userLv = 0;
   if (it->second.empty() || !ParseAmount(it->second, userLv)) {
-    Debugger::Log("ControlCenter.OnDeepLink: UserLv is not a number; ignored");
+    Debugger::Warning("ControlCenter.OnDeepLink: the launch link's UserLv is refused: it is not a number");
     return;
   }
   // Any page or app can open a link: only a device the service made a developer's may
   // change its word this way.
   if ((Profile::StoredUserLv() & Profile::ENABLE_CHEAT) == 0) {
-    Debugger::Warning("ControlCenter.OnDeepLink: UserLv is honoured on developer devices only; ignored");
+    Debugger::Warning("ControlCenter.OnDeepLink: the launch link's UserLv is refused: it is honoured on developer devices only");
     return;
   }
   Profile::SetUserLv(userLv);

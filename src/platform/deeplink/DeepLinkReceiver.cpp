@@ -24,8 +24,19 @@ bool DeepLinkReceiver::CallIfActivated(const OnDeepLink& onDeepLink) {
   const std::string url = engine::Application::absoluteURL();
   if (url.empty()) return false;
   // The whole scheme must match: a prefix test would let "<app>-tledu2://" through.
+  // A refused link says why at the default level; its query stays out of the line, since
+  // whoever made the link chose what it carries.
   auto uri = engine::web::Uri::Parse(url);
-  if (!uri || uri->scheme != Lower(DeepLinkConstant::CurrentAppScheme())) return false;
+  if (!uri) {
+    Debugger::Warning("DeepLinkReceiver: the launch link is refused: it is not a well-formed link");
+    return false;
+  }
+  const std::string ours = Lower(DeepLinkConstant::CurrentAppScheme());
+  if (uri->scheme != ours) {
+    Debugger::Warning("DeepLinkReceiver: the launch link is refused: its scheme \"" + uri->scheme +
+                      "\" is another app's (this app's is \"" + ours + "\")");
+    return false;
+  }
 
   QueryMap query;
   for (auto& [name, value] : engine::web::ParseQuery(uri->query)) {

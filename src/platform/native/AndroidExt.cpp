@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -83,7 +84,7 @@ engine::Image ToImage(const foundation::Texture2D& texture) {
 
 // ---- identity and device ----
 
-std::string AndroidExt::HostLocaleCountry() {
+std::string AndroidExt::HostLocaleID() {
   std::string text;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(name);
@@ -92,16 +93,29 @@ std::string AndroidExt::HostLocaleCountry() {
       break;
     }
   }
-  // "ll_CC.encoding@modifier": the country is the part after the first "_" or "-".
+  const auto letters = [](const std::string& part, size_t low, size_t high) {
+    return part.size() >= low && part.size() <= high &&
+           std::all_of(part.begin(), part.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; });
+  };
+  const auto cased = [](std::string part, bool upper) {
+    for (char& ch : part) {
+      const auto c = static_cast<unsigned char>(ch);
+      ch = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
+    }
+    return part;
+  };
+  // "ll_CC.encoding@modifier": the language, then the country after the first "_" or "-".
   size_t cut = text.find_first_of(".@");
   if (cut != std::string::npos) text.resize(cut);
   size_t sep = text.find_first_of("_-");
-  if (sep == std::string::npos) return {};
-  std::string cc = text.substr(sep + 1);
-  if (cc.size() != 2 || !std::isalpha(static_cast<unsigned char>(cc[0])) || !std::isalpha(static_cast<unsigned char>(cc[1])))
-    return {};
-  for (char& ch : cc) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return cc;
+  const std::string language = cased(text.substr(0, sep), false);
+  if (sep != std::string::npos) {
+    const std::string country = text.substr(sep + 1);
+    if (letters(country, 2, 2)) return cased(country, true);
+  }
+  // The C locale is the untranslated one: English. So is anything that names no language.
+  if (language == "c" || language == "posix" || !letters(language, 2, 3)) return "en";
+  return language;
 }
 
 std::string AndroidExt::GetCurrentLocaleID() {
@@ -111,8 +125,7 @@ std::string AndroidExt::GetCurrentLocaleID() {
   if (!OnAndroid()) {
     // Without the plug-in the host's own locale says where the player is; a fixed
     // country would leave players of the consent region unasked.
-    id = HostLocaleCountry();
-    if (id.empty()) id = "KR";
+    id = HostLocaleID();
   } else {
     id = Android::LocaleGetCountry();
     if (id.empty()) id = Android::LocaleGetLanguage();

@@ -72,9 +72,10 @@ class AndroidExt final : public NativeInterfaceBase {
   static void selectAlbumCanceledEvent();
   static void OnPermissionGranted(int granted);
 
-  // The country of the host's locale (LC_ALL, LC_MESSAGES, LANG), upper case; empty
-  // when it names none ("C", "POSIX", "en").
-  static std::string HostLocaleCountry();
+  // The host's locale (LC_ALL, LC_MESSAGES, LANG) as the device's would read: its country
+  // in upper case; for a locale that names none ("ko", "en"), its language in lower case,
+  // as a device without a country answers; "en" for the C and POSIX locales and for none.
+  static std::string HostLocaleID();
 
  private:
   // The two alert forms; the one-button form passes an empty negative text.

@@ -290,10 +290,21 @@ TEST_F(AndroidTest, TheCountryComesFromTheDeviceAndElseFromTheHostsLocale) {
   const std::string keep = saved ? saved : "";
   unsetenv("LC_ALL");
   unsetenv("LC_MESSAGES");
-  for (const Case& c : {Case{"de_DE.UTF-8", "DE"}, Case{"en_GB", "GB"}, Case{"C", "KR"}, Case{"ko_KR.UTF-8@x", "KR"}}) {
+  // A locale that names no country is nobody's country: the language stands in, as on a
+  // device without one, so no player is taken for one in Korea.
+  const Case cases[] = {
+      {"de_DE.UTF-8", "DE"}, {"en_GB", "GB"},     {"ko_KR.UTF-8@x", "KR"}, {"pt-br", "BR"},
+      {"C", "en"},           {"C.UTF-8", "en"},   {"POSIX", "en"},         {"ko", "ko"},
+      {"ja.UTF-8", "ja"},    {"EN", "en"},        {"", "en"},              {"ko_", "ko"},
+      {"ko_KOR", "ko"},      {"1234_KR", "KR"},   {"..@", "en"},
+  };
+  for (const Case& c : cases) {
     engine::test::TestApp app;  // the Linux player
-    setenv("LANG", c.lang, 1);
+    if (*c.lang) setenv("LANG", c.lang, 1);
+    else unsetenv("LANG");
     EXPECT_EQ(NativeInterface::GetCurrentLocaleID(), c.country) << c.lang;
+    EXPECT_EQ(NativeInterface::GetCurrentLocaleID().find("KR") != std::string::npos, std::string(c.country) == "KR")
+        << c.lang << ": the Korean form only for Korea";
   }
   {
     engine::test::TestApp app;

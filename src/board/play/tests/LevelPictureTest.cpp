@@ -59,6 +59,16 @@ class LevelPictureTest : public PuzzleFixture {
     return img.At(static_cast<int>(s.x), img.height - 1 - static_cast<int>(s.y)) & 0xFFFFFFu;
   }
 
+  // The frame as drawn now; also left in the build folder as `kept` for a person to look at.
+  engine::Image Shot(const std::string& kept) {
+    const std::string path = (dir / kept).string();
+    if (!app->app().Screenshot(path)) return {};
+    std::error_code ec;
+    std::filesystem::copy_file(path, std::string(NINEFOLD_BINARY_DIR) + "/" + kept,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    return engine::LoadPng(path);
+  }
+
   engine::Camera* camera = nullptr;
   std::filesystem::path dir;
 };
@@ -99,13 +109,8 @@ TEST_F(LevelPictureTest, EveryKindOfCellIsDrawnAndHolesStayEmpty) {
 
   engine::HeadlessRenderer renderer(app->app());
   app->RunFrames(2);
-  const std::string path = (dir / "level.png").string();
-  ASSERT_TRUE(app->app().Screenshot(path));
-  const engine::Image img = engine::LoadPng(path);
+  const engine::Image img = Shot("level-every-kind.png");
   ASSERT_FALSE(img.empty());
-  std::error_code ec;
-  std::filesystem::copy_file(path, std::string(NINEFOLD_BINARY_DIR) + "/level-every-kind.png",
-                             std::filesystem::copy_options::overwrite_existing, ec);
 
   // Holes in row 5 (x 1..3 and 6..7) show the backdrop; board cells do not.
   for (int x : {1, 2, 3, 6, 7}) EXPECT_EQ(AtCell(img, x, 5), kBackdrop) << "hole at " << x;
@@ -124,18 +129,39 @@ TEST_F(LevelPictureTest, EveryKindOfCellIsDrawnAndHolesStayEmpty) {
   EXPECT_EQ(AtCell(img, 4, 0, 0, -1.6f), kBackdrop) << "nothing further below the board";
 }
 
+// Water reads at a glance: the surface line runs from the board's left edge to its right
+// edge, and the rows under it are tinted while the rows above are not.
+TEST_F(LevelPictureTest, TheWaterSurfaceSpansTheBoardAndTheRowsUnderItAreTinted) {
+  LevelPicture p;
+  p.rows = {"BRGYPOBRG", "RGYPOBRGY", "GYPOBRGYP", "YPOBRGYPO", "POBRGYPOB",
+            "OBRGYPOBR", "BRGYPOBRG", "RGYPOBRGY", "GYPOBRGYP"};
+  p.rate = {1, 1, 1, 1, 1, 1};
+  p.waterRows = 4;
+  Play(p);
+  engine::HeadlessRenderer renderer(app->app());
+  app->RunFor(1.0);  // the surface rises to the line
+  const engine::Image img = Shot("level-water.png");
+  ASSERT_FALSE(img.empty());
+  const auto blue = [](uint32_t c) { return static_cast<int>(c & 0xFF) - static_cast<int>((c >> 16) & 0xFF); };
+  // Between the jewels, where the board's backing shows: bluer under the line than above.
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 3; ++y)  // under the surface's own row
+      EXPECT_GT(blue(AtCell(img, x, y, 0.47f, -0.47f)), blue(AtCell(img, x, 7, 0.47f, -0.47f)) + 25)
+          << "row " << y << " col " << x << " is tinted";
+  // The surface line: its colour at the board's left edge, its middle and its right edge.
+  const engine::Vec3 surface = ctrl->water->transform().position();
+  for (float x : {Coordinate::PuzzleToWorld(0, 0).x - 0.4f * Coordinate::sizeX, surface.x,
+                  Coordinate::PuzzleToWorld(8, 0).x + 0.4f * Coordinate::sizeX}) {
+    const engine::Vec3 s = camera->WorldToScreenPoint({x, surface.y, 0});
+    const uint32_t c = img.At(static_cast<int>(s.x), img.height - 1 - static_cast<int>(s.y)) & 0xFFFFFFu;
+    EXPECT_GT(blue(c), 60) << "the surface at x " << x;
+  }
+}
+
 // The mascot beside the board is drawn, and what it draws changes when the level is won.
 TEST_F(LevelPictureTest, TheMascotIsDrawnAndShowsTheClear) {
   Play(RedRow(2, 1, {BlockMission(BlockType::NORMAL, 0, BlockColor::RED, 2)}));
   engine::HeadlessRenderer renderer(app->app());
-  const auto shot = [&](const std::string& name) {
-    const std::string path = (dir / name).string();
-    EXPECT_TRUE(app->app().Screenshot(path));
-    std::error_code ec;
-    std::filesystem::copy_file(path, std::string(NINEFOLD_BINARY_DIR) + "/" + name,
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    return engine::LoadPng(path);
-  };
   // The mascot's square on the screen, a little inside its picture.
   const engine::Vec3 at = ctrl->joyAnimator->transform().position();
   const engine::Vec3 lo = camera->WorldToScreenPoint({at.x - 0.6f, at.y - 0.6f, 0});
@@ -150,7 +176,7 @@ TEST_F(LevelPictureTest, TheMascotIsDrawnAndShowsTheClear) {
       }
     return std::make_pair(drawn, changed);
   };
-  const engine::Image idle = shot("mascot-idle.png");
+  const engine::Image idle = Shot("mascot-idle.png");
   ASSERT_FALSE(idle.empty());
   const int area = static_cast<int>((hi.x - lo.x) * (hi.y - lo.y));
   EXPECT_GT(drawnAndChanged(idle, nullptr).first, area / 3) << "the mascot covers its place";
@@ -158,7 +184,8 @@ TEST_F(LevelPictureTest, TheMascotIsDrawnAndShowsTheClear) {
   ASSERT_TRUE(Tap(0, 0));
   ASSERT_TRUE(app->RunUntil([this] { return ctrl->joyAnimator->CurrentAnimation() == "ani_joy_clear"; }, 5));
   app->RunFor(0.5);
-  const engine::Image cheering = shot("mascot-clear.png");
+  const engine::Image cheering = Shot("mascot-clear.png");
+  ASSERT_FALSE(cheering.empty());
   const auto [drawn, changed] = drawnAndChanged(cheering, &idle);
   EXPECT_GT(drawn, area / 3);
   EXPECT_GT(changed, area / 10) << "the clear animation draws other pictures";

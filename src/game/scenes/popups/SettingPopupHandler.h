@@ -1,12 +1,14 @@
 #pragma once
 // "SettingPopup": music, effects and reminder switches, the advertising-consent form where
-// the country asks for one, help, language, the cloud-save account and the account id.
+// the country asks for one, help, language, and the account section: the cloud-save
+// account, the account id and the account's deletion.
 #include <array>
 #include <vector>
 
 #include "engine/input/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "src/game/scenes/popups/DeleteAccountHandler.h"
 #include "src/game/scenes/popups/PlayPopup.h"
 
 namespace game {
@@ -15,6 +17,7 @@ class SettingPopupHandler : public PlayPopup {
  public:
   static constexpr const char* kName = "SettingPopup";
   static constexpr const char* kConnectPopup = "DataSyncConnectPopup";
+  static constexpr float kTitleY = 5.5f;
   static SettingPopupHandler* Build(engine::Object* popups);
 
   SettingPopupHandler() : PlayPopup(kName, true) {}
@@ -26,6 +29,8 @@ class SettingPopupHandler : public PlayPopup {
   engine::Ref<engine::TextMesh> vantorIdText;
   engine::Ref<engine::Object> copyIcon;
   std::array<engine::Ref<engine::Object>, 2> dataSyncBtn;  // connect, disconnect
+  engine::Ref<engine::SpriteRenderer> panel;
+  engine::Ref<DeleteAccountHandler> deleteAccount;  // the account section's delete button calls it
 
   void OnClickSettingBgm();
   void OnClickSettingSfx();
@@ -36,6 +41,7 @@ class SettingPopupHandler : public PlayPopup {
   void OnClickConnect();
   void OnClickDisconnect();
   void OnClickVantorID();
+  void OnClickDeleteAccount();
   void OnClickClose();
   void RefreshButtons();
 
@@ -46,6 +52,7 @@ class SettingPopupHandler : public PlayPopup {
 
  private:
   void DrawTexts();
+  void Layout();
   void SetCollidersEnabled(bool enabled);
   bool copied_ = false;
 };

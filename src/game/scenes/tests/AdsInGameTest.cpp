@@ -7,6 +7,9 @@
 #include "sdk/ads/FullScreenCard.h"
 #include "sdk/ads/MobileAds.h"
 #include "src/game/scenes/tests/GameLaunch.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/TextMesh.h"
+#include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
 #include "src/scene/ScreenLock.h"
 #include "src/store/AdManager.h"
@@ -74,6 +77,35 @@ TEST_F(AdsInGameTest, TheTitleShowsTheBannerStripAtTheBottom) {
   EXPECT_NE(image.At(x, image.height - 10), bare.At(x, bare.height - 10)) << "the strip covers the screen's bottom";
   EXPECT_EQ(image.At(x, image.height - 400), bare.At(x, bare.height - 400)) << "and nothing above it";
   if (const char* keep = std::getenv("NINEFOLD_KEEP_SHOTS")) renderer.Screenshot(std::string(keep) + "/title-banner.png");
+}
+
+// The banner strip and the full-screen card are the stand-ins' own views, yet a player
+// reads them in the language the game speaks.
+TEST_F(AdsInGameTest, TheStandInsAdsSpeakThePlayersLanguage) {
+  for (const char* language : {"EN", "JP", "KR"}) {
+    SCOPED_TRACE(language);
+    GameLaunch g;
+    engine::Prefs::SetString(scene::LocaleManager::LanguageKey, language);
+    ASSERT_TRUE(g.StartToTitle());
+    ASSERT_TRUE(Run(g, 10, [] { return store::AdManager::Instance()->BannerInst->IsVisible(); }));
+    ASSERT_EQ(scene::LocaleManager::language(), language);
+    engine::Object* strip = engine::Object::Find("MobileAdsBanner");
+    ASSERT_TRUE(strip);
+    engine::Transform* label = strip->transform().Find("Strip/Text");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->gameObject()->GetComponent<engine::TextMesh>()->text, scene::LocaleManager::GetString("m_ad_banner"));
+    int owner = 0;
+    sdk::ads::FullScreenCard::Show(&owner, true, 5, nullptr, nullptr);
+    g.t().RunFrames(1);
+    std::string expected = scene::LocaleManager::GetString("m_ad_reward_in");
+    expected.replace(expected.find("{0}"), 3, "5");
+    EXPECT_EQ(sdk::ads::FullScreenCard::CountdownText(), expected);
+    if (std::string(language) != "EN") {
+      EXPECT_EQ(sdk::ads::FullScreenCard::CountdownText().find("Reward"), std::string::npos);
+    }
+    g.Picture(std::string("ad-card-") + language);
+    sdk::ads::FullScreenCard::Dismiss(&owner);
+  }
 }
 
 TEST_F(AdsInGameTest, APayerNeverSeesOne) {

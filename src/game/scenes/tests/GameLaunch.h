@@ -17,6 +17,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestApp.h"
 #include "sdk/ads/MobileAds.h"
+#include "sdk/common/StandInText.h"
 #include "sdk/consent/ConsentSdk.h"
 #include "sdk/purchasing/PurchasingStore.h"
 #include "src/analytics/CrashlyticsInitializer.h"
@@ -177,6 +178,7 @@ class GameLaunch {
     RewardOffer::Reset();
     FeedbackPopupHandler::showHelp() = nullptr;
     account::HelpDeskMetaData::Bind(nullptr);
+    sdk::StandInText::Unbind();
     scene::AdGate::Unbind();
     platform::AnalyticsServices::Unbind();
     foundation::PlatformServices::Unbind();

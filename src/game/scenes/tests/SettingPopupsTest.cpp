@@ -7,20 +7,29 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioService.h"
+#include "engine/input/UIItem.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/testing/InputScript.h"
 #include "engine/render/GlyphQuery.h"
 #include "engine/core/Utf8.h"
 #include "sdk/gameservices/PlayGames.h"
 #include "sdk/notifications/LocalNotification.h"
 #include "src/account/SocialPlatformInstance.h"
 #include "src/account/login/VantorHelper.h"
+#include "src/account/popups/AccountDeletionHelper.h"
 #include "src/foundation/sound/ClipInfo.h"
 #include "src/foundation/sound/TLSound.h"
 #include "src/game/scenes/Director.h"
+#include "src/game/duelscene/MatchPlayScene.h"
+#include "src/game/scenes/LevelScene.h"
+#include "src/game/scenes/LevelSceneHandler.h"
+#include "src/game/shop/ShopPopups.h"
 #include "src/game/scenes/Root.h"
 #include "src/game/scenes/popups/GooglePlayPopupHandler.h"
 #include "src/game/scenes/popups/LanguagePopupHandler.h"
@@ -223,6 +232,122 @@ TEST_F(SettingPopupsTest, TheIdCopiesCloseTellsTheSceneAndConnectWhileSignedInOn
   ASSERT_TRUE(Closed());
   g.t().RunFrames(10);
   EXPECT_FALSE(scene::Scene::IsPopupOpen()) << "nothing queued after it";
+}
+
+// The popup closes up around what it does not show: no gap where the consent button is
+// hidden, no empty box where there is no account id, and the panel ends below its last
+// row. The three switches are drawn alike.
+TEST_F(SettingPopupsTest, TheRowsCloseUpAroundWhatIsHiddenAndTheSwitchesLookAlike) {
+  for (const char* country : {"DE", "US"}) {
+    g.NextRun();
+    auto device = std::make_shared<CountryDevice>();
+    device->locale = country;
+    platform::NativeInterface::SetImpl(device);
+    ASSERT_TRUE(g.StartToTitle());
+    auto* h = Popup<SettingPopupHandler>(SettingPopupHandler::kName);
+    for (const bool account : {false, true}) {
+      SCOPED_TRACE(std::string(country) + (account ? " with an account" : " without an account"));
+      if (account) {
+        account::VantorHelper::LoginInfo info;
+        info.userId = "player-42";
+        account::VantorHelper::SetInfo(info);
+      } else {
+        account::VantorHelper::SetInfo(std::nullopt);
+      }
+      ASSERT_TRUE(Open(SettingPopupHandler::kName));
+      g.Picture(std::string("popup-setting-layout-") + country + (account ? "-id" : ""));
+      engine::Object* body = h->gameObject()->transform().Find("bg")->gameObject();
+      EXPECT_EQ(body->transform().Find("BtnVantorId")->gameObject()->activeSelf(), account) << "no empty id box";
+      // The shown rows of the lower part, top to bottom, as (top, bottom) edges.
+      std::vector<std::pair<float, float>> rows;
+      for (const char* name : {"BtnSupport", "BtnConsent", "CloudLabel", "BtnConnect", "BtnVantorId", "BtnDeleteAccount"}) {
+        engine::Object* row = body->transform().Find(name)->gameObject();
+        if (!row->activeInHierarchy()) continue;
+        const float y = row->transform().position().y;
+        auto* box = row->GetComponent<engine::BoxCollider>();
+        const float half = box ? box->size.y / 2 : 0.25f;
+        rows.emplace_back(y + half, y - half);
+      }
+      ASSERT_GE(rows.size(), 4u);
+      for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_LT(rows[i].first, rows[i - 1].second) << "row " << i << " overlaps the one above";
+        EXPECT_LT(rows[i - 1].second - rows[i].first, 0.9f) << "a gap above row " << i;
+      }
+      const engine::SpriteRenderer* panel = h->panel.get();
+      ASSERT_TRUE(panel);
+      const float panelBottom = panel->transform().position().y - panel->size.y / 2;
+      EXPECT_LT(panelBottom, rows.back().second) << "the last row lies on the panel";
+      EXPECT_GT(panelBottom, rows.back().second - 1.0f) << "and the panel ends below it";
+      // Music, sound and alerts: the same button under a round picture of the same size.
+      const auto look = [body](const char* name) {
+        engine::Object* button = body->transform().Find(name)->gameObject();
+        auto* icon = button->transform().Find("icon")->gameObject()->GetComponent<engine::SpriteRenderer>();
+        return std::make_tuple(button->GetComponent<engine::SpriteRenderer>()->spriteName, icon->transform().localScale().x,
+                               icon->spriteName.substr(0, 5));
+      };
+      EXPECT_EQ(look("BtnNotice"), look("BtnBgm"));
+      EXPECT_EQ(look("BtnSfx"), look("BtnBgm"));
+      scene::Scene::ClosePopup(SettingPopupHandler::kName);
+      ASSERT_TRUE(Closed());
+    }
+  }
+}
+
+// From the level map a player taps the settings button, then the account section's delete
+// button, and the account module's consent popup comes up.
+TEST_F(SettingPopupsTest, APlayerReachesTheAccountDeletionByTapsFromTheMapsSettings) {
+  // The map and what it opens, registered for this test alone.
+  struct MapScreens {
+    MapScreens() {
+      MatchPlayScene::Register();
+      shop::ShopPopups::Register();
+      LevelScene::Register();
+    }
+    ~MapScreens() {
+      LevelScene::Unregister();
+      shop::ShopPopups::Unregister();
+      MatchPlayScene::Unregister();
+    }
+  } screens;
+  g.NextRun();
+  ASSERT_TRUE(g.StartToTitle());
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  // Whatever greets the player on a screen is answered with the back key first.
+  const auto dismissGreetings = [this] {
+    for (int i = 0; i < 6; ++i) {
+      g.t().RunFor(1.0);
+      if (!scene::Scene::IsPopupOpen()) return true;
+      scene::Scene::Escape();
+      Settled();
+    }
+    return !scene::Scene::IsPopupOpen();
+  };
+  ASSERT_TRUE(dismissGreetings());
+  scene::Scene::ChangeTo(LevelSceneHandler::kSceneName);
+  ASSERT_TRUE(g.t().RunUntil([] { return test::GameLaunch::IsCurrent(LevelSceneHandler::kSceneName); }, 10));
+  ASSERT_TRUE(dismissGreetings());
+  const auto tap = [this](engine::Object* member, const std::string& path) {
+    engine::Transform* found = member ? member->transform().Find(path) : nullptr;
+    if (!found || !found->gameObject()->activeInHierarchy()) return false;
+    const bool sent = engine::test::TapWorld(g.t(), found->position(), scene::Scene::GetCamera(member));
+    g.t().RunFrames(2);
+    return sent;
+  };
+  engine::Object* map = scene::Scene::CurrentScene();
+  engine::Object* button = nullptr;
+  for (auto* item : map->GetComponentsInChildren<engine::UIItem>(false))
+    if (item->gameObject()->name() == "btnSetting") button = item->gameObject();
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(engine::test::TapWorld(g.t(), button->transform().position(), scene::Scene::GetCamera(map)));
+  ASSERT_TRUE(g.t().RunUntil([] { return scene::Scene::CurrentPopup() && scene::Scene::CurrentPopup()->name() == SettingPopupHandler::kName; }, 5));
+  ASSERT_TRUE(Settled());
+  g.Picture("popup-setting-map");
+  ASSERT_TRUE(tap(scene::Scene::CurrentPopup(), "bg/BtnDeleteAccount"));
+  EXPECT_TRUE(g.t().RunUntil([] { return account::AccountDeletionHelper::CancelablePopupCount() > 0; }, 5))
+      << "the deletion's consent popup is up";
+  g.Picture("account-deletion-from-settings");
+  while (account::AccountDeletionHelper::CancelablePopupCount() > 0) account::AccountDeletionHelper::ClosePopup();
+  g.t().RunFrames(5);
 }
 
 TEST_F(SettingPopupsTest, ALanguageChangeRedrawsTheOpenTextsAndAnUnknownOneLeavesTheMarks) {

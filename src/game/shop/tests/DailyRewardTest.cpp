@@ -116,6 +116,28 @@ TEST_F(DailyRewardTest, SkippingFromDayTwoToDayFiveLeavesTwoDaysMissed) {
   EXPECT_EQ(Coins(), coins + 13);
 }
 
+// Whichever day is today, its card alone has the today look (day 7 is no exception), and
+// its count reads the same on its card as in today's big box.
+TEST_F(DailyRewardTest, OnlyTodaysCardIsMarkedAndItsCountReadsAsInTodaysBox) {
+  for (int today = 0; today < DailyPopupHandler::kDays; ++today) {
+    SCOPED_TRACE("day index " + std::to_string(today));
+    Started(today + 0.1, 30);
+    Open(DailyPopupHandler::kName);
+    DailyPopupHandler* p = Daily();
+    ASSERT_EQ(p->cards.size(), static_cast<size_t>(DailyPopupHandler::kDays));
+    for (int i = 0; i < DailyPopupHandler::kDays; ++i) {
+      const auto index = static_cast<size_t>(i);
+      EXPECT_EQ(p->cards[index]->spriteName, i == today ? DailyPopupHandler::kTodayCard : DailyPopupHandler::kCard) << i;
+      EXPECT_EQ(p->cards[index]->transform().localScale().x > 1.0f, i == today) << i;
+    }
+    const auto* tile = p->cards[static_cast<size_t>(today)]->transform().Find("Count")->gameObject()->GetComponent<engine::TextMesh>();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->text, p->count->text);
+    EXPECT_EQ(p->count->text, "X" + std::to_string(DailyPopupHandler::rewardCounts[static_cast<size_t>(today)]));
+    Claim();
+  }
+}
+
 TEST_F(DailyRewardTest, TwoOpeningsWithinADayOfferOnePopup) {
   LevelSceneHandler::OfferDailyReward();
   ASSERT_TRUE(g.t().RunUntil([] { return scene::Scene::IsPopupOpen(DailyPopupHandler::kName) && !scene::Scene::IsPopupShowing(); }, 5));

@@ -69,7 +69,7 @@ TEST_F(OfferPopupsTest, TheWeekendBundleIsRecordedOnce) {
   const char* name = WeekendBundlePopupHandler::kName;
   Open(name);
   EXPECT_EQ(engine::Prefs::GetInt("WEEKEND_ALREADY_SHOWN"), 1);
-  EXPECT_EQ(Handler<WeekendBundlePopupHandler>(name)->price->text, "$0.99") << "the stand-in's price";
+  EXPECT_EQ(Handler<WeekendBundlePopupHandler>(name)->price->text, "$3.99") << "the store's price for it";
   Shop().purchaseAnswers().Push(PurchaseAnswer::Success());
   Tap(name, "Buy");
   Settle();
@@ -146,7 +146,7 @@ TEST_F(OfferPopupsTest, TheStarterPackCountdownEndsAndFollowsTheLanguage) {
 
 TEST_F(OfferPopupsTest, TheEventPackAnswersFalseAndTheSaleLeadsIntoTheStore) {
   Open(EventPackPopupHandler::kName);
-  EXPECT_EQ(Handler<EventPackPopupHandler>(EventPackPopupHandler::kName)->price->text, "$0.99");
+  EXPECT_EQ(Handler<EventPackPopupHandler>(EventPackPopupHandler::kName)->price->text, "$2.99");
   Shop().purchaseAnswers().Push(PurchaseAnswer::Success());
   Tap(EventPackPopupHandler::kName, "Buy");
   Settle();

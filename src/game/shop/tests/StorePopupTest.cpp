@@ -2,11 +2,16 @@
 // a bundle or a coin pack through the store stand-in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/backend/HeadlessRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "sdk/purchasing/StoreSheet.h"
 #include "engine/render/GlyphQuery.h"
 #include "engine/testing/TestApp.h"
 #include "src/foundation/pool/TLPool.h"
@@ -16,6 +21,8 @@
 #include "src/game/shop/StorePopupHandler.h"
 #include "src/game/shop/tests/ShopFixture.h"
 #include "src/scene/DirectorFonts.h"
+#include "src/scene/IndicatorWithMessage.h"
+#include "src/scene/Scene.h"
 #include "src/store/Cofferton.h"
 
 namespace game::shop::test {
@@ -221,6 +228,48 @@ TEST_F(StorePopupTest, ACoinPackChecksItsCoinsArrived) {
   EXPECT_EQ(Events("Buy_Coin"), std::vector<std::string>{"coin200|"});
   EXPECT_FALSE(g.t().log().Contains("purchase error"));
   EXPECT_TRUE(Events("iap_reinforcement").empty()) << "coin packs send no bundle event";
+}
+
+// The desktop store's sheet names what is bought by its title, at the store's price for
+// it, and the screen lock the purchase holds draws nothing over the sheet.
+TEST_F(StorePopupTest, TheStoresSheetNamesTheProductAtItsPriceAndTheLockLeavesItClear) {
+  Open(StorePopupHandler::kName);
+  Tap(StorePopupHandler::kName, "Page1/coin200/Buy");
+  ASSERT_TRUE(g.t().RunUntil([] { return sdk::purchasing::StoreSheet::IsShown(); }, 5));
+  g.t().RunFrames(2);
+  ASSERT_TRUE(scene::Scene::IsLocked()) << "the purchase holds the lock";
+  engine::Object* sheet = engine::Object::Find(sdk::purchasing::StoreSheet::kObjectName);
+  ASSERT_TRUE(sheet);
+  std::set<std::string> texts;
+  for (const engine::TextMesh* t : sheet->GetComponentsInChildren<engine::TextMesh>(false)) texts.insert(t->text);
+  EXPECT_TRUE(texts.count("200 Coins")) << "its title";
+  EXPECT_TRUE(texts.count("$4.99")) << "its own price";
+  EXPECT_FALSE(texts.count("coin200")) << "not its id";
+
+  // The same frame with the lock's indicator hidden differs nowhere on the sheet's panel.
+  const std::filesystem::path folder = std::filesystem::path(NINEFOLD_BINARY_DIR) / "screens";
+  ASSERT_TRUE(g.Picture("store-sheet-locked"));
+  scene::IndicatorWithMessage* indicator = scene::IndicatorWithMessage::instance();
+  engine::Object* lock = indicator ? indicator->gameObject() : nullptr;
+  ASSERT_TRUE(lock && lock->activeInHierarchy());
+  lock->SetActive(false);
+  ASSERT_TRUE(g.Picture("store-sheet-without-lock"));
+  lock->SetActive(true);
+  const engine::Image locked = engine::LoadPng((folder / "store-sheet-locked.png").string());
+  const engine::Image bare = engine::LoadPng((folder / "store-sheet-without-lock.png").string());
+  ASSERT_FALSE(locked.empty());
+  ASSERT_EQ(locked.width, bare.width);
+  engine::Camera* cam = sdk::purchasing::StoreSheet::camera();
+  ASSERT_TRUE(cam);
+  const engine::Vec3 centre = sheet->transform().position();
+  const engine::Vec3 lo = cam->WorldToScreenPoint(centre + engine::Vec3{-4.0f, -3.6f, 0});
+  const engine::Vec3 hi = cam->WorldToScreenPoint(centre + engine::Vec3{4.0f, 3.6f, 0});
+  int differ = 0;
+  for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); x += 2)
+    for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); y += 2)
+      differ += locked.At(x, locked.height - 1 - y) != bare.At(x, bare.height - 1 - y);
+  EXPECT_EQ(differ, 0) << "pixels of the sheet that the lock covers";
+  ASSERT_TRUE(AnswerSheet(false));
 }
 
 TEST_F(StorePopupTest, TheTilesComeFromThePoolAndGoBackWhenItCloses) {

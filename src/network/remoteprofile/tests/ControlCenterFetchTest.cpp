@@ -78,21 +78,32 @@ TEST_F(ControlCenterTest, ALaunchLinkSetsTheWordOnlyOnADeviceTheServiceMadeADeve
     int32_t stored;  // the stored word; 0: none
     const char* link;
     int32_t expect;
+    const char* why;  // what the one refusal line at the default level says; null: none
   } cases[] = {
-      {"a developer device", developer, "ninefold-tledu://set?UserLv=1073742848", 1073742848},
-      {"an ordinary device", 1024, "ninefold-tledu://set?UserLv=1073742848", 1024},
-      {"a fresh install", 0, "ninefold-tledu://set?UserLv=1073742848", 1024},
-      {"no number", developer, "ninefold-tledu://set?UserLv=lots", developer},
-      {"beyond 32 bits", developer, "ninefold-tledu://set?UserLv=4294967296", developer},
-      {"another app's link", developer, "otherapp-tledu://set?UserLv=1073742848", developer},
-      {"no UserLv", developer, "ninefold-tledu://set?Other=1", developer},
+      {"a developer device", developer, "ninefold-tledu://set?UserLv=1073742848", 1073742848, nullptr},
+      {"an ordinary device", 1024, "ninefold-tledu://set?UserLv=1073742848", 1024, "developer devices only"},
+      {"a fresh install", 0, "ninefold-tledu://set?UserLv=1073742848", 1024, "developer devices only"},
+      {"no number", developer, "ninefold-tledu://set?UserLv=lots", developer, "UserLv is refused: it is not a number"},
+      {"an empty number", developer, "ninefold-tledu://set?UserLv=", developer, "UserLv is refused: it is not a number"},
+      {"beyond 32 bits", developer, "ninefold-tledu://set?UserLv=4294967296", developer, "UserLv is refused: it is not a number"},
+      {"another app's link", developer, "otherapp-tledu://set?UserLv=1073742848", developer,
+       "scheme \"otherapp-tledu\" is another app's"},
+      {"a malformed query", developer, "ninefold-tledu://set?UserLv=1 024", developer, "not a well-formed link"},
+      {"no UserLv", developer, "ninefold-tledu://set?Other=1", developer, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     engine::test::TestApp app(Options());
+    // The player's level: the developer's own log lines are off.
+    SvcPlatform::Diagnostics::Debugger::SetEnableLocalLog(false);
     engine::Application::SetAbsoluteURL(c.link);
     if (c.stored) engine::Prefs::SetInt("Profile.userLv", c.stored);
     ControlCenter::Hook();
+    EXPECT_EQ(app.log().Count("refused"), c.why ? 1 : 0);
+    if (c.why) {
+      EXPECT_EQ(app.log().Count(c.why), 1);
+      EXPECT_EQ(app.log().Count("1073742848"), 0) << "the query stays out of the log";
+    }
     // Start-up step 5 takes up the stored word, which the link has replaced.
     Profile::Init().Forget();
     EXPECT_EQ(Profile::UserLv(), c.expect);
