@@ -163,7 +163,7 @@ class Reader {
     std::vector<uint64_t> types;
     while (at < *headerSize) {
       const auto t = Varint(d, at, static_cast<size_t>(*headerSize));
-      if (!t || *t == 10 || *t == 11) return false;
+      if (!t || *t == 10 || *t == 11 || SerialSize(*t) > n) return false;
       types.push_back(*t);
     }
     if (types.size() != 3 || at != *headerSize) return false;

@@ -128,8 +128,10 @@ int SqlitePrefsStore::ReadAll(PrefMap& out, std::string& error) {
     error = ErrorOf(db_);
     return rc & 0xff;
   };
+  // The full check, not the quick one: only it finds rows out of key order or with a
+  // NULL where the schema forbids one, which the quick check lets through as whole.
   Statement check;
-  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.s, nullptr);
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &check.s, nullptr);
   if (rc != SQLITE_OK) return failed(rc);
   rc = sqlite3_step(check.s);
   if (rc != SQLITE_ROW) return failed(rc);

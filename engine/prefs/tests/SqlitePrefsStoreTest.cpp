@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -407,6 +408,41 @@ TEST(SqlitePrefs, DamageCostsOnlyTheRowsItTouched) {
     SqlitePrefsStore again(path);
     EXPECT_EQ(again.Load().size(), expected.size());
     EXPECT_TRUE(again.movedAsideTo().empty());
+  }
+}
+
+// Whatever the damage, reading the file ends with a whole settings file: bytes
+// scrambled anywhere (header, pages, chains) never crash the reader nor leave a file
+// SQLite finds damaged.
+TEST(SqlitePrefs, ScrambledBytesAnywhereLeaveAWholeFile) {
+  PrefMap values;
+  for (int i = 0; i < 200; ++i) values["k." + std::to_string(i)] = std::string(30 + i % 50, static_cast<char>('a' + i % 26));
+  values["long"] = std::string(9000, 'L');
+  values["n"] = int32_t{-5};
+  values["f"] = 0.75f;
+  std::mt19937 random(7);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempDir dir;
+    const std::string path = dir.file("settings.sqlite");
+    {
+      SqlitePrefsStore s(path);
+      s.Load();
+      ASSERT_TRUE(s.Commit(values));
+    }
+    std::string bytes = ReadFile(path);
+    const int spots = 1 + static_cast<int>(random() % 12);
+    for (int i = 0; i < spots; ++i) {
+      const size_t at = random() % bytes.size();
+      const size_t run = 1 + random() % 64;
+      for (size_t j = at; j < std::min(bytes.size(), at + run); ++j) bytes[j] = static_cast<char>(random());
+    }
+    WriteFile(path, bytes);
+    test::TestApp t;
+    SqlitePrefsStore store(path);
+    const PrefMap got = store.Load();
+    EXPECT_LE(got.size(), values.size() + 4);  // a scrambled key may read as a new one
+    EXPECT_EQ(Sql(path, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
   }
 }
 
