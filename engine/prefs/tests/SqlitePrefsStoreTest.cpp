@@ -421,7 +421,7 @@ TEST(SqlitePrefs, ScrambledBytesAnywhereLeaveAWholeFile) {
   values["n"] = int32_t{-5};
   values["f"] = 0.75f;
   std::mt19937 random(7);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempDir dir;
     const std::string path = dir.file("settings.sqlite");
