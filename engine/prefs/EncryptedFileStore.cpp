@@ -16,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Console.h"
 
@@ -238,10 +239,31 @@ void KeepOwnerOnly(const std::string& path) {
   ::chmod(path.c_str(), 0600);
 }
 
+// The key files' bytes that can be a key, the main file's first.
+std::vector<std::string> KeyCandidates(const std::string& main, const std::string& copy) {
+  std::vector<std::string> out;
+  for (const std::string* path : {&main, &copy}) {
+    auto bytes = ReadWhole(*path);
+    if (!bytes) continue;
+    Wiped read{std::move(*bytes)};
+    if (read.bytes.size() != kKeySize) continue;
+    KeepOwnerOnly(*path);
+    if (out.empty() || out.front() != read.bytes) out.push_back(read.bytes);
+  }
+  return out;
+}
+
+void Cleanse(std::vector<std::string>& keys) {
+  for (auto& k : keys) OPENSSL_cleanse(k.data(), k.size());
+  keys.clear();
+}
+
 }  // namespace
 
 EncryptedFileStore::EncryptedFileStore(const std::string& folder)
-    : dataPath_((fs::path(folder) / kDataFile).string()), keyPath_((fs::path(folder) / kKeyFile).string()) {}
+    : dataPath_((fs::path(folder) / kDataFile).string()),
+      keyPath_((fs::path(folder) / kKeyFile).string()),
+      keyCopyPath_((fs::path(folder) / kKeyCopyFile).string()) {}
 
 EncryptedFileStore::~EncryptedFileStore() { ForgetKey(); }
 
@@ -250,80 +272,106 @@ void EncryptedFileStore::ForgetKey() {
   key_.clear();
 }
 
-bool EncryptedFileStore::ReadKey(std::string& error) {
-  if (!key_.empty()) return true;
-  auto bytes = ReadWhole(keyPath_);
-  if (!bytes) {
-    error = "its key file is missing";
-    return false;
+void EncryptedFileStore::RepairKeys() {
+  for (const std::string* path : {&keyPath_, &keyCopyPath_}) {
+    auto bytes = ReadWhole(*path);
+    Wiped held{bytes.value_or("")};
+    if (bytes && held.bytes == key_) continue;
+    std::string error;
+    // A key copy missing is an install from before there was one: it is simply made.
+    if (bytes || path == &keyPath_)
+      Console::LogError("EncryptedFileStore: the key file " + *path + (bytes ? " was damaged" : " was missing") +
+                        "; written anew from its copy");
+    if (!WriteOwnerOnly(*path, key_, error)) Console::LogError("EncryptedFileStore: " + error);
   }
-  Wiped read{std::move(*bytes)};
-  if (read.bytes.size() != kKeySize) {
-    error = "its key file is damaged";
-    return false;
-  }
-  KeepOwnerOnly(keyPath_);
-  key_ = read.bytes;
-  return true;
 }
 
 bool EncryptedFileStore::EnsureKey(std::string& error) {
-  std::string ignored;
-  if (ReadKey(ignored)) return true;
-  // No usable key: whatever was sealed with the old one has been moved aside or is
+  if (!key_.empty()) return true;
+  std::vector<std::string> keys = KeyCandidates(keyPath_, keyCopyPath_);
+  if (!keys.empty()) {
+    // No values were sealed with them yet (Load keeps the key that opened them): the
+    // main file's key stands.
+    key_ = keys.front();
+    Cleanse(keys);
+    RepairKeys();
+    return true;
+  }
+  // No key at all: whatever was sealed with the old one has been moved aside or is
   // about to be replaced whole.
   Wiped fresh{std::string(kKeySize, '\0')};
   if (RAND_bytes(reinterpret_cast<unsigned char*>(fresh.bytes.data()), kKeySize) != 1) {
     error = "no random bytes for a key";
     return false;
   }
-  if (!WriteOwnerOnly(keyPath_, fresh.bytes, error)) return false;
+  if (!WriteOwnerOnly(keyPath_, fresh.bytes, error) || !WriteOwnerOnly(keyCopyPath_, fresh.bytes, error)) return false;
   key_ = fresh.bytes;
   return true;
 }
 
-void EncryptedFileStore::MoveAside(const std::string& why) {
+void EncryptedFileStore::MoveAside(const std::string& why, bool withKeys) {
   std::error_code ec;
-  std::string target;
-  for (int n = 1;; ++n) {
-    target = dataPath_ + ".corrupt-" + std::to_string(n);
-    if (!fs::exists(target, ec)) break;
-  }
-  fs::rename(dataPath_, target, ec);
+  int n = 1;
+  auto taken = [&](int k) {
+    for (const std::string* path : {&dataPath_, &keyPath_, &keyCopyPath_})
+      if (fs::exists(*path + ".corrupt-" + std::to_string(k), ec)) return true;
+    return false;
+  };
+  while (taken(n)) ++n;
+  const std::string suffix = ".corrupt-" + std::to_string(n);
+  fs::rename(dataPath_, dataPath_ + suffix, ec);
   if (ec) {
     Console::LogError("EncryptedFileStore: " + dataPath_ + " cannot be read (" + why +
                       ") nor moved aside: " + ec.message() + "; starting empty");
     return;
   }
-  movedAside_ = target;
-  Console::LogError("EncryptedFileStore: " + dataPath_ + " cannot be read (" + why + "); moved to " + target +
-                    ", starting empty");
+  movedAside_ = dataPath_ + suffix;
+  std::string keys;
+  if (withKeys) {
+    // The keys go with the values they may still open; a new key is made at the next save.
+    ForgetKey();
+    for (const std::string* path : {&keyPath_, &keyCopyPath_}) {
+      std::error_code moved;
+      if (!fs::exists(*path, moved)) continue;
+      fs::rename(*path, *path + suffix, moved);
+      if (!moved) keys += ", " + *path + suffix;
+    }
+  }
+  Console::LogError("EncryptedFileStore: " + dataPath_ + " cannot be read (" + why + "); moved to " + movedAside_ +
+                    keys + ", starting empty");
 }
 
 PrefMap EncryptedFileStore::Load() {
   const fs::path folder = fs::path(dataPath_).parent_path();
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (IsOwnTemporary(entry.path().filename().string(), kDataFile) ||
-        IsOwnTemporary(entry.path().filename().string(), kKeyFile))
-      fs::remove(entry.path(), ec);  // left by a save that a crash cut short
+    for (const char* file : {kDataFile, kKeyFile, kKeyCopyFile})
+      if (IsOwnTemporary(entry.path().filename().string(), file)) fs::remove(entry.path(), ec);  // left by a save a crash cut short
 
   auto sealed = ReadWhole(dataPath_);
   if (!sealed) return {};
   KeepOwnerOnly(dataPath_);
-  std::string why;
-  if (!ReadKey(why)) {
-    MoveAside(why);
+  std::vector<std::string> keys = KeyCandidates(keyPath_, keyCopyPath_);
+  if (keys.empty()) {
+    MoveAside("its key file and the key's copy are both missing or damaged", true);
     return {};
   }
   Wiped plain;
-  if (!Open(key_, *sealed, plain)) {
-    MoveAside("it does not open with this install's key");
+  ForgetKey();
+  for (const auto& key : keys) {
+    if (!Open(key, *sealed, plain)) continue;
+    key_ = key;
+    break;
+  }
+  Cleanse(keys);
+  if (key_.empty()) {
+    MoveAside("it does not open with this install's key nor with the key's copy", true);
     return {};
   }
+  RepairKeys();
   auto values = Decode(plain.bytes);
   if (!values) {
-    MoveAside("its contents are damaged");
+    MoveAside("its contents are damaged", false);
     return {};
   }
   return *values;
@@ -334,7 +382,7 @@ bool EncryptedFileStore::Commit(const PrefMap& values) {
   if (values.empty()) {
     // Nothing left to protect: the key goes with the values.
     bool ok = true;
-    for (const std::string* path : {&dataPath_, &keyPath_}) {
+    for (const std::string* path : {&dataPath_, &keyPath_, &keyCopyPath_}) {
       if (::unlink(path->c_str()) != 0 && errno != ENOENT) {
         Console::LogError("EncryptedFileStore: cannot remove " + *path + " (" + std::strerror(errno) + ")");
         ok = false;

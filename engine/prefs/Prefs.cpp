@@ -1,6 +1,7 @@
 #include "engine/prefs/Prefs.h"
 
 #include "engine/core/Console.h"
+#include "engine/prefs/PrefsKeys.h"
 #include "engine/prefs/ProtectedPrefs.h"
 
 namespace engine {
@@ -49,6 +50,13 @@ void Prefs::SetInt(const std::string& key, int32_t value) { Put(key, value); }
 void Prefs::SetFloat(const std::string& key, float value) { Put(key, value); }
 void Prefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 bool Prefs::HasKey(const std::string& key) { return Svc().values().count(key) != 0; }
+std::vector<std::string> PrefsKeysWithPrefix(const std::string& prefix) {
+  std::vector<std::string> out;
+  const auto& v = Svc().values();
+  for (auto it = v.lower_bound(prefix); it != v.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
+    out.push_back(it->first);
+  return out;
+}
 void Prefs::DeleteKey(const std::string& key) {
   if (Svc().values().erase(key)) Svc().dirty = true;
 }

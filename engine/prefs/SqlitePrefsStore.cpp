@@ -1,13 +1,18 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
 #include "engine/core/Console.h"
+#include "engine/prefs/SqlitePageReader.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -47,6 +52,46 @@ struct Statement {
   sqlite3_stmt* s = nullptr;
   ~Statement() { sqlite3_finalize(s); }
 };
+
+// The settings hold the player's purchases and account: only the owner may read them.
+// A new file is made owner-only; an existing one is set so (SQLite gives its journal
+// the same mode).
+void OwnerOnly(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    return;
+  }
+  std::error_code ec;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+}
+
+// Writes salvaged rows as they were stored, in one transaction.
+int WriteRows(sqlite3* db, const std::vector<sqlitepages::RawRow>& rows, std::string& error) {
+  int rc = Exec(db, "BEGIN IMMEDIATE", error);
+  if (rc != SQLITE_OK) return rc;
+  Statement ins;
+  rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &ins.s, nullptr);
+  for (size_t i = 0; rc == SQLITE_OK && i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    sqlite3_reset(ins.s);
+    sqlite3_bind_text(ins.s, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(ins.s, 2, row.kind);
+    using T = sqlitepages::RawRow::Type;
+    if (row.type == T::Integer) sqlite3_bind_int64(ins.s, 3, row.integer);
+    else if (row.type == T::Real) sqlite3_bind_double(ins.s, 3, row.real);
+    else if (row.type == T::Text) sqlite3_bind_text(ins.s, 3, row.bytes.data(), static_cast<int>(row.bytes.size()), SQLITE_STATIC);
+    else sqlite3_bind_blob(ins.s, 3, row.bytes.data(), static_cast<int>(row.bytes.size()), SQLITE_STATIC);
+    rc = sqlite3_step(ins.s) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+  }
+  if (rc != SQLITE_OK) {
+    error = ErrorOf(db);
+    std::string ignored;
+    Exec(db, "ROLLBACK", ignored);
+    return rc;
+  }
+  return Exec(db, "COMMIT", error);
+}
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(std::string path) : path_(std::move(path)) {}
@@ -63,6 +108,7 @@ int SqlitePrefsStore::Open(std::string& error) {
   std::error_code ec;
   fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
+  OwnerOnly(path_);
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc == SQLITE_OK) {
@@ -82,8 +128,10 @@ int SqlitePrefsStore::ReadAll(PrefMap& out, std::string& error) {
     error = ErrorOf(db_);
     return rc & 0xff;
   };
+  // The full check, not the quick one: only it finds rows out of key order or with a
+  // NULL where the schema forbids one, which the quick check lets through as whole.
   Statement check;
-  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.s, nullptr);
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &check.s, nullptr);
   if (rc != SQLITE_OK) return failed(rc);
   rc = sqlite3_step(check.s);
   if (rc != SQLITE_ROW) return failed(rc);
@@ -121,7 +169,7 @@ int SqlitePrefsStore::ReadAll(PrefMap& out, std::string& error) {
   return SQLITE_OK;
 }
 
-void SqlitePrefsStore::MoveAside(const std::string& why) {
+bool SqlitePrefsStore::MoveAside() {
   Close();
   std::error_code ec;
   for (int n = 1; n < 10000; ++n) {
@@ -133,25 +181,66 @@ void SqlitePrefsStore::MoveAside(const std::string& why) {
     for (const char* side : {"-journal", "-wal", "-shm"})
       if (fs::exists(path_ + side, ec)) fs::rename(path_ + side, target + side, ec);
     movedAside_ = target;
-    Console::LogError("Prefs: the settings file " + path_ + " is unreadable (" + why + "); moved aside to " + target +
-                      ", starting with empty settings");
-    return;
+    return true;
   }
-  unusable_ = true;
-  Console::LogError("Prefs: the settings file " + path_ + " is unreadable (" + why +
-                    ") and could not be moved aside; settings will not be saved this run");
+  return false;
+}
+
+PrefMap SqlitePrefsStore::Salvage(const std::string& why) {
+  Close();
+  std::ifstream in(path_, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  const sqlitepages::Salvage found = sqlitepages::ReadRows(bytes);
+  std::string lost;
+  for (const auto& line : found.damage) lost += (lost.empty() ? "" : "; ") + line;
+  const std::string kept = std::to_string(found.rows.size()) + " settings read from it";
+  std::string error;
+  if (!MoveAside()) {
+    // The damaged file stays where it is and is never written; this run uses what was read.
+    unusable_ = true;
+    Console::LogError("Prefs: the settings file " + path_ + " is damaged (" + why + ") and could not be moved aside; " +
+                      kept + " are used but not saved this run. Lost: " + (lost.empty() ? "nothing known" : lost));
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || Exec(db_, kSchema, error) != SQLITE_OK) {
+      Close();
+      return {};
+    }
+  } else {
+    Console::LogError("Prefs: the settings file " + path_ + " is damaged (" + why + "); moved aside to " + movedAside_ +
+                      "; " + kept + " are kept in a fresh file. Lost: " + (lost.empty() ? "nothing known" : lost));
+    if (Open(error) != SQLITE_OK) {
+      unusable_ = true;
+      Console::LogError("Prefs: cannot make a fresh settings file " + path_ + ": " + error);
+      return {};
+    }
+  }
+  PrefMap values;
+  if (WriteRows(db_, found.rows, error) != SQLITE_OK || ReadAll(values, error) != SQLITE_OK) {
+    Console::LogError("Prefs: cannot keep the settings read from the damaged file: " + error);
+    unusable_ = true;
+    Close();
+    return {};
+  }
+  return values;
 }
 
 PrefMap SqlitePrefsStore::Load() {
+  std::error_code ec;
+  const bool emptied = fs::exists(path_, ec) && fs::file_size(path_, ec) == 0 && !ec;
   std::string error;
   int rc = Open(error);
   if (rc == SQLITE_OK) {
     PrefMap values;
     rc = ReadAll(values, error);
-    if (rc == SQLITE_OK) return values;
+    if (rc == SQLITE_OK) {
+      // A journal may have brought the file back; an empty file that stays empty lost everything.
+      if (emptied && values.empty())
+        Console::LogError("Prefs: the settings file " + path_ + " was found empty: the settings it held are lost");
+      return values;
+    }
   }
   if (IsCorruption(rc)) {
-    MoveAside(error);
+    return Salvage(error);
   } else {
     // Not known to be bad, only unreadable now: writing would clobber what it holds.
     Close();

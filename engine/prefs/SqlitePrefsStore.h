@@ -1,10 +1,12 @@
 #pragma once
 // Stored settings in one SQLite file. Every Commit replaces the whole table inside one
 // transaction, so a crash (even a kill) mid-save leaves the previous save whole.
-// A file that cannot be read as settings is reported, moved aside beside itself as
-// "<file>.corrupt-<n>" (never overwriting an earlier one) and the game starts empty.
-// A single row this build cannot read is skipped with a warning and kept in the file
-// by later saves, unless the game writes that key itself.
+// A damaged file is read row by row from its pages (SqlitePageReader): every row that
+// can be read is kept in a fresh file, what was lost is logged, and the damaged copy is
+// moved aside beside itself as "<file>.corrupt-<n>" (never overwriting an earlier one).
+// An emptied file is reported as lost settings. A single row this build cannot read is
+// skipped with a warning and kept in the file by later saves, unless the game writes
+// that key itself. The file is the owner's alone (0600), whoever made it.
 #include <string>
 
 #include "engine/prefs/Prefs.h"
@@ -31,7 +33,8 @@ class SqlitePrefsStore final : public PrefsStore {
   int Open(std::string& error);  // an SQLite result code
   void Close();
   int ReadAll(PrefMap& out, std::string& error);
-  void MoveAside(const std::string& why);
+  bool MoveAside();
+  PrefMap Salvage(const std::string& why);
 
   std::string path_;
   std::string movedAside_;

@@ -70,6 +70,7 @@ struct PurchasingStore::State {
   std::vector<std::string> late;  // order ids charged but not yet delivered in this run
   std::function<void(const Product&)> deferredListener;
   std::function<void(const std::string&)> confirmHook;
+  bool withholdOrderIds = false;
   PurchaseFailureDescription lastFailure;
   std::string lastErrorCode;
 };
@@ -289,7 +290,7 @@ void PurchasingStore::Deliver(const std::string& orderId, const std::string& pro
     for (const auto& o : state_->book.owned)
       if (o.orderId == orderId) expiresAt = o.expiresAt;
     if (Product* p = FindProduct(state_->products, productId)) {
-      p->transactionID = orderId;
+      p->transactionID = state_->withholdOrderIds ? "" : orderId;
       p->receipt = Receipt(orderId, productId, expiresAt);
       product = *p;
     }
@@ -444,6 +445,11 @@ void PurchasingStore::SetConfirmHook(std::function<void(const std::string&)> hoo
   state_->confirmHook = std::move(hook);
 }
 
+void PurchasingStore::WithholdOrderIds(bool withhold) {
+  std::lock_guard l(state_->m);
+  state_->withholdOrderIds = withhold;
+}
+
 void PurchasingStore::Reset() {
   ResetHarness();
   initAnswers_.Reset();
@@ -460,6 +466,7 @@ void PurchasingStore::Reset() {
   state_->late.clear();
   state_->deferredListener = nullptr;
   state_->confirmHook = nullptr;
+  state_->withholdOrderIds = false;
   state_->lastFailure = {};
   state_->lastErrorCode.clear();
 }

@@ -92,6 +92,9 @@ class PurchasingStore : public StandIn {
   void SetSubscriptionRemaining(const std::string& productId, int64_t seconds);
   // Runs inside ConfirmPendingPurchase before the store forgets the order.
   void SetConfirmHook(std::function<void(const std::string& orderId)> hook);
+  // Delivers purchases without their order id (the receipt still names the order), as
+  // some stores do.
+  void WithholdOrderIds(bool withhold);
   // The fresh state: not started, no products, default answers and prices, no listener,
   // the data file unset (the book itself stays in its file).
   void Reset();

@@ -17,7 +17,7 @@ class Cofferton {
   static engine::Task<InitializationOutput> Initialize();
   // Buys the shop item with that store product id. On success the order is in the
   // purchase ledger and still pending with the store: the caller pays it with
-  // PurchaseLedger::Pay(output.transactionId), which also confirms it.
+  // PurchaseLedger::Pay(output.orderKey), which also confirms it.
   static engine::Task<PurchaseOutput> Purchase(const std::string& productId);
   static engine::Task<RestoreOutput> Restore();
   static bool UpdateServerPrices();

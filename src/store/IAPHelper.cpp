@@ -73,6 +73,10 @@ std::optional<float> ParsePrice(const std::string& text) {
   return value;
 }
 
+std::string OrderKeyOf(const sdk::purchasing::Product& product) {
+  return PurchaseLedger::OrderKey(product.transactionID, product.definition.id, product.receipt);
+}
+
 }  // namespace
 
 // The purchasing package's listener: forwards to the driver while it lives. A purchase
@@ -282,7 +286,7 @@ sp::PurchaseProcessingResult IAPHelper::ProcessPurchase(const sp::PurchaseEventA
   // The answer to the purchase in flight: its product, and an order the ledger does not
   // know yet (a known one is a repeat from the store, whatever is in flight).
   const bool forCall = s.isPurchasing && (!product || (product->definition.id == s.purchasingProductId &&
-                                                       !PurchaseLedger::Find(product->transactionID)));
+                                                       !PurchaseLedger::Find(OrderKeyOf(*product))));
   if (forCall) {
     PurchaseCompletion(args);
     return sp::PurchaseProcessingResult::Pending;
@@ -309,9 +313,12 @@ void IAPHelper::PurchaseCompletion(const sp::PurchaseEventArgs& args) {
     } else {
       const sp::Product& product = *args.purchasedProduct;
       out.transactionId = product.transactionID;
-      if (out.transactionId.empty()) throw std::runtime_error("the store gave no order id for " + product.definition.id);
+      out.orderKey = OrderKeyOf(product);
+      if (out.transactionId.empty())
+        Debugger::Warning("IAPHelper.ProcessPurchaseAsync : the store gave no order id for " + product.definition.id +
+                          "; recorded as " + out.orderKey);
       // Written and saved before anything else, so a kill from here on cannot lose it.
-      PurchaseLedger::Record(out.transactionId, product.definition.id);
+      PurchaseLedger::Record(out.orderKey, product.definition.id, product.transactionID);
       sp::PurchasingStore::Shared().ReportTransaction(product.definition.id, product.metadata.localizedPrice,
                                                       product.metadata.isoCurrencyCode, product.receipt, "");
     }
@@ -335,20 +342,23 @@ sp::PurchaseProcessingResult IAPHelper::HandleDelivery(const sp::PurchaseEventAr
     return sp::PurchaseProcessingResult::Complete;
   }
   const sp::Product& product = *args.purchasedProduct;
-  const std::string& orderId = product.transactionID;
+  const std::string orderId = OrderKeyOf(product);
   if (auto entry = PurchaseLedger::Find(orderId)) {
-    if (entry->paid) return sp::PurchaseProcessingResult::Complete;
-    PurchaseLedger::Pay(orderId);
-    return sp::PurchaseProcessingResult::Pending;
+    if (!entry->paid) PurchaseLedger::Pay(orderId);
+    // Bought on this install or not, whether a subscription still runs is the store's
+    // word: an expired one is taken back.
+    if (product.definition.type == sp::ProductType::Subscription) HandleRestorePurchase(args);
+    if (!entry->paid) return sp::PurchaseProcessingResult::Pending;
+    PurchaseLedger::MarkConfirmed(orderId);
+    return sp::PurchaseProcessingResult::Complete;
   }
   if (product.definition.type == sp::ProductType::Consumable) {
     // Delivered outside a purchase call (a late answer, or one a kill left with the
     // store): paid here from the ledger, then confirmed.
-    if (orderId.empty()) {
-      Debugger::Error("IAPHelper.ProcessPurchase : " + product.definition.id + " came without an order id; the store keeps it");
-      return sp::PurchaseProcessingResult::Pending;
-    }
-    PurchaseLedger::Record(orderId, product.definition.id);
+    if (product.transactionID.empty())
+      Debugger::Warning("IAPHelper.ProcessPurchase : " + product.definition.id + " came without an order id; recorded as " +
+                        orderId);
+    PurchaseLedger::Record(orderId, product.definition.id, product.transactionID);
     PurchaseLedger::Pay(orderId);
     return sp::PurchaseProcessingResult::Pending;
   }
@@ -356,16 +366,17 @@ sp::PurchaseProcessingResult IAPHelper::HandleDelivery(const sp::PurchaseEventAr
   return sp::PurchaseProcessingResult::Complete;
 }
 
-void IAPHelper::ConfirmOrder(const std::string& orderId, const std::string& shopItemId) {
+bool IAPHelper::ConfirmOrder(const std::string& orderId, const std::string& shopItemId) {
   IAPHelper* helper = IapState::Get().helper.get();
-  if (!helper || !helper->storeController) return;
+  if (!helper || !helper->storeController) return false;
   auto product = helper->storeController->WithID(shopItemId);
   if (!product) {
     Debugger::Warning("IAPHelper.ConfirmOrder : the store sells no " + shopItemId + " for order " + orderId);
-    return;
+    return false;
   }
   product->transactionID = orderId;
   helper->storeController->ConfirmPendingPurchase(*product);
+  return true;
 }
 
 void IAPHelper::OnPurchaseFailed(const std::optional<sp::Product>& product, sp::PurchaseFailureReason reason) {

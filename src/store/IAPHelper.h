@@ -76,8 +76,8 @@ class IAPHelper : public foundation::SingletonBehaviour<IAPHelper> {
   static InitializationOutput LatestInitializationOutput();
   static PurchaseOutput LatestPurchaseOutput();
   // Confirms a delivered order with the store once it is paid; nothing before the store
-  // has started (it delivers the order again at its start).
-  static void ConfirmOrder(const std::string& orderId, const std::string& shopItemId);
+  // has started (it delivers the order again at its start). True when the store heard it.
+  static bool ConfirmOrder(const std::string& orderId, const std::string& shopItemId);
 
   // ---- store listener (the purchasing package calls these on the main thread) ----
   void OnInitializeFailed(sdk::purchasing::InitializationFailureReason reason);

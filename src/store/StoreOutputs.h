@@ -42,6 +42,7 @@ struct RestoreOutput : CoreOutput {};
 
 struct PurchaseOutput : CoreOutput {
   std::string transactionId;  // the store's order id; empty when it gave none
+  std::string orderKey;       // the purchase ledger's key of the order (PurchaseLedger::OrderKey)
   std::string detailReason;   // the failure text, for failures that name no reason
 };
 

@@ -15,7 +15,7 @@ using SvcPlatform::Diagnostics::Debugger;
 engine::Task<void> BuyCash(ShopItem item, std::function<void(PurchaseOutput)> buyCallback) {
   engine::Task<PurchaseOutput> purchase = Cofferton::Purchase(item.productId);
   const PurchaseOutput output = co_await purchase;
-  if (output.ok) PurchaseLedger::Pay(output.transactionId);
+  if (output.ok) PurchaseLedger::Pay(output.orderKey);
   Debugger::Log(std::string("StoreService.ProcessBuyItem <<< : ") + (output.ok ? "S" : "F") + " :" + item.id);
   if (buyCallback) buyCallback(output);
 }

@@ -22,8 +22,8 @@ float RoundedUnitPrice(float unitPrice) { return std::nearbyint(unitPrice * 1000
 
 // A finite count plus a change, kept finite: a sum past the largest finite count stops
 // there instead of wrapping round to a negative count, and one below 0 stops at 0;
-// either would otherwise read as unlimited. Only an unlimited package makes an item
-// unlimited.
+// either would otherwise read as unlimited. Only an unlimited package, or a gain of the
+// unlimited count itself, makes an item unlimited.
 int32_t AddFinite(int32_t count, int32_t change) {
   const int64_t sum = static_cast<int64_t>(count) + change;
   if (sum > WalletInstance::kMaxFinite) return WalletInstance::kMaxFinite;
@@ -217,7 +217,9 @@ void WalletInstance::Gain(const std::string& inventoryItemId, int32_t count, con
   CheckLoaded();
   engine::Console::Log("wallet.Gain : " + inventoryItemId + "  count:" + std::to_string(count));
   InventoryItem& entry = Entry(inventoryItemId);
-  if (!entry.IsInfinite()) entry.count = AddFinite(entry.count, count);
+  // The unlimited count given is the unlimited count held, like an unlimited package.
+  if (count == InventoryItem::kUnlimited) entry.count = InventoryItem::kUnlimited;
+  else if (!entry.IsInfinite()) entry.count = AddFinite(entry.count, count);
   const InventoryItem snapshot = entry;
   Store();
   Changed(snapshot, count);

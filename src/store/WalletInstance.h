@@ -42,6 +42,7 @@ class WalletInstance {
   // unlimited one makes the entry unlimited.
   void Gain(const ShopItem& newItem, const std::string& where);
   // Adds count to a finite entry, never past kMaxFinite nor below 0; an unlimited entry stays.
+  // A count of 2147483647 makes the entry unlimited.
   void Gain(const std::string& inventoryItemId, int32_t count, const std::string& where);
   // False, changing nothing, for an unknown item, an empty entry, or a count that is
   // negative or more than the entry holds. An unlimited entry answers true and stays.

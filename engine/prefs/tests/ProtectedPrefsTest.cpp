@@ -97,23 +97,44 @@ TEST(ProtectedPrefs, TheyAreSavedWithThePlainSettingsAndErasedWithThem) {
   EXPECT_FALSE(Prefs::HasKey("plain"));
 }
 
-TEST(ProtectedPrefs, AFileTheKeyDoesNotOpenIsMovedAsideAndTheStoreStartsEmpty) {
+// One damaged file loses nothing: the key lives in two files and either opens the
+// values. Values that no key opens are moved aside (with the keys when they are at
+// fault), logged, and the store starts empty and goes on.
+TEST(ProtectedPrefs, DamageToOneKeyFileLosesNothingAndValuesNoKeyOpensAreMovedAside) {
+  enum class Outcome { Kept, DataAside, AllAside };
   struct Damage {
     const char* name;
     std::function<void(const EncryptedFileStore&)> apply;
+    Outcome outcome;
+    const char* logged;
   };
+  auto damageKey = [](const std::string& path) { WriteFile(path, "short"); };
   const Damage damages[] = {
       {"a flipped byte",
        [](const EncryptedFileStore& s) {
          std::string bytes = ReadFile(s.dataPath());
          bytes[bytes.size() / 2] ^= 0x01;
          WriteFile(s.dataPath(), bytes);
-       }},
-      {"cut short", [](const EncryptedFileStore& s) { WriteFile(s.dataPath(), ReadFile(s.dataPath()).substr(0, 20)); }},
-      {"not ours at all", [](const EncryptedFileStore& s) { WriteFile(s.dataPath(), "hello"); }},
-      {"the key lost", [](const EncryptedFileStore& s) { fs::remove(s.keyPath()); }},
-      {"another key", [](const EncryptedFileStore& s) { WriteFile(s.keyPath(), std::string(32, 'k')); }},
-      {"a damaged key", [](const EncryptedFileStore& s) { WriteFile(s.keyPath(), "short"); }},
+       },
+       Outcome::AllAside, "cannot be read"},
+      {"cut short", [](const EncryptedFileStore& s) { WriteFile(s.dataPath(), ReadFile(s.dataPath()).substr(0, 20)); },
+       Outcome::AllAside, "cannot be read"},
+      {"not ours at all", [](const EncryptedFileStore& s) { WriteFile(s.dataPath(), "hello"); }, Outcome::AllAside,
+       "cannot be read"},
+      {"the key lost", [](const EncryptedFileStore& s) { fs::remove(s.keyPath()); }, Outcome::Kept, "was missing"},
+      {"another key", [](const EncryptedFileStore& s) { WriteFile(s.keyPath(), std::string(32, 'k')); }, Outcome::Kept,
+       "was damaged"},
+      {"a damaged key", [&](const EncryptedFileStore& s) { damageKey(s.keyPath()); }, Outcome::Kept, "was damaged"},
+      {"a damaged key copy", [&](const EncryptedFileStore& s) { damageKey(s.keyCopyPath()); }, Outcome::Kept,
+       "was damaged"},
+      {"no key copy yet (an earlier install)", [](const EncryptedFileStore& s) { fs::remove(s.keyCopyPath()); },
+       Outcome::Kept, ""},
+      {"both keys damaged",
+       [&](const EncryptedFileStore& s) {
+         damageKey(s.keyPath());
+         damageKey(s.keyCopyPath());
+       },
+       Outcome::AllAside, "both missing or damaged"},
   };
   for (const auto& damage : damages) {
     SCOPED_TRACE(damage.name);
@@ -125,11 +146,24 @@ TEST(ProtectedPrefs, AFileTheKeyDoesNotOpenIsMovedAsideAndTheStoreStartsEmpty) {
       damage.apply(store);
     }
     EncryptedFileStore store(dir.path());
-    EXPECT_TRUE(store.Load().empty());
-    EXPECT_FALSE(store.movedAsideTo().empty());
-    EXPECT_TRUE(fs::exists(store.movedAsideTo()));
-    EXPECT_TRUE(t.log().Contains("cannot be read"));
+    const PrefMap loaded = store.Load();
+    if (*damage.logged) {
+      EXPECT_TRUE(t.log().Contains(damage.logged));
+    } else {
+      EXPECT_FALSE(t.log().Contains("EncryptedFileStore")) << "nothing to report";
+    }
     EXPECT_FALSE(t.log().Contains("pw-55aa"));
+    if (damage.outcome == Outcome::Kept) {
+      EXPECT_EQ(loaded, (PrefMap{{"secret", std::string("pw-55aa")}}));
+      EXPECT_TRUE(store.movedAsideTo().empty());
+      EXPECT_EQ(ReadFile(store.keyPath()), ReadFile(store.keyCopyPath())) << "both copies whole again";
+      EXPECT_EQ(ModeOf(store.keyCopyPath()), 0600);
+    } else {
+      EXPECT_TRUE(loaded.empty());
+      EXPECT_TRUE(fs::exists(store.movedAsideTo()));
+      EXPECT_TRUE(fs::exists(store.keyPath() + ".corrupt-1")) << "the key goes with the values it may still open";
+      EXPECT_FALSE(fs::exists(store.keyPath()));
+    }
     // The store goes on: a new save reads back.
     ASSERT_TRUE(store.Commit({{"secret", std::string("pw-66bb")}}));
     EncryptedFileStore again(dir.path());
@@ -180,7 +214,7 @@ TEST(ProtectedPrefs, KillMidSaveLeavesTheLastCompleteSave) {
     EXPECT_EQ(got["b"], PrefValue(std::string(200000, 'x') + std::get<std::string>(got["a"])));
     // What the killed save left half-written is cleared away.
     for (const auto& entry : fs::directory_iterator(dir.path()))
-      EXPECT_EQ(entry.path().extension(), entry.path().filename() == EncryptedFileStore::kKeyFile ? ".key" : ".bin");
+      EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
   }
   // Most kills land inside a save (its temporary file was left behind): the case under test.
   EXPECT_GT(killedMidSave, 0);

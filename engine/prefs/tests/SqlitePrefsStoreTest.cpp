@@ -9,8 +9,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -311,6 +313,167 @@ TEST(SqlitePrefs, FileLockedByAnotherWriterIsNeitherMovedNorClobbered) {
   }
   sqlite3_close(other);
   EXPECT_EQ(SqlitePrefsStore(path).Load().at("keep"), PrefValue(int32_t{42}));
+}
+
+// Damage inside the settings file costs only what it touched: every other row is read
+// from the pages, kept in a fresh file, the damaged copy is moved aside, and what was
+// lost is logged.
+TEST(SqlitePrefs, DamageCostsOnlyTheRowsItTouched) {
+  PrefMap values;
+  for (int i = 0; i < 300; ++i) values["filler." + std::to_string(i)] = std::string("value of filler ") + std::to_string(i);
+  values["victim.int"] = int32_t{123456};
+  values["victim.float"] = 2.5f;
+  values["victim.text"] = std::string("a text that is lost");
+  values["victim.long"] = std::string(6000, 'a') + "MIDDLE" + std::string(6000, 'b');
+  values["wallet_inventory"] = std::string(R"(["jewelcoin", 200])");
+  constexpr size_t kPage = 4096;
+
+  struct Case {
+    const char* name;
+    // Damages the file's bytes; returns the keys it should cost.
+    std::function<std::vector<std::string>(std::string& bytes)> damage;
+  };
+  // The record header of a row sits just before its key: its last byte is the value's
+  // type. A value type that claims more bytes than the row has makes the row unreadable.
+  auto row = [](const char* key) {
+    return [key](std::string& bytes) {
+      const size_t at = bytes.find(key);
+      EXPECT_NE(at, std::string::npos);
+      bytes[at - 1] = 0x7f;
+      return std::vector<std::string>{key};
+    };
+  };
+  const Case cases[] = {
+      {"an integer row", row("victim.int")},
+      {"a float row", row("victim.float")},
+      {"a text row", row("victim.text")},
+      {"the chain of a long row",
+       [&](std::string& bytes) {
+         const size_t page = bytes.find("MIDDLE") / kPage * kPage;
+         for (int i = 0; i < 4; ++i) bytes[page + static_cast<size_t>(i)] = static_cast<char>(0xff);
+         return std::vector<std::string>{"victim.long"};
+       }},
+      {"a whole page",
+       [&](std::string& bytes) {
+         const size_t page = bytes.find("filler.150") / kPage * kPage;
+         std::vector<std::string> lost;
+         for (const auto& [key, value] : values) {
+           // A text row: the key, its kind (2) and the value, one after the other.
+           const auto* text = std::get_if<std::string>(&value);
+           const size_t at = text ? bytes.find(key + '\x02' + text->substr(0, 8)) : std::string::npos;
+           if (at == std::string::npos) {
+             EXPECT_NE(key.rfind("filler.", 0), 0u) << key;
+             EXPECT_FALSE(bytes.find(key) >= page && bytes.find(key) < page + kPage) << key;
+           } else if (at >= page && at < page + kPage) {
+             lost.push_back(key);
+           }
+         }
+         bytes[page] = 0;  // not a page type
+         return lost;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.file("settings.sqlite");
+    {
+      SqlitePrefsStore s(path);
+      s.Load();
+      ASSERT_TRUE(s.Commit(values));
+    }
+    std::string bytes = ReadFile(path);
+    ASSERT_EQ(bytes.size() % kPage, 0u);
+    const std::vector<std::string> lost = c.damage(bytes);
+    ASSERT_FALSE(lost.empty());
+    WriteFile(path, bytes);
+
+    test::TestApp t;
+    auto store = std::make_shared<SqlitePrefsStore>(path);
+    PrefMap got = store->Load();
+    PrefMap expected = values;
+    for (const auto& key : lost) expected.erase(key);
+    EXPECT_EQ(got.size(), expected.size());
+    for (const auto& [key, value] : expected) {
+      ASSERT_TRUE(got.count(key)) << key;
+      EXPECT_TRUE(SameValue(got[key], value)) << key;
+    }
+    EXPECT_EQ(store->movedAsideTo(), path + ".corrupt-1");
+    EXPECT_EQ(ReadFile(path + ".corrupt-1"), bytes) << "the damaged copy is kept as it was";
+    EXPECT_TRUE(t.log().Contains("is damaged"));
+    EXPECT_TRUE(t.log().Contains(std::to_string(expected.size()) + " settings read"));
+    EXPECT_TRUE(t.log().Contains("could not be read")) << "what was lost is named";
+    EXPECT_EQ(Sql(path, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    // The fresh file is the settings from now on: saves go to it and it reads whole.
+    ASSERT_TRUE(store->Commit(got));
+    SqlitePrefsStore again(path);
+    EXPECT_EQ(again.Load().size(), expected.size());
+    EXPECT_TRUE(again.movedAsideTo().empty());
+  }
+}
+
+// Whatever the damage, reading the file ends with a whole settings file: bytes
+// scrambled anywhere (header, pages, chains) never crash the reader nor leave a file
+// SQLite finds damaged.
+TEST(SqlitePrefs, ScrambledBytesAnywhereLeaveAWholeFile) {
+  PrefMap values;
+  for (int i = 0; i < 200; ++i) values["k." + std::to_string(i)] = std::string(30 + i % 50, static_cast<char>('a' + i % 26));
+  values["long"] = std::string(9000, 'L');
+  values["n"] = int32_t{-5};
+  values["f"] = 0.75f;
+  std::mt19937 random(7);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempDir dir;
+    const std::string path = dir.file("settings.sqlite");
+    {
+      SqlitePrefsStore s(path);
+      s.Load();
+      ASSERT_TRUE(s.Commit(values));
+    }
+    std::string bytes = ReadFile(path);
+    const int spots = 1 + static_cast<int>(random() % 12);
+    for (int i = 0; i < spots; ++i) {
+      const size_t at = random() % bytes.size();
+      const size_t run = 1 + random() % 64;
+      for (size_t j = at; j < std::min(bytes.size(), at + run); ++j) bytes[j] = static_cast<char>(random());
+    }
+    WriteFile(path, bytes);
+    test::TestApp t;
+    SqlitePrefsStore store(path);
+    const PrefMap got = store.Load();
+    EXPECT_LE(got.size(), values.size() + 4);  // a scrambled key may read as a new one
+    EXPECT_EQ(Sql(path, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+  }
+}
+
+// The settings are the player's alone, and an emptied file is a loss worth a word.
+TEST(SqlitePrefs, TheFileIsOwnerOnlyAndAnEmptiedOneIsReported) {
+  auto mode = [](const std::string& path) {
+    return static_cast<int>(fs::status(path).permissions() & fs::perms::all);
+  };
+  TempDir dir;
+  const std::string path = dir.file("settings.sqlite");
+  {
+    SqlitePrefsStore s(path);
+    s.Load();
+    ASSERT_TRUE(s.Commit({{"coins", int32_t{5}}}));
+  }
+  EXPECT_EQ(mode(path), 0600) << "made owner-only";
+  fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  {
+    test::TestApp t;
+    SqlitePrefsStore s(path);
+    EXPECT_EQ(s.Load().size(), 1u);
+    EXPECT_EQ(mode(path), 0600) << "narrowed when opened";
+    EXPECT_FALSE(t.log().Contains("empty"));
+  }
+  WriteFile(path, "");
+  {
+    test::TestApp t;
+    SqlitePrefsStore s(path);
+    EXPECT_TRUE(s.Load().empty());
+    EXPECT_TRUE(t.log().Contains("was found empty"));
+  }
 }
 
 }  // namespace

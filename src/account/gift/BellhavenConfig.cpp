@@ -41,10 +41,6 @@ int32_t BellhavenConfig::TimeOutSec() {
   const auto& c = Config();
   return c ? c->timeOutSec : kDefaultTimeOutSec;
 }
-int32_t BellhavenConfig::MaxItemCount() {
-  const auto& c = Config();
-  return c ? c->maxItemCount : kDefaultMaxItemCount;
-}
 
 void BellhavenConfig::ResetForTesting() {
   Slot().reset();

@@ -13,18 +13,15 @@ namespace account::gift {
 
 struct BellhavenConfig {
   static constexpr int32_t kDefaultTimeOutSec = 15;
-  static constexpr int32_t kDefaultMaxItemCount = 999;
 
-  std::string url;                              // root of the three paths
-  int32_t timeOutSec = kDefaultTimeOutSec;      // idle time-out of each request
-  int32_t maxItemCount = kDefaultMaxItemCount;  // the largest count one gift may pay
+  std::string url;                          // root of the three paths
+  int32_t timeOutSec = kDefaultTimeOutSec;  // idle time-out of each request
 
   // The after-assemblies-loaded hook: follows changes of the target environment.
   static void AfterAssembliesLoaded();
-  // None, 15 and 999 without settings.
+  // None and 15 without settings.
   static std::optional<std::string> Url();
   static int32_t TimeOutSec();
-  static int32_t MaxItemCount();
 
   static void ResetForTesting();
 
@@ -32,6 +29,6 @@ struct BellhavenConfig {
   static const std::optional<BellhavenConfig>& Config();
   static void OnChangeTargetEnvironment(SvcBQConfig::Environment env);
 };
-NF_JSON_RECORD(BellhavenConfig, url, timeOutSec, maxItemCount)
+NF_JSON_RECORD(BellhavenConfig, url, timeOutSec)
 
 }  // namespace account::gift

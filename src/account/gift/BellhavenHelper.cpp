@@ -19,9 +19,8 @@ namespace {
 using engine::Task;
 using SvcPlatform::Diagnostics::Debugger;
 
-// Only an explicit "success" confirms: an empty "{}", a reply of another shape or an
-// unknown result text must not pay anything.
-bool Succeeded(const std::string& result) { return result == "success"; }
+// The service refuses with "failure"; any other result text, empty included, is its yes.
+bool Succeeded(const std::string& result) { return result != "failure"; }
 
 // The gifts that can be paid now, in inbox order; the others are logged and stay in the
 // inbox, since receiving them would take them from the player for nothing.

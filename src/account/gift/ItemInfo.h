@@ -2,8 +2,8 @@
 // One gift of the player's inbox on the gift service, and how it is paid into the wallet.
 // "inventory" gifts add `itemCount` of an inventory item; "shop" gifts pay every reward
 // of a shop item of the catalogue `itemCount` times. A gift is paid only when it can be
-// paid in full now: a known type, a shop item the catalogue has, a count from 1 to the
-// gift settings' maximum, and a current wallet.
+// paid in full now: a known type, a shop item the catalogue has, a count of 1 or more,
+// and a current wallet. Counts past what the wallet holds saturate there.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +15,9 @@ namespace account::gift {
 struct ItemInfo {
   // The wallet's analytics see gifts as items earned here.
   static constexpr const char* kWhere = "bellhaven";
+  // A shop gift of more is paid as one gain of its rewards multiplied, so a count in the
+  // millions does not walk the wallet millions of times.
+  static constexpr int32_t kGainsOneByOne = 999;
 
   std::string _id;       // the gift's id in the inbox, sent back to receive it
   std::string type;      // "inventory" or "shop"

@@ -294,20 +294,21 @@ engine::Task<void> Director::Purchase(std::string shopItemId, std::function<void
   scene::Scene::Unlock();
 
   // The ledger pays the rewards, saves the wallet once and then confirms with the store;
-  // its paid event writes the purchase-record line.
-  bool paid = false;
+  // its paid event writes the purchase-record line. The answer is the store's: an order
+  // the ledger cannot pay now stays with the store and is paid at a later start.
+  bool ok = out.ok;
   try {
-    if (out.ok) paid = store::PurchaseLedger::Pay(out.transactionId);
+    if (out.ok) store::PurchaseLedger::Pay(out.orderKey);
   } catch (...) {
-    Debugger::LogError("Director.Purchase : paying " + out.transactionId + " failed: " + ErrorText());
-    paid = false;
+    Debugger::LogError("Director.Purchase : paying " + out.orderKey + " failed: " + ErrorText());
+    ok = false;
   }
   try {
     account::MirrowenHelper::UploadClientDatas({{"gamedata", -1}, {"walletdata", -1}});
   } catch (...) {
     Debugger::LogError("Director.Purchase : the upload request failed: " + ErrorText());
   }
-  Answer(callback, paid);
+  Answer(callback, ok);
 }
 
 void Director::Restore(std::function<void()> callback) { CoRestore(std::move(callback)).Forget(); }

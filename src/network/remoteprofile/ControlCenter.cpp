@@ -344,10 +344,10 @@ void ControlCenter::OnFIRMessageReceived(const void*, const platform::FirebaseMe
 }
 
 bool ControlCenter::IsConfirmed(const Msg& msg) {
-  return !IsNotice(msg) && engine::Prefs::HasKey(ConfirmedKeyPrefix + msg.idx);
+  return !IsNotice(msg) && msg.idx != PushIdx && engine::Prefs::HasKey(ConfirmedKeyPrefix + msg.idx);
 }
 
-bool ControlCenter::IsNotice(const Msg& msg) { return msg.idx.empty() || msg.idx == PushIdx; }
+bool ControlCenter::IsNotice(const Msg& msg) { return msg.idx.empty(); }
 
 void ControlCenter::SetOnMessageArrived(std::function<void(const Msg&)> callback) {
   State().onMessageArrived = std::move(callback);

@@ -64,8 +64,9 @@ class ControlCenter {
   static bool HandlePackageItem(const GiftItem& item, int32_t count, const Msg& msg);
   static void OnFIRMessageReceived(const void* sender, const platform::FirebaseMessageArgs& e);
 
+  // A push without an id of its own is one delivery: it is never held against earlier ones.
   static bool IsConfirmed(const Msg& msg);
-  // A message whose id cannot be remembered: shown, never paid or marked.
+  // A message without an id cannot be remembered: shown, never paid or marked.
   static bool IsNotice(const Msg& msg);
 
   // When set, every message goes here instead of the alert.

@@ -204,7 +204,7 @@ TEST_F(PurchaseFlowTest, ASuccessfulPurchaseMarksThePayerAddsToTheCountersAndWai
   ASSERT_TRUE(entry.has_value());
   EXPECT_FALSE(entry->paid);
   EXPECT_EQ(entry->shopItemId, "coin200");
-  EXPECT_NE(Committed(PurchaseLedger::kStoredKey).find("SIM.00000001"), std::string::npos);
+  EXPECT_NE(Committed(std::string(PurchaseLedger::kEntryPrefix) + "SIM.00000001"), "(unsaved)");
   EXPECT_EQ(Shop().Pending().size(), 1u);
   EXPECT_TRUE(PurchaseLedger::Pay(out.transactionId));
   EXPECT_EQ(Wallet::GetItemCount("jewelcoin"), 200);
@@ -348,6 +348,80 @@ TEST_F(PurchaseFlowTest, ARestoreOnGooglePlayGivesBackWhatIsOwnedSilentlyAndOnly
   Shop().restoreAnswers().Push(RestoreAnswer::Silent());
   EXPECT_EQ(Await(Cofferton::Restore(), 70).reason, Reason::Unknown) << "no answer in 60 s";
   EXPECT_EQ(Events("Cofferton_Restore").back(), "Cofferton_Restore/7/fail,Unknown");
+}
+
+// Bought on this install (the ledger has it paid) or not, a restore asks the store
+// whether the subscription still runs.
+TEST_F(PurchaseFlowTest, ARestoreChecksASubscriptionBoughtHereAgainstTheStore) {
+  RunOn(platform::StoreType::GoogleStore, engine::RuntimePlatform::Android);
+  StartStore();
+  Shop().purchaseAnswers().Push(PurchaseAnswer::Success());
+  const auto vip = Buy("vip");
+  ASSERT_TRUE(PurchaseLedger::Pay(vip.orderKey));
+  ASSERT_EQ(Wallet::GetItemCount("vip"), 1);
+  struct Case {
+    const char* name;
+    int64_t remainingSeconds;
+    int32_t held;
+  };
+  const Case cases[] = {
+      {"still running", 3600, 1},
+      {"expired", -60, 0},
+      {"no time left", 0, 0},
+      {"renewed", 3600, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shop().SetSubscriptionRemaining("vip", c.remainingSeconds);
+    EXPECT_TRUE(Await(Cofferton::Restore()).ok);
+    EXPECT_EQ(Wallet::GetItemCount("vip"), c.held);
+    EXPECT_EQ(Events("Cofferton_Buy").size(), 1u) << "the purchase itself, paid once";
+  }
+}
+
+// Some stores deliver without an order id. Such an order is paid, kept in the ledger
+// under a key made from its product and receipt, and a repeat of it pays nothing.
+TEST_F(PurchaseFlowTest, AnOrderWithoutAnOrderIdIsPaidOnceUnderAKeyMadeFromItsReceipt) {
+  StartStore();
+  Shop().WithholdOrderIds(true);
+  t->SetFrameDelta(0.5);
+  struct Case {
+    const char* name;
+    bool late;  // delivered after the purchase call gave up
+  };
+  const Case cases[] = {{"answered to the purchase call", false}, {"delivered late", true}};
+  int32_t coins = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shop().purchaseAnswers().Push(c.late ? PurchaseAnswer::Late() : PurchaseAnswer::Success());
+    const auto out = Buy("coin200", 200);
+    if (c.late) {
+      EXPECT_FALSE(out.ok);
+      prefs->failNext = 2;  // neither the record nor the payment reaches the disk: the store keeps the order
+      EXPECT_EQ(Shop().DeliverLate(), 1u);
+      t->RunFrames(3);
+    } else {
+      ASSERT_TRUE(out.ok) << out.detailReason;
+      EXPECT_EQ(out.transactionId, "") << "the store's own id, as it gave it";
+      EXPECT_EQ(out.orderKey.rfind("receipt.coin200.", 0), 0u) << out.orderKey;
+      prefs->failNext = 1;  // the payment does not reach the disk: the store keeps the order
+      EXPECT_TRUE(PurchaseLedger::Pay(out.orderKey));
+    }
+    coins += 200;
+    EXPECT_EQ(Wallet::GetItemCount("jewelcoin"), coins);
+    ASSERT_EQ(Shop().Pending().size(), 1u);
+    ASSERT_TRUE(Shop().Redeliver(Shop().Pending()[0].orderId));
+    t->RunFrames(3);
+    EXPECT_EQ(Wallet::GetItemCount("jewelcoin"), coins) << "the repeat pays nothing";
+    EXPECT_TRUE(Shop().Pending().empty()) << "and is finished with the store";
+  }
+  const auto entries = PurchaseLedger::Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_NE(entries[0].orderId, entries[1].orderId) << "two orders, two keys";
+  for (const auto& e : entries) {
+    EXPECT_EQ(e.storeOrderId, "");
+    EXPECT_TRUE(e.paid);
+  }
 }
 
 TEST_F(PurchaseFlowTest, ARestoreWhereTheStoreHasNoneIsRefused) {

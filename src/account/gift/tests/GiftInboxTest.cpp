@@ -46,8 +46,7 @@ class GiftInboxTest : public LoginTest {
   GiftInboxTest() : gifts(peer.Add<peer::GiftService>(login)) {
     timeOutSec = 2;
     otherServices = [this](const std::string& root) {
-      return R"(, "bellhaven": {"url": ")" + root + gifts.root() + R"(", "timeOutSec": 2)" +
-             (maxItemCount ? ", \"maxItemCount\": " + std::to_string(maxItemCount) : std::string()) + "}";
+      return R"(, "bellhaven": {"url": ")" + root + gifts.root() + R"(", "timeOutSec": 2})";
     };
   }
   void SetUp() override {
@@ -131,7 +130,6 @@ class GiftInboxTest : public LoginTest {
     return out;
   }
 
-  int maxItemCount = 0;  // the setting; 0 leaves it out
   peer::GiftService& gifts;
   std::shared_ptr<engine::MemoryPrefsStore> prefs = std::make_shared<engine::MemoryPrefsStore>();
   std::shared_ptr<store::CoffertonInstance> catalogue;
@@ -231,8 +229,6 @@ TEST_F(GiftInboxTest, GiftsThatCannotBePaidStayInTheInbox) {
       {"no inventory item", {"", "inventory", "", "Blank", 1}, "wrong itemId (inventory item)"},
       {"a count of 0", {"", "inventory", "coin", "Coins", 0}, "item count out of range : 0"},
       {"a negative count", {"", "inventory", "coin", "Coins", -50}, "item count out of range : -50"},
-      {"a count past the setting", {"", "shop", "pack", "Pack", 1000}, "item count out of range : 1000"},
-      {"the unlimited count", {"", "inventory", "drill", "Drill", 2147483647}, "item count out of range : 2147483647"},
   };
   int paid = 0;
   for (const auto& c : cases) {
@@ -267,8 +263,8 @@ TEST_F(GiftInboxTest, WithoutAWalletNothingIsReceived) {
   EXPECT_EQ(InboxIds().size(), 1u);
 }
 
-// Only a receipt the service confirms with "success" pays; anything else leaves the
-// wallet and the inbox as they were.
+// A receipt the service does not confirm pays nothing; the wallet and the inbox stay as
+// they were.
 TEST_F(GiftInboxTest, AReceiptNotConfirmedPaysNothing) {
   LogIn();
   struct Case {
@@ -284,8 +280,6 @@ TEST_F(GiftInboxTest, AReceiptNotConfirmedPaysNothing) {
       {"the player cancels", false, [] {}, R::UserCancelled},
       {"a refusal", true, answer(200, R"({"result":"failure","reason":"already received"})"), R::ReceiveItemFail},
       {"a 500", true, answer(500, R"({"result":"success","reason":""})"), R::ReceiveItemFail},
-      {"an empty object", true, answer(200, "{}"), R::ReceiveItemFail},
-      {"an unknown result", true, answer(200, R"({"result":"ok","reason":""})"), R::ReceiveItemFail},
       {"a reply that is not JSON", true, answer(200, "<html>busy</html>"), R::ReceiveItemFail},
       {"no answer in time", true, [this] { gifts.controls().HangNext(1); }, R::ReceiveItemFail},
   };
@@ -333,21 +327,83 @@ TEST_F(GiftInboxTest, TheSettingsFollowTheEnvironmentWhileTheTransportKeepsItsRo
   EXPECT_EQ(gifts.requests().All().back().Header("apiKey"), VantorHelper::SessionKey());
 }
 
-class GiftInboxSettingTest : public GiftInboxTest {
- protected:
-  GiftInboxSettingTest() { maxItemCount = 10; }
-};
-
-TEST_F(GiftInboxSettingTest, TheLargestCountIsASetting) {
+// The service says no only with "failure": any other result text lists and confirms.
+TEST_F(GiftInboxTest, EveryResultButFailureIsTheServicesYes) {
   LogIn();
-  Give("inventory", "coin", "Coins", 10);
-  const std::string tooMany = Give("inventory", "coin", "Coins", 11);
-  auto flow = Start();
-  ASSERT_TRUE(ShownAlert());
-  EXPECT_EQ(device->alerts.back().message, "- [inventory] Coins : 10\n");
-  EXPECT_EQ(Answer(flow, true), R::Success);
-  EXPECT_EQ(InboxIds(), (std::vector<std::string>{tooMany}));
-  EXPECT_EQ(Wallet::GetItemCount("coin"), 10);
+  struct Case {
+    const char* what;
+    std::string loaded;    // the result text of the inbox reply
+    std::string received;  // the whole receipt reply
+    R result;
+    int32_t coins;  // paid by this case
+  };
+  const std::vector<Case> cases = {
+      {"success", "success", R"({"result":"success","reason":""})", R::Success, 5},
+      {"ok", "ok", R"({"result":"ok","reason":""})", R::Success, 5},
+      {"an empty result", "", R"({"result":"","reason":""})", R::Success, 5},
+      {"no result at all", "", "{}", R::Success, 5},
+      {"a refused receipt", "ok", R"({"result":"failure","reason":"no"})", R::ReceiveItemFail, 0},
+      {"a refused inbox", "failure", "", R::LoadItemFail, 0},
+  };
+  int32_t paid = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string id = Give("inventory", "coin", "Coins", 5);
+    const nlohmann::json inbox = {{"result", c.loaded},
+                                  {"reason", ""},
+                                  {"items", {{{"_id", id}, {"type", "inventory"}, {"itemId", "coin"},
+                                              {"itemName", "Coins"}, {"itemCount", 5}}}}};
+    gifts.controls().FailNext(1, 200, inbox.dump());
+    auto flow = Start();
+    if (c.result == R::LoadItemFail) {
+      EXPECT_FALSE(ShownAlert());
+      EXPECT_EQ(Finish(flow), c.result);
+    } else {
+      ASSERT_TRUE(ShownAlert());
+      EXPECT_EQ(device->alerts.back().message, "- [inventory] Coins : 5\n");
+      gifts.controls().FailNext(1, 200, c.received);
+      EXPECT_EQ(Answer(flow, true), c.result);
+    }
+    paid += c.coins;
+    EXPECT_EQ(Wallet::GetItemCount("coin"), paid);
+    // The peer's own receipt, out of the way of the next case.
+    auto cleared = BellhavenHelper::ReceiveItem(id);
+    ASSERT_TRUE(LoginTest::Finish(cleared));
+  }
+}
+
+// No count is too large to pay: the wallet stops at its largest finite count, and the
+// unlimited count of an item makes it unlimited.
+TEST_F(GiftInboxTest, LargeGiftsAreListedAndPaid) {
+  LogIn();
+  struct Case {
+    const char* what;
+    Gift gift;
+    std::string line;
+    std::vector<std::pair<std::string, int32_t>> held;  // after the case
+  };
+  constexpr int32_t kMax = 2147483647;
+  const std::vector<Case> cases = {
+      {"5,000 coins", {"", "inventory", "coin", "Coins", 5000}, "- [inventory] Coins : 5000\n", {{"coin", 5000}}},
+      {"a shop item 1,000 times", {"", "shop", "pack", "Pack", 1000}, "- [shop] Pack : 1000\n",
+       {{"drill", 1000}, {"bomb", 3000}}},
+      {"a shop item the largest number of times", {"", "shop", "pack", "Pack", kMax}, "- [shop] Pack : 2147483647\n",
+       {{"drill", kMax - 1}, {"bomb", kMax - 1}}},
+      {"coins past the largest finite count", {"", "inventory", "coin", "Coins", kMax - 1},
+       "- [inventory] Coins : 2147483646\n", {{"coin", kMax - 1}}},
+      {"the unlimited count", {"", "inventory", "drill", "Drill", kMax}, "- [inventory] Drill : 2147483647\n",
+       {{"drill", kMax}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string id = gifts.AddGift(me, c.gift);
+    auto flow = Start();
+    ASSERT_TRUE(ShownAlert());
+    EXPECT_EQ(device->alerts.back().message, c.line);
+    EXPECT_EQ(Answer(flow, true), R::Success);
+    EXPECT_TRUE(InboxIds().empty());
+    for (const auto& [item, count] : c.held) EXPECT_EQ(Wallet::GetItemCount(item), count) << item;
+  }
 }
 
 }  // namespace

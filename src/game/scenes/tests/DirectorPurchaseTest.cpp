@@ -41,12 +41,19 @@ struct WatchedStore final : engine::PrefsStore {
   bool Commit(const engine::PrefMap& values) override {
     if (broken) throw std::runtime_error("the settings file cannot be written");
     committed = values;
-    saves.push_back({Text("wallet_inventory"), Text(store::PurchaseLedger::kStoredKey)});
+    saves.push_back({Text("wallet_inventory"), LedgerText()});
     return true;
   }
   std::string Text(const std::string& key) const {
     auto it = committed.find(key);
     return it == committed.end() ? "" : std::get<std::string>(it->second);
+  }
+  // Every ledger entry's text, one after the other.
+  std::string LedgerText() const {
+    std::string out;
+    for (const auto& [key, value] : committed)
+      if (key.rfind(store::PurchaseLedger::kEntryPrefix, 0) == 0) out += std::get<std::string>(value);
+    return out;
   }
   engine::PrefMap committed;
   std::vector<Saved> saves;
@@ -175,6 +182,19 @@ TEST_F(DirectorPurchaseTest, AnErrorWhilePayingStillUnlocksAndAnswersFalse) {
   EXPECT_TRUE(g.t().log().Contains("the settings file cannot be written"));
   EXPECT_EQ(account::MirrowenHelper::RequestedUploads(), kOneUpload);
   EXPECT_EQ(Shop().Pending().size(), 1u) << "not confirmed: the store delivers it again";
+}
+
+// The callers hear the store's word: a purchase the store completed is answered true
+// even when the ledger cannot pay it this moment; the store keeps that order for the
+// next start to pay.
+TEST_F(DirectorPurchaseTest, TheAnswerIsTheStoresWordEvenWhenThePaymentMustWait) {
+  Wallet::SetCurrent(nullptr);
+  Shop().purchaseAnswers().Push(PurchaseAnswer::Success());
+  Buy("coin200");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].ok);
+  EXPECT_EQ(Shop().Pending().size(), 1u) << "not paid, so not confirmed";
+  EXPECT_TRUE(g.iapLines().lines.empty());
 }
 
 TEST_F(DirectorPurchaseTest, ARestoreRunsUnderTheLockAndCallsBackOnceOnlineOnly) {

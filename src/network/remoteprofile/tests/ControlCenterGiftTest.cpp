@@ -179,32 +179,40 @@ TEST_F(ControlCenterGiftTest, TheReturnFromTheAlertFetchesNothingButARealResumeD
   ASSERT_TRUE(Fetched(2));
 }
 
-TEST_F(ControlCenterGiftTest, PushMessagesAreShownAndPaidOnceLikeTheServicesOwn) {
-  StartAndFetch();
-  auto push = [](std::map<std::string, std::string> data, std::string title = "", std::string body = "") {
-    platform::FirebaseInitializer::OnMessageReceived().Raise(nullptr, {std::move(title), std::move(body), std::move(data)});
+// Pushes in order: a push with an id of its own is remembered like the service's own
+// messages; one without is a delivery of its own, shown and paid each time it comes.
+TEST_F(ControlCenterGiftTest, PushMessagesAreShownAndPaidLikeTheServicesOwn) {
+  using Data = std::map<std::string, std::string>;
+  struct Case {
+    const char* name;
+    Data data;
+    std::string title, body;  // the notification's, used when there is no data
+    std::string alert;        // "(no alert)" when none shows
+    std::vector<Gained> paid;
+  } cases[] = {
+      {"a gift with its own id", {{"idx", "p1"}, {"title", "Gift"}, {"desc", "From us"}, {"item", "gamemoney"}, {"amount", "20"}},
+       "", "", "From us\ncoin x 20", {{"gamemoney", 20, "ControlCenter_p1", true}}},
+      {"the same gift again is not offered", {{"idx", "p1"}, {"title", "Gift"}, {"desc", "From us"}, {"item", "gamemoney"}, {"amount", "20"}},
+       "", "", "(no alert)", {}},
+      {"a gift without an id shows its gift line and pays", {{"title", "Gift"}, {"desc", "From push"}, {"item", "gamemoney"}, {"amount", "5"}},
+       "", "", "From push\ncoin x 5", {{"gamemoney", 5, "ControlCenter_fbmessage", true}}},
+      {"the next push without an id is a delivery of its own", {{"title", "Gift"}, {"desc", "From push"}, {"item", "gamemoney"}, {"amount", "5"}},
+       "", "", "From push\ncoin x 5", {{"gamemoney", 5, "ControlCenter_fbmessage", true}}},
+      {"a gift of amount 0 pays nothing", {{"title", "Gift"}, {"desc", "Nothing"}, {"item", "gamemoney"}, {"amount", "0"}},
+       "", "", "Nothing\ncoin x 0", {}},
+      {"a notification is a notice", {}, "News", "Season two", "Season two", {}},
+      {"data without a desc is dropped", {{"title", "no desc"}}, "", "", "(no alert)", {}},
+      {"a notification without a title is dropped", {}, "", "no title", "(no alert)", {}},
   };
-  const std::map<std::string, std::string> gift{
-      {"idx", "p1"}, {"title", "Gift"}, {"desc", "From us"}, {"item", "gamemoney"}, {"amount", "20"}};
-  push(gift);
-  EXPECT_EQ(AlertText(), "From us\ncoin x 20");
-  Press();
-  EXPECT_THAT(store.gains, ElementsAre(Gained{"gamemoney", 20, "ControlCenter_p1", true}));
-  push(gift);
-  EXPECT_FALSE(Alert()) << "a confirmed push gift is not offered again";
-
-  // Without an id of its own a push is a notice.
-  push({{"title", "Gift"}, {"desc", "Free coins"}, {"item", "gamemoney"}, {"amount", "20"}});
-  EXPECT_EQ(AlertText(), "Free coins");
-  Press();
-  EXPECT_EQ(store.gains.size(), 1u);
-
-  push({}, "News", "Season two");
-  EXPECT_EQ(AlertText(), "Season two");
-  Press();
-  push({{"title", "no desc"}});
-  push({}, "", "no title");
-  EXPECT_FALSE(Alert());
+  StartAndFetch();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.gains.clear();
+    platform::FirebaseInitializer::OnMessageReceived().Raise(nullptr, {c.title, c.body, c.data});
+    EXPECT_EQ(AlertText(), c.alert);
+    if (Alert()) Press();
+    EXPECT_EQ(store.gains, c.paid);
+  }
 }
 
 TEST_F(ControlCenterGiftTest, EveryMessageGoesToTheListenerWhenOneIsSet) {
