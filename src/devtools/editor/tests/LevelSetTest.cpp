@@ -2,15 +2,20 @@
 // every mission can be met by what the board holds and drops, and no kind of block or
 // layer turns up on a board before the level whose tutorial step shows it.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "src/devtools/editor/LevelCheck.h"
 #include "src/devtools/editor/tests/EditorFixture.h"
 #include "src/foundation/data/LevelPack.h"
+#include "src/game/scenes/TutorialMaster.h"
 
 namespace devtools::test {
 namespace {
@@ -284,6 +289,78 @@ TEST_F(ShippedSetTest, NoKindComesBeforeTheLevelThatPresentsIt) {
     }
     EXPECT_EQ(first, kind.first) << kind.name;
   }
+}
+
+// One line of the pass-rate table (tools/levels/passrate.py).
+struct Measured {
+  int level = 0, plays = 0, wins = 0, moves = 0;
+  std::vector<int> winScores;
+};
+
+std::map<int, Measured> PassRateTable() {
+  std::map<int, Measured> out;
+  std::ifstream in(ShippedFolder() + "/passrate.tsv");
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+    std::vector<std::string> cells;
+    std::stringstream row(line);
+    for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+    if (cells.size() < 10) continue;
+    Measured m;
+    m.level = std::stoi(cells[0]);
+    m.plays = std::stoi(cells[1]);
+    m.wins = std::stoi(cells[2]);
+    m.moves = std::stoi(cells[9]);
+    std::stringstream scores(cells.size() > 10 ? cells[10] : "");
+    for (std::string s; std::getline(scores, s, ',');)
+      if (!s.empty()) m.winScores.push_back(std::stoi(s));
+    out[m.level] = m;
+  }
+  return out;
+}
+
+// The table beside the levels was measured on them as they are (same move limits), and
+// what it measured meets the set's difficulty: every level won at least twice in twenty,
+// the runs of ten falling from at least 90% to between 30% and 60% without a rise of more
+// than 15 points, a level after a tutorial step won at least half the time, one star for
+// the median won play and three for at least a tenth of them.
+TEST_F(ShippedSetTest, ThePassRateTableIsCurrentAndMeetsTheDifficultyCurve) {
+  std::vector<std::string> errors;
+  const auto levels = ShippedLevels(errors);
+  const auto table = PassRateTable();
+  ASSERT_EQ(table.size(), levels.size());
+  std::set<int> tutorials;
+  for (const auto& step : game::TutorialMaster::tutorials()) tutorials.insert(step.num);
+  std::vector<double> runs;
+  for (const auto& level : levels) {
+    const int n = level->stage + 1;
+    const auto it = table.find(n);
+    ASSERT_NE(it, table.end()) << "level " << n << " has no line";
+    const Measured& m = it->second;
+    EXPECT_EQ(m.moves, level->touchLimit) << "level " << n << " changed since it was measured";
+    EXPECT_EQ(m.plays, 20) << "level " << n;
+    EXPECT_GE(m.wins, 2) << "level " << n;
+    if (n > 2 && tutorials.count(n - 1)) {
+      EXPECT_GE(2 * m.wins, m.plays) << "level " << n << ", after a tutorial step";
+    }
+    ASSERT_EQ(static_cast<int>(m.winScores.size()), m.wins) << "level " << n;
+    std::vector<int> scores = m.winScores;
+    std::sort(scores.begin(), scores.end());
+    const auto& stars = *level->starCondition;
+    const int median = scores[(scores.size() - 1) / 2];
+    EXPECT_LE(stars[0], median) << "level " << n << ": the median won play earns a star";
+    const auto three = std::count_if(scores.begin(), scores.end(), [&](int s) { return s >= stars[2]; });
+    EXPECT_GE(10 * three, static_cast<long>(scores.size())) << "level " << n << ": a tenth earn three stars";
+    const size_t run = std::min<size_t>(static_cast<size_t>((n - 1) / 10), (levels.size() - 1) / 10 - 1);
+    if (runs.size() <= run) runs.resize(run + 1, 0);
+    runs[run] += 100.0 * m.wins / m.plays;
+  }
+  ASSERT_GE(runs.size(), 2u);
+  for (size_t r = 0; r < runs.size(); ++r) runs[r] /= r + 1 == runs.size() ? levels.size() - 10 * r : 10;
+  EXPECT_GE(runs.front(), 90);
+  EXPECT_GE(runs.back(), 30);
+  EXPECT_LE(runs.back(), 60);
+  for (size_t r = 1; r < runs.size(); ++r) EXPECT_LE(runs[r], runs[r - 1] + 15) << "levels " << 10 * r + 1 << " on";
 }
 
 }  // namespace
