@@ -168,6 +168,29 @@ Promise Blocker(BlockBlocker kind, const char* what) {
                    what);
 }
 
+// A blocker of either kind on every cell (a kind with two faces or two parts).
+Promise Blocker(BlockBlocker kind, BlockBlocker other, const char* what) {
+  return EveryCell(
+      [kind, other](const Play& play, Point p) {
+        return play.Is(p, BlockType::BLOCKER, static_cast<int>(kind)) ||
+               play.Is(p, BlockType::BLOCKER, static_cast<int>(other));
+      },
+      what);
+}
+
+// Two treasure chests that make one group, closed ones or opened ones.
+Promise ChestPair(bool opened, const char* what) {
+  return [opened, what](const Play& play, const std::vector<Point>& cells) {
+    EveryCell(
+        [opened](const Play& p, Point c) {
+          return p.Is(c, BlockType::COMBINATION) && (p.At(c)->info.blockLife == 0) == opened;
+        },
+        what)(play, cells);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(play.grid().GetCombinationMatchBlock(play.At(cells[0])).size(), 2u) << "one group";
+  };
+}
+
 // A blocker that still has hits to take before it shows its own face.
 Promise Encased(BlockBlocker kind, const char* what) {
   return EveryCell(
@@ -262,25 +285,10 @@ const std::map<std::tuple<int, int, int>, Promise>& Promises() {
       {{121, 0, 0}, Blocker(BlockBlocker::MAGICPOT, "a magic pot")},
       {{136, 0, 0}, Blocker(BlockBlocker::CHAMELEON, "a chameleon")},
       {{151, 0, 0}, Blocker(BlockBlocker::SHELL, "a shell")},
-      {{166, 0, 0}, EveryCell(
-                        [](const Play& play, Point p) {
-                          return play.Is(p, BlockType::BLOCKER, static_cast<int>(BlockBlocker::CRYSTAL)) ||
-                                 play.Is(p, BlockType::BLOCKER, static_cast<int>(BlockBlocker::CRYSTALNEIGHBOR));
-                        },
-                        "a silver cup")},
-      {{181, 0, 0}, [](const Play& play, const std::vector<Point>& cells) {
-         // Two closed chests, one group: the tap opens one of them.
-         EveryCell([](const Play& p, Point c) { return p.Is(c, BlockType::COMBINATION) && p.At(c)->info.blockLife > 0; },
-                   "a closed chest")(play, cells);
-         ASSERT_EQ(cells.size(), 2u);
-         EXPECT_EQ(play.grid().GetCombinationMatchBlock(play.At(cells[0])).size(), 2u);
-       }},
-      {{181, 1, 0}, [](const Play& play, const std::vector<Point>& cells) {
-         EveryCell([](const Play& p, Point c) { return p.Is(c, BlockType::COMBINATION) && p.At(c)->info.blockLife == 0; },
-                   "an opened chest")(play, cells);
-         ASSERT_EQ(cells.size(), 2u);
-         EXPECT_EQ(play.grid().GetCombinationMatchBlock(play.At(cells[0])).size(), 2u);
-       }},
+      {{166, 0, 0}, Blocker(BlockBlocker::CRYSTAL, BlockBlocker::CRYSTALNEIGHBOR, "a silver cup")},
+      // The tap on the closed pair opens one of them, which then pairs with an opened one.
+      {{181, 0, 0}, ChestPair(false, "a closed chest")},
+      {{181, 1, 0}, ChestPair(true, "an opened chest")},
       {{221, 0, 0}, Encased(BlockBlocker::LAMP, "a lamp stuck in stone")},
       {{261, 0, 0}, Blocker(BlockBlocker::POUCH, "a pouch")},
       {{301, 0, 0}, Blocker(BlockBlocker::QUARTZ, "quartz")},
@@ -305,12 +313,7 @@ const std::map<std::tuple<int, int, int>, Promise>& Promises() {
          EXPECT_TRUE(potion) << "an empty potion in the rocket's line";
        }},
       {{601, 0, 0}, LayerOf(LayerType::DUSTMAN, "a dustball")},
-      {{701, 0, 0}, EveryCell(
-                        [](const Play& play, Point p) {
-                          return play.Is(p, BlockType::BLOCKER, static_cast<int>(BlockBlocker::MIRRORON)) ||
-                                 play.Is(p, BlockType::BLOCKER, static_cast<int>(BlockBlocker::MIRROROFF));
-                        },
-                        "a mirror")},
+      {{701, 0, 0}, Blocker(BlockBlocker::MIRRORON, BlockBlocker::MIRROROFF, "a mirror")},
   };
   return promises;
 }
