@@ -156,6 +156,7 @@ void AutoSolverPlayer::Update() {
   }
   WatchTurn();
   if (clear_) {
+    result_->score = clear_->score;
     Finish(Match3GameEndReason::WIN, clear_->star);
     return;
   }

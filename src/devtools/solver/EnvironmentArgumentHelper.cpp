@@ -195,7 +195,12 @@ void EnvironmentArgumentHelper::OnEndGame(const IBaseSheetData& result) {
   p.values = result.GetValue();
   SolverWebRequest::SendLog(p);
   Table().Add(result);
-  Log("OnEndGame: " + SecondsText(seconds));
+  // The play's outcome on its own line of the run log, for the pass-rate table of the
+  // level set (tools/levels/passrate.py reads it).
+  Log("OnEndGame: " + SecondsText(seconds) + " level " + std::to_string(result.LevelIndex()) + " try " +
+      std::to_string(result.TryNumber()) + " " + result.EndResult() + " moves " +
+      std::to_string(result.UsedMoveCount()) + " score " + std::to_string(result.Score()) + " stars " +
+      std::to_string(result.Stars()));
   playTime_ = Clock::now();
 }
 

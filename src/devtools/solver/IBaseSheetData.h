@@ -15,6 +15,11 @@ class IBaseSheetData {
   virtual std::string EndResult() const = 0;
   virtual int32_t InitialMoveCount() const = 0;
   virtual int32_t UsedMoveCount() const = 0;
+  // The score and stars a won play ended with (0 for any other end or row).
+  virtual int32_t Score() const { return 0; }
+  virtual int32_t Stars() const { return 0; }
+  // Which play of its level this row is, from 1 (0 for rows that are not a play).
+  virtual int32_t TryNumber() const { return 0; }
 };
 
 }  // namespace devtools

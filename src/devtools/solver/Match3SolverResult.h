@@ -32,12 +32,17 @@ class Match3SolverResult : public IBaseSheetData {
   // Which play of its level this was, from 1; the player sets it when the play starts, so
   // the row does not depend on when it is written.
   int32_t tryNumber = 1;
+  // The score of a won play; not a cell of the row.
+  int32_t score = 0;
 
   std::vector<std::string> GetValue() const override;
   int32_t LevelIndex() const override { return levelIndex; }
   std::string EndResult() const override { return ToString(customEndResult); }
   int32_t InitialMoveCount() const override { return initialMoveCount; }
   int32_t UsedMoveCount() const override { return usedMoveCount; }
+  int32_t Score() const override { return score; }
+  int32_t Stars() const override { return starCount; }
+  int32_t TryNumber() const override { return tryNumber; }
 };
 
 }  // namespace devtools

@@ -199,6 +199,23 @@ TEST_F(LevelSceneTest, SevenHundredLevelsLiveOnTwoPagesThatLeapfrogAsTheListScro
   EXPECT_FALSE(VisibleFrom(80));
 }
 
+// The shipped set as the game loads it: the map counts every level of the data, and the
+// coming-soon marker stands below the row of the last one.
+TEST_F(LevelSceneTest, TheShippedSetFillsTheMapUpToItsLastLevel) {
+  g = std::make_unique<GameLaunch>();
+  g->t().clock().SetUtcNow(kWednesday.ToTimePoint());
+  ASSERT_TRUE(g->StartToTitle());
+  auto data = Root::Data();
+  ASSERT_TRUE(data && data->levelData);
+  const auto shipped = static_cast<int32_t>(data->levelData->size());
+  EXPECT_EQ(shipped, 701);
+  EXPECT_EQ(LevelSceneHandler::LevelCount(), shipped);
+  ASSERT_TRUE(Enter());
+  EXPECT_FLOAT_EQ(map->pageArea->ContentLength(), LevelSceneHandler::ContentLengthFor(shipped));
+  EXPECT_EQ(map->comingSoon->transform().localPosition().y,
+            map->topMask->transform().localPosition().y - 3.0f * (LevelSceneHandler::RowsFor(shipped) - 1) - 2);
+}
+
 TEST_F(LevelSceneTest, AClearedLevelOpensTheNextAtTheNextUpdate) {
   Start(60, 3, 3);  // level 3 cleared, level 4 still locked
   ASSERT_TRUE(Enter());

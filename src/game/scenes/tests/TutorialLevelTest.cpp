@@ -168,6 +168,38 @@ Promise Blocker(BlockBlocker kind, const char* what) {
                    what);
 }
 
+// A blocker of either kind on every cell (a kind with two faces or two parts).
+Promise Blocker(BlockBlocker kind, BlockBlocker other, const char* what) {
+  return EveryCell(
+      [kind, other](const Play& play, Point p) {
+        return play.Is(p, BlockType::BLOCKER, static_cast<int>(kind)) ||
+               play.Is(p, BlockType::BLOCKER, static_cast<int>(other));
+      },
+      what);
+}
+
+// Two treasure chests that make one group, closed ones or opened ones.
+Promise ChestPair(bool opened, const char* what) {
+  return [opened, what](const Play& play, const std::vector<Point>& cells) {
+    EveryCell(
+        [opened](const Play& p, Point c) {
+          return p.Is(c, BlockType::COMBINATION) && (p.At(c)->info.blockLife == 0) == opened;
+        },
+        what)(play, cells);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(play.grid().GetCombinationMatchBlock(play.At(cells[0])).size(), 2u) << "one group";
+  };
+}
+
+// A blocker that still has hits to take before it shows its own face.
+Promise Encased(BlockBlocker kind, const char* what) {
+  return EveryCell(
+      [kind](const Play& play, Point p) {
+        return play.Is(p, BlockType::BLOCKER, static_cast<int>(kind)) && play.At(p)->info.blockLife > 0;
+      },
+      what);
+}
+
 Promise LayerOf(LayerType kind, const char* what) {
   return EveryCell([kind](const Play& play, Point p) { return play.Layer(p) == static_cast<int>(kind); }, what);
 }
@@ -247,6 +279,41 @@ const std::map<std::tuple<int, int, int>, Promise>& Promises() {
       {{33, 0, 0}, ItemButton()},
       {{46, 0, 0}, Blocker(BlockBlocker::ICE, "ice")},
       {{61, 0, 0}, Blocker(BlockBlocker::COLORSTONESLAB, "a coloured slab")},
+      {{76, 0, 0}, Blocker(BlockBlocker::TIMEBOMB, "a time bomb")},
+      {{91, 0, 0}, Blocker(BlockBlocker::LAMP, "a lamp")},
+      {{106, 0, 0}, Blocker(BlockBlocker::BROOCH, "a brooch")},
+      {{121, 0, 0}, Blocker(BlockBlocker::MAGICPOT, "a magic pot")},
+      {{136, 0, 0}, Blocker(BlockBlocker::CHAMELEON, "a chameleon")},
+      {{151, 0, 0}, Blocker(BlockBlocker::SHELL, "a shell")},
+      {{166, 0, 0}, Blocker(BlockBlocker::CRYSTAL, BlockBlocker::CRYSTALNEIGHBOR, "a silver cup")},
+      // The tap on the closed pair opens one of them, which then pairs with an opened one.
+      {{181, 0, 0}, ChestPair(false, "a closed chest")},
+      {{181, 1, 0}, ChestPair(true, "an opened chest")},
+      {{221, 0, 0}, Encased(BlockBlocker::LAMP, "a lamp stuck in stone")},
+      {{261, 0, 0}, Blocker(BlockBlocker::POUCH, "a pouch")},
+      {{301, 0, 0}, Blocker(BlockBlocker::QUARTZ, "quartz")},
+      {{341, 0, 0}, Encased(BlockBlocker::HARP, "a harp in mud")},
+      {{381, 0, 0}, EveryCell(
+                        [](const Play& play, Point p) {
+                          return play.Layer(p) == static_cast<int>(LayerType::LOCK) ||
+                                 play.Layer(p) == static_cast<int>(LayerType::UNLOCK);
+                        },
+                        "a trap")},
+      {{421, 0, 0}, Blocker(BlockBlocker::COBRA, "a snake")},
+      {{461, 0, 0}, Blocker(BlockBlocker::BUTTERFLY, "amber")},
+      {{501, 0, 0}, EveryCell([](const Play& play, Point p) { return play.Is(p, BlockType::EMPTYWATER); }, "an empty potion")},
+      {{501, 0, 1}, [](const Play& play, const std::vector<Point>& cells) {
+         // The rocket, and an empty potion in its line.
+         ASSERT_EQ(cells.size(), 1u);
+         const Point r = cells[0];
+         const bool col = play.Is(r, BlockType::ITEM, Detail(BlockItem::COL));
+         ASSERT_TRUE(col || play.Is(r, BlockType::ITEM, Detail(BlockItem::ROW))) << "a rocket";
+         bool potion = false;
+         for (int i = 0; i < 9; ++i) potion |= play.Is(col ? Point(r.x, i) : Point(i, r.y), BlockType::EMPTYWATER);
+         EXPECT_TRUE(potion) << "an empty potion in the rocket's line";
+       }},
+      {{601, 0, 0}, LayerOf(LayerType::DUSTMAN, "a dustball")},
+      {{701, 0, 0}, Blocker(BlockBlocker::MIRRORON, BlockBlocker::MIRROROFF, "a mirror")},
   };
   return promises;
 }
