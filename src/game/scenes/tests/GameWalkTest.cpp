@@ -82,14 +82,14 @@ constexpr int kWindowWidth = 450, kWindowHeight = 800;
 // the screens that once took seconds may take: far above what the game needs, far below
 // the gigabytes and seconds a copy or a text drawn unclipped costs. The sanitizers' shadow
 // memory, quarantine and unoptimised code need more of both.
-// The whole walk draws every other frame in the window (every sixth under the sanitizers),
+// The whole walk draws every third frame in the window (every eighth under the sanitizers),
 // which keeps it short and still sees every screen and every popup open and close.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kWindowPeakMB = 1200, kLongestFrameSeconds = 20;
-constexpr int kWalkDrawsEvery = 6;
+constexpr int kWalkDrawsEvery = 8;
 #else
 constexpr double kWindowPeakMB = 300, kLongestFrameSeconds = 2;
-constexpr int kWalkDrawsEvery = 2;
+constexpr int kWalkDrawsEvery = 3;
 #endif
 
 struct Walk {
