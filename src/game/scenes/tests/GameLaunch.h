@@ -4,10 +4,12 @@
 // stored settings outlive one run, so NextRun starts the game again on what the last run
 // left, as a player opening the app again would. What a run leaves in the process (the
 // bound seams, the game data tree, the start-up registrations) is undone after it.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/LoadPhases.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestApp.h"
+#include "engine/testing/TestWindow.h"
 #include "sdk/ads/MobileAds.h"
 #include "sdk/common/StandInText.h"
 #include "sdk/consent/ConsentSdk.h"
@@ -121,6 +124,16 @@ class GameLaunch {
     if (!renderer_) renderer_ = std::make_unique<engine::HeadlessRenderer>(t_->app());
     return engine::App::Current().Screenshot((folder / (name + ".png")).string());
   }
+  // Every frame of this run and of the runs after it (or every `every`th one) also drawn
+  // in a window of this size (engine::test::TestWindow: the program's window path, the
+  // software renderer, the game letterboxed into the window).
+  void DrawInWindow(int width, int height, int every = 1) {
+    windowSize_ = {width, height};
+    windowEvery_ = every;
+    OpenWindow();
+  }
+  // The longest frame drawn in the windows so far, over every run (seconds).
+  double longestWindowFrame() const { return std::max(longestFrame_, window_ ? window_->longestFrame() : 0.0); }
   // Frames until `until` holds (false after `seconds`), with the ad stand-in's worker
   // drained after each, as a phone's SDK thread keeps up with the game.
   bool RunWithAds(double seconds, const std::function<bool()>& until = [] { return false; }) {
@@ -162,11 +175,23 @@ class GameLaunch {
     board::EffectTemplates::Register();
     iapLines_ = std::make_shared<IapLines>();
     CommonLogs::BindItemFlow(iapLines_);
+    if (windowSize_.first > 0) OpenWindow();
+  }
+  void OpenWindow() {
+    CloseWindow();
+    window_ = std::make_unique<engine::test::TestWindow>(t_->app(), windowSize_.first, windowSize_.second);
+    window_->DrawEveryFrame(windowEvery_);
+  }
+  void CloseWindow() {
+    if (!window_) return;
+    longestFrame_ = std::max(longestFrame_, window_->longestFrame());
+    window_.reset();
   }
   void EndRun() {
     for (int id : ids_) engine::LoadPhases::Unregister(id);
     ids_.clear();
     renderer_.reset();
+    CloseWindow();
     // Closed as a player closes it: everything hears the quit (and saves what it saves).
     if (t_) t_->app().Quit();
     SvcModule::TimeUtility::ServerTime::ResetForTesting();  // each run starts its own clock
@@ -194,6 +219,10 @@ class GameLaunch {
   std::string assetsRoot_;
   std::unique_ptr<engine::test::TestApp> t_;
   std::unique_ptr<engine::HeadlessRenderer> renderer_;
+  std::pair<int, int> windowSize_{0, 0};
+  int windowEvery_ = 1;
+  std::unique_ptr<engine::test::TestWindow> window_;
+  double longestFrame_ = 0;
   std::shared_ptr<IapLines> iapLines_;
   std::vector<int> ids_;
 };

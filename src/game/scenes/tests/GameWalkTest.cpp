@@ -25,6 +25,7 @@
 #include "engine/prefs/ProtectedPrefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/testing/InputScript.h"
+#include "engine/testing/TestWindow.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "sdk/native/AlertSheet.h"
@@ -62,6 +63,7 @@
 #include "src/game/scenes/tutorial/TutorialPopupHandler.h"
 #include "src/game/shop/ShopPopups.h"
 #include "src/game/shop/StorePopupHandler.h"
+#include "src/game/shop/WeekendSalePopupHandler.h"
 #include "src/platform/Platform.h"
 #include "src/platform/consent/ConsentKR.h"
 #include "src/platform/consent/ConsentWorld.h"
@@ -81,11 +83,30 @@ using test::GameLaunch;
 const foundation::DateTime kFirstDay(2026, 12, 30, 10, 0, 0);  // a Wednesday: no weekend offers
 constexpr int kGiftCoins = 100;  // what the peers' inbox holds for a new account
 
+// The window a 1080-pixel-high desktop opens: the 720 x 1280 game scaled down into it.
+constexpr int kWindowWidth = 450, kWindowHeight = 800;
+// What a walk in that window may hold in memory at its peak, and the longest a frame of
+// the screens that once took seconds may take: far above what the game needs, far below
+// the gigabytes and seconds a copy or a text drawn unclipped costs. The sanitizers' shadow
+// memory, quarantine and unoptimised code need more of both.
+// The whole walk draws every third frame in the window (every eighth under the sanitizers),
+// which keeps it short and still sees every screen and every popup open and close.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kWindowPeakMB = 1200, kLongestFrameSeconds = 20;
+constexpr int kWalkDrawsEvery = 8;
+#else
+constexpr double kWindowPeakMB = 300, kLongestFrameSeconds = 2;
+constexpr int kWalkDrawsEvery = 3;
+#endif
+
 struct Walk {
   const char* language;
-  bool peers;  // against the backend's peers, else offline
+  bool peers;           // against the backend's peers, else offline
+  bool window = false;  // every frame also drawn in a scaled desktop window
 };
-void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.language << (walk.peers ? " against the peers" : " offline"); }
+void PrintTo(const Walk& walk, std::ostream* out) {
+  *out << walk.language << (walk.peers ? " against the peers" : " offline") << (walk.window ? " in a window" : "");
+}
 
 std::string TopPopup() {
   engine::Object* p = scene::Scene::CurrentPopup();
@@ -104,6 +125,13 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
       backend_ = std::make_unique<test::PeerBackend>();
       backend_->Start(600, true);  // the player never links a social account, so the walk's copy is an anonymous one
     }
+    if (GetParam().window) engine::test::ResetPeakResident();  // this test's peak, not an earlier one's
+  }
+  void TearDown() override {
+    if (!GetParam().window) return;
+    const double peakMB = static_cast<double>(engine::test::PeakResidentBytes()) / (1024 * 1024);
+    RecordProperty("peak_MB", std::to_string(static_cast<int>(peakMB)));
+    EXPECT_LE(peakMB, kWindowPeakMB) << "the walk in the window held too much memory at its peak";
   }
   ~GameWalkTest() override {
     if (g) Speak("EN");  // the texts' language is the process's: the next tests read English
@@ -125,6 +153,7 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
     g = std::make_unique<GameLaunch>(std::make_shared<engine::SqlitePrefsStore>((folder_ / "settings.sqlite").string()),
                                      (folder_ / "store-book.json").string(), backend_ ? backend_->assetsRoot() : "");
     g->t().clock().SetUtcNow(now_.ToTimePoint());
+    if (GetParam().window) g->DrawInWindow(kWindowWidth, kWindowHeight, DrawsEvery());
     // The login's credentials are kept where the program keeps them, beside the settings.
     fs::create_directories(folder_ / "device");
     auto credentials = std::make_shared<engine::EncryptedFileStore>((folder_ / "device").string());
@@ -162,6 +191,8 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
     account::gift::Backend::ResetForTesting();
     account::gift::BellhavenConfig::ResetForTesting();
   }
+  // Which frames of a walk in the window are drawn there: every `DrawsEvery()`th.
+  virtual int DrawsEvery() const { return kWalkDrawsEvery; }
   // Frames, with a short real pause between them for the peers' answers, until `until` holds.
   bool Served(const std::function<bool()>& until, double realSeconds = 30) {
     return SvcModule::Network::testing::StepUntil(t(), until, 1.0 / 60, realSeconds);
@@ -181,12 +212,15 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
 
   // The screen as it stands, for a person to look at. The pictures are drawn in the plain
   // builds only: under the sanitizers drawing them would take most of the walk's time and
-  // they prove nothing there.
+  // they prove nothing there. A walk in the window leaves none: the offline walk in its
+  // language leaves the same, and the window's peak memory is the window's alone.
   void Shot(const std::string& name) {
     t().RunFrames(2);
     Checked(name);
 #if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_TRUE(g->Picture((backend_ ? "walk-peers-" : "walk-" + language_ + "-") + name)) << name;
+    if (!GetParam().window) {
+      EXPECT_TRUE(g->Picture((backend_ ? "walk-peers-" : "walk-" + language_ + "-") + name)) << name;
+    }
 #else
     (void)name;
 #endif
@@ -673,10 +707,69 @@ TEST_P(GameWalkTest, TheMapItsPopupsTheDuelAndTheExitPopupThenASecondStartKeepsW
   NoPopupOnAnExcludedDay();
 }
 
+// The screens on which the scaled window once spent seconds and gigabytes a frame, drawn
+// in that window: each test fails on a frame longer, or a peak of memory higher, than
+// any the game needs.
+class ScaledWindowTest : public GameWalkTest {
+ protected:
+  int DrawsEvery() const override { return 1; }
+  void TearDown() override {
+    GameWalkTest::TearDown();
+    const double longest = g ? g->longestWindowFrame() : 0;
+    RecordProperty("longest_frame_ms", std::to_string(static_cast<int>(longest * 1000)));
+    EXPECT_LE(longest, kLongestFrameSeconds) << "a frame in the window took seconds";
+  }
+  void TapPlayOnTheTitle() {
+    auto* title = scene::Scene::CurrentScene()->GetComponent<MainSceneHandler>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(Tap(title->playButton->gameObject(), title->gameObject()));
+  }
+};
+
+// A first start accepts the terms, closes the title's popups and opens level 1; the game
+// is closed and started again, and play is pressed on the title once more.
+TEST_P(ScaledWindowTest, PlayOnTheTitleOfTheSecondStartAfterTheFirstOpenedLevel1) {
+  Launch();
+  ASSERT_NO_FATAL_FAILURE(FirstLaunchThroughTheTerms());
+  AnswerEntryPopups("title");
+  ASSERT_NO_FATAL_FAILURE(TapPlayOnTheTitle());
+  ASSERT_TRUE(Current(MainSceneHandler::kPlayScene));
+  t().RunFor(1);
+
+  Launch();
+  g->Start(LoadingHandler::kSceneName);
+  ASSERT_TRUE(Current(MainSceneHandler::kName)) << "no terms window the second time";
+  AnswerEntryPopups("restart");
+  ASSERT_NO_FATAL_FAILURE(TapPlayOnTheTitle());
+  ASSERT_TRUE(t().RunUntil([] { return !GameLaunch::IsCurrent(MainSceneHandler::kName) && !scene::Scene::IsSceneChanging(); }, 10));
+  t().RunFor(2);
+  EXPECT_TRUE(GameLaunch::IsCurrent(MainSceneHandler::kPlayScene) || GameLaunch::IsCurrent(LevelSceneHandler::kSceneName))
+      << "play leads on from the title";
+}
+
+// The weekend sale's notice opened on the title on a Saturday, looked at and closed.
+TEST_P(ScaledWindowTest, TheWeekendSaleOnTheTitle) {
+  now_ = kFirstDay.AddDays(3);
+  ASSERT_EQ(now_.DayOfWeek(), foundation::DayOfWeek::Saturday);
+  Launch();
+  g->Start(LoadingHandler::kSceneName);
+  ASSERT_TRUE(Current(MainSceneHandler::kName));
+  AnswerEntryPopups("title");
+  ASSERT_TRUE(scene::Scene::ShowPopup(shop::WeekendSalePopupHandler::kName));
+  ASSERT_TRUE(Shown(shop::WeekendSalePopupHandler::kName));
+  t().RunFor(1);
+  EXPECT_EQ(AnswerTop("sale"), shop::WeekendSalePopupHandler::kName);
+  ASSERT_TRUE(Gone(shop::WeekendSalePopupHandler::kName));
+  t().RunFor(1);
+}
+
 std::string WalkName(const ::testing::TestParamInfo<Walk>& info) { return info.param.language; }
 INSTANTIATE_TEST_SUITE_P(Languages, GameWalkTest, ::testing::Values(Walk{"EN", false}, Walk{"JP", false}, Walk{"KR", false}),
                          WalkName);
 INSTANTIATE_TEST_SUITE_P(Peers, GameWalkTest, ::testing::Values(Walk{"EN", true}), WalkName);
+// The walk once more with every frame drawn in the scaled window as well.
+INSTANTIATE_TEST_SUITE_P(ScaledWindow, GameWalkTest, ::testing::Values(Walk{"EN", false, true}), WalkName);
+INSTANTIATE_TEST_SUITE_P(ScaledWindow, ScaledWindowTest, ::testing::Values(Walk{"EN", false, true}), WalkName);
 
 }  // namespace
 }  // namespace game
