@@ -209,29 +209,23 @@ int RillmarkDatabase::DeleteOlderThan(const std::string& c, const DateTime& utc)
   return sqlite3_changes(db_);
 }
 
-std::pair<int, int> RillmarkDatabase::SettleCutOffSends(const std::string& c, int32_t maxTryCount,
-                                                        const std::set<std::string>& inFlight) {
-  std::pair<int, int> counts{0, 0};
-  if (!EnsureCollection(c)) return counts;
+int RillmarkDatabase::MakeStateFresh(const std::string& c, const std::set<std::string>& inFlight) {
+  if (!EnsureCollection(c)) return 0;
   std::vector<LogSchema> cut = Select("SELECT " + std::string(kColumns) + " FROM " + c + " WHERE State = 1", {}, -1);
-  if (cut.empty()) return counts;
-  if (!Exec("BEGIN IMMEDIATE")) return counts;
+  if (cut.empty()) return 0;
+  if (!Exec("BEGIN IMMEDIATE")) return 0;
   bool ok = true;
+  int refreshed = 0;
   for (const auto& log : cut) {
     if (inFlight.count(log.LogSchemaId)) continue;
-    if (log.TryCount >= maxTryCount) {
-      ok = ok && Delete(c, log.LogSchemaId);
-      ++counts.second;
-    } else {
-      ok = ok && Update(c, log.LogSchemaId, LogState::FAILURE, log.TryCount + 1);
-      ++counts.first;
-    }
+    ok = ok && Update(c, log.LogSchemaId, LogState::PENDING, 0);
+    ++refreshed;
   }
   if (!ok || !Exec("COMMIT")) {
     Exec("ROLLBACK");
-    return {0, 0};
+    return 0;
   }
-  return counts;
+  return refreshed;
 }
 
 std::vector<LogSchema> RillmarkDatabase::Select(const std::string& sql, const std::vector<std::string>& texts, int limit) {
