@@ -3,9 +3,10 @@
 // disk. Each iteration is one event; "median_us" is the median time (the goal is at most
 // 1,000 us). The device is offline, so no send runs beside it.
 //
-// PlainInsert is the anchor: the same row written by hand into a table of the same
-// schema, indexes and journal settings, with its texts made before the clock starts.
-// QueueOneEvent's median should stay within 1.5 times the anchor's.
+// PlainInsert is the anchor: the game's row (the same record text, a new random id)
+// written by hand into a table of the same schema, indexes and journal settings, with
+// everything made before the clock starts. QueueOneEvent's median should stay within
+// 1.5 times the anchor's.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -22,45 +23,96 @@
 #include "src/analytics/EventParameters.h"
 #include "src/analytics/skiff/AnalyticsSkiffSender.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/core/Json.h"
+#include "src/platform/Guid.h"
 
 namespace {
 
-void QueueOneEvent(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / ("nf-eventlog-bench-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  {
-    engine::test::TestAppOptions options;
-    options.dataPath = folder.string();
-    engine::test::TestApp app(options);
+double Median(std::vector<double>& us) {
+  if (us.empty()) return 0;
+  std::nth_element(us.begin(), us.begin() + static_cast<long>(us.size() / 2), us.end());
+  return us[us.size() / 2];
+}
+
+// The game as it queues: a headless App offline, the sender on a queue file of its own.
+struct Game {
+  explicit Game(const std::filesystem::path& folder) : app(Options(folder)) {
     app.app().Service<engine::TaskService>();
     using SvcPlatform::Diagnostics::Debugger;
     Debugger::ResetForTesting();
     Debugger::SetMainThreadId(Debugger::CurrentManagedThreadId());
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    analytics::AnalyticsSkiffSender sender("http://127.0.0.1:9");
-    analytics::EventParameters parameters;
+    sender = std::make_unique<analytics::AnalyticsSkiffSender>("http://127.0.0.1:9");
     parameters.Add("v1", "1").Add("v2", "12.34").Add("v3", "playscene&12&5b6f0c1e-3d1a-4f0e-9a55-2c3b1d0e9f42");
     parameters.Add("v4", "item_drill/item_bomb/item_hammer").Add("v5", 3.5);
+  }
+  static engine::test::TestAppOptions Options(const std::filesystem::path& folder) {
+    engine::test::TestAppOptions options;
+    options.dataPath = folder.string();
+    return options;
+  }
+  engine::test::TestApp app;
+  std::unique_ptr<analytics::AnalyticsSkiffSender> sender;
+  analytics::EventParameters parameters;
+};
 
+std::filesystem::path Folder(const char* name) {
+  const auto folder = std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+void QueueOneEvent(benchmark::State& state) {
+  const auto folder = Folder("nf-eventlog-bench-");
+  {
+    Game game(folder);
     std::vector<double> us;
     for (auto _ : state) {
       const auto start = std::chrono::steady_clock::now();
-      sender.SendLog("Clearinfo", parameters);
+      game.sender->SendLog("Clearinfo", game.parameters);
       us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["queued"] = static_cast<double>(sender.database().Count(analytics::AnalyticsSkiffSender::DatabaseCollectionName));
-    if (!us.empty()) {
-      std::nth_element(us.begin(), us.begin() + static_cast<long>(us.size() / 2), us.end());
-      state.counters["median_us"] = us[us.size() / 2];
+    state.counters["queued"] =
+        static_cast<double>(game.sender->database().Count(analytics::AnalyticsSkiffSender::DatabaseCollectionName));
+    state.counters["median_us"] = Median(us);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+// The record alone, as DispatchLog builds it before the insert.
+void BuildRecord(benchmark::State& state) {
+  const auto folder = Folder("nf-eventlog-build-");
+  {
+    Game game(folder);
+    std::vector<double> us;
+    for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(game.sender->dataBuilder().CreateSkiffLogData(
+          "Clearinfo", foundation::DateTime::UtcNow(), platform::Guid::NewText(), game.parameters.ToStringDictionary()));
+      us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
+    state.counters["median_us"] = Median(us);
   }
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
 
 void PlainInsert(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / ("nf-eventlog-plain-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const auto folder = Folder("nf-eventlog-plain-");
+  std::string log;
+  const auto sample = Folder("nf-eventlog-sample-");
+  {
+    // The record text of the game's event, as the queue keeps it.
+    Game game(sample);
+    const analytics::StringDict record = game.sender->dataBuilder().CreateSkiffLogData(
+        "Clearinfo", foundation::DateTime::UtcNow(), platform::Guid::NewText(), game.parameters.ToStringDictionary());
+    foundation::Json pairs = foundation::Json::array();
+    for (const auto& [k, v] : record) pairs.push_back(foundation::Json::array({k, v}));
+    log = pairs.dump();
+  }
+  std::vector<std::string> ids;
+  for (int64_t i = 0; i < state.max_iterations; ++i) ids.push_back(platform::Guid::NewText());
   sqlite3* db = nullptr;
   sqlite3_open((folder / "plain.db").string().c_str(), &db);
   sqlite3_exec(db,
@@ -73,19 +125,6 @@ void PlainInsert(benchmark::State& state) {
                nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO rillmark VALUES (?, ?, ?, ?, ?, ?)", -1, &insert, nullptr);
-  // A record of the size the game's is: 32 keys, some escaped values.
-  std::string log = "[";
-  for (int i = 0; i < 32; ++i)
-    log += std::string(i ? "," : "") + "[\"key" + std::to_string(i) + "\",\"value%20" + std::to_string(i * 7919) + "\"]";
-  log += "]";
-  std::vector<std::string> ids;
-  ids.reserve(static_cast<size_t>(state.max_iterations));
-  for (int64_t i = 0; i < state.max_iterations; ++i) {
-    char id[64];
-    std::snprintf(id, sizeof id, "%08llx-0000-4000-8000-%012llx", static_cast<unsigned long long>(i),
-                  static_cast<unsigned long long>(i * 2654435761ULL) & 0xffffffffffffULL);
-    ids.emplace_back(id);
-  }
   std::vector<double> us;
   size_t n = 0;
   for (auto _ : state) {
@@ -103,15 +142,15 @@ void PlainInsert(benchmark::State& state) {
   }
   sqlite3_finalize(insert);
   sqlite3_close(db);
-  if (!us.empty()) {
-    std::nth_element(us.begin(), us.begin() + static_cast<long>(us.size() / 2), us.end());
-    state.counters["median_us"] = us[us.size() / 2];
-  }
+  state.counters["median_us"] = Median(us);
+  state.counters["record_bytes"] = static_cast<double>(log.size());
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
+  std::filesystem::remove_all(sample, ignored);
 }
 
 BENCHMARK(PlainInsert)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QueueOneEvent)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildRecord)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
