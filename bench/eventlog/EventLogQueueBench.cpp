@@ -34,6 +34,18 @@ double Median(std::vector<double>& us) {
   return us[us.size() / 2];
 }
 
+// Runs `work` once per iteration; the median of its times in microseconds.
+template <class Work>
+double MedianMicros(benchmark::State& state, Work work) {
+  std::vector<double> us;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  return Median(us);
+}
+
 // The game as it queues: a headless App offline, the sender on a queue file of its own.
 struct Game {
   explicit Game(const std::filesystem::path& folder) : app(Options(folder)) {
@@ -66,15 +78,9 @@ void QueueOneEvent(benchmark::State& state) {
   const auto folder = Folder("nf-eventlog-bench-");
   {
     Game game(folder);
-    std::vector<double> us;
-    for (auto _ : state) {
-      const auto start = std::chrono::steady_clock::now();
-      game.sender->SendLog("Clearinfo", game.parameters);
-      us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
+    state.counters["median_us"] = MedianMicros(state, [&] { game.sender->SendLog("Clearinfo", game.parameters); });
     state.counters["queued"] =
         static_cast<double>(game.sender->database().Count(analytics::AnalyticsSkiffSender::DatabaseCollectionName));
-    state.counters["median_us"] = Median(us);
   }
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
@@ -85,14 +91,10 @@ void BuildRecord(benchmark::State& state) {
   const auto folder = Folder("nf-eventlog-build-");
   {
     Game game(folder);
-    std::vector<double> us;
-    for (auto _ : state) {
-      const auto start = std::chrono::steady_clock::now();
+    state.counters["median_us"] = MedianMicros(state, [&] {
       benchmark::DoNotOptimize(game.sender->dataBuilder().CreateSkiffLogData(
           "Clearinfo", foundation::DateTime::UtcNow(), platform::Guid::NewText(), game.parameters.ToStringDictionary()));
-      us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.counters["median_us"] = Median(us);
+    });
   }
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
@@ -125,11 +127,9 @@ void PlainInsert(benchmark::State& state) {
                nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO rillmark VALUES (?, ?, ?, ?, ?, ?)", -1, &insert, nullptr);
-  std::vector<double> us;
   size_t n = 0;
-  for (auto _ : state) {
+  const double median = MedianMicros(state, [&] {
     const std::string& id = ids[n++ % ids.size()];
-    const auto start = std::chrono::steady_clock::now();
     sqlite3_reset(insert);
     sqlite3_bind_text(insert, 1, id.data(), static_cast<int>(id.size()), SQLITE_STATIC);
     sqlite3_bind_int64(insert, 2, 638000000000000000LL + static_cast<int64_t>(n));
@@ -138,11 +138,10 @@ void PlainInsert(benchmark::State& state) {
     sqlite3_bind_int(insert, 5, 0);
     sqlite3_bind_int(insert, 6, 0);
     benchmark::DoNotOptimize(sqlite3_step(insert));
-    us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
+  });
   sqlite3_finalize(insert);
   sqlite3_close(db);
-  state.counters["median_us"] = Median(us);
+  state.counters["median_us"] = median;
   state.counters["record_bytes"] = static_cast<double>(log.size());
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
