@@ -16,10 +16,14 @@ void SystemInfo::SetGraphicsDeviceName(const std::string& name) {
 }
 
 namespace {
-utsname Host() {
-  utsname u{};
-  if (::uname(&u) != 0) u = utsname{};
-  return u;
+// The host does not change while the process runs: asked once.
+const utsname& Host() {
+  static const utsname host = [] {
+    utsname u{};
+    if (::uname(&u) != 0) u = utsname{};
+    return u;
+  }();
+  return host;
 }
 }  // namespace
 

@@ -17,7 +17,9 @@ void EventLogService::CreateTables(Database& db) {
   db.Exec(
       "CREATE TABLE IF NOT EXISTS eventlog_records (id INTEGER PRIMARY KEY AUTOINCREMENT, sequence INTEGER NOT NULL,"
       " log_guid TEXT NOT NULL, event TEXT NOT NULL, fields TEXT NOT NULL, status INTEGER NOT NULL);"
-      "CREATE INDEX IF NOT EXISTS eventlog_records_guid ON eventlog_records (log_guid);");
+      "CREATE INDEX IF NOT EXISTS eventlog_records_guid ON eventlog_records (log_guid);"
+      "CREATE TABLE IF NOT EXISTS eventlog_kept (log_guid TEXT PRIMARY KEY, sequence INTEGER NOT NULL,"
+      " event TEXT NOT NULL, fields TEXT NOT NULL);");
 }
 
 void EventLogService::SetAnswerStatus(int status) {
@@ -58,6 +60,11 @@ void EventLogService::AddRoutes(Routes& routes) {
         database()
             .Query("INSERT INTO eventlog_records (sequence, log_guid, event, fields, status) VALUES (?, ?, ?, ?, ?) RETURNING id",
                    {static_cast<int64_t>(call.request.sequence), guid, event, fields.dump(), static_cast<int64_t>(kept)})[0][0]);
+    // The record is kept once however often it comes: a client that lost the answer sends
+    // it again, and the repeat is answered as the first was.
+    if (!guid.empty() && status < 400)
+      database().Exec("INSERT OR IGNORE INTO eventlog_kept (log_guid, sequence, event, fields) VALUES (?, ?, ?, ?)",
+                      {guid, static_cast<int64_t>(call.request.sequence), event, fields.dump()});
     if (drop) {
       if (Connection* connection = Connection::Current()) connection->Drop();
       return;
@@ -79,9 +86,11 @@ void EventLogService::Seed(const nlohmann::json& part) {
   SetStallMs(part.value("stallMs", 0));
 }
 
-std::vector<EventLogRecord> EventLogService::Records() {
+namespace {
+
+std::vector<EventLogRecord> ReadRecords(Database& db, const std::string& sql) {
   std::vector<EventLogRecord> out;
-  for (auto& row : database().Query("SELECT sequence, log_guid, event, fields, status FROM eventlog_records ORDER BY id")) {
+  for (auto& row : db.Query(sql)) {
     EventLogRecord r;
     r.sequence = static_cast<uint64_t>(Database::Int(row[0]));
     r.logGuid = Database::Text(row[1]);
@@ -94,6 +103,16 @@ std::vector<EventLogRecord> EventLogService::Records() {
   return out;
 }
 
+}  // namespace
+
+std::vector<EventLogRecord> EventLogService::Records() {
+  return ReadRecords(database(), "SELECT sequence, log_guid, event, fields, status FROM eventlog_records ORDER BY id");
+}
+
+std::vector<EventLogRecord> EventLogService::Kept() {
+  return ReadRecords(database(), "SELECT sequence, log_guid, event, fields, 200 FROM eventlog_kept ORDER BY sequence");
+}
+
 int64_t EventLogService::Arrivals(const std::string& logGuid) {
   return Database::Int(database().Query("SELECT count(*) FROM eventlog_records WHERE log_guid = ?", {logGuid})[0][0]);
 }
@@ -102,6 +121,9 @@ int64_t EventLogService::Count() {
   return Database::Int(database().Query("SELECT count(*) FROM eventlog_records")[0][0]);
 }
 
-void EventLogService::Clear() { database().Exec("DELETE FROM eventlog_records"); }
+void EventLogService::Clear() {
+  database().Exec("DELETE FROM eventlog_records");
+  database().Exec("DELETE FROM eventlog_kept");
+}
 
 }  // namespace peer

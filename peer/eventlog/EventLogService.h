@@ -1,8 +1,10 @@
 #pragma once
 // The event-log service: GET "/" with one record as the query ("event=...&logdate=...&
-// log_guid=...&..."). Each record that arrives is decoded and kept in SQLite with the
-// status it was answered, then answered: 200 by default, or as the test set it (another
-// status for every request, a stall before the answer, a dropped connection).
+// log_guid=...&..."). Each arrival is decoded and logged in SQLite with the status it was
+// answered, then answered: 200 by default, or as the test set it (another status for
+// every request, a stall before the answer, a dropped connection). A record the service
+// takes (a status below 400) is stored once by its log_guid: a repeat is answered as the
+// first was and stored no second time.
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -35,7 +37,10 @@ class EventLogService : public Service {
   // The next `count` requests lose their connection without an answer.
   void DropNext(int count);
 
+  // Every arrival, in order.
   std::vector<EventLogRecord> Records();
+  // The records stored, one per log_guid, in the order first taken.
+  std::vector<EventLogRecord> Kept();
   // How many times the record of that id arrived.
   int64_t Arrivals(const std::string& logGuid);
   int64_t Count();

@@ -191,6 +191,15 @@ void SyncService::ReplaceDataIfNotEqual(Call& call, const std::string& userId) {
     out["lastUpdatedAt"] = copy->lastUpdatedAt;
     return call.Json(200, out);
   }
+  // Only a writer that has seen the copy as it stands may replace it: with its own stamp,
+  // or, when the player chose this device's data over the server copy, with the stamp of
+  // the copy it chose over. Anything older would throw away a newer write.
+  if (copy) {
+    const std::string stamp = FormValue(form, "lastUpdatedAt").value_or("");
+    const std::string chosenOver = FormValue(form, kChosenOverField).value_or("");
+    if (stamp != copy->lastUpdatedAt && chosenOver != copy->lastUpdatedAt)
+      return call.Json(200, Answer("failure", kStaleStamp));
+  }
   if (recorded.empty())
     database().Exec("INSERT OR REPLACE INTO sync_devices (user_id, device_id) VALUES (?, ?)", {userId, deviceId});
   Json out = Answer("success", "");

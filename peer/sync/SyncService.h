@@ -6,7 +6,11 @@
 //          else {success, isEqual: false, lastUpdatedAt, serverData}
 //   <root>/UpdateDeviceId         JSON {deviceId} -> records the account's device
 //   <root>/ReplaceDataIfNotEqual  gzip form deviceId, lastUpdatedAt, clientData[key]=...
-//       -> replaces the copy; "No Need for Data Sync" when it holds exactly clientData
+//       [, chosenOverUpdatedAt]
+//       -> "No Need for Data Sync" when the copy holds exactly clientData; else replaces
+//          the copy when lastUpdatedAt is its stamp, or chosenOverUpdatedAt is (the player
+//          chose the device's data over that copy); any other stamp is a stale write,
+//          "failure" "Stale lastUpdatedAt", and the copy stays
 //   <root>/UpdateData             gzip form deviceId, maps[key]=... -> writes those objects
 // Every request needs the "apiKey" of a live session of the login service beside it, or
 // is answered 401 "Invalid authentication credentials". A write from a device other than
@@ -35,6 +39,8 @@ struct SyncServiceOptions {
 class SyncService : public Service {
  public:
   using Entries = std::vector<std::pair<std::string, std::string>>;
+  static constexpr const char* kChosenOverField = "chosenOverUpdatedAt";
+  static constexpr const char* kStaleStamp = "Stale lastUpdatedAt";
   struct Copy {
     std::string lastUpdatedAt;
     std::string deviceId;  // the device last recorded; empty when none

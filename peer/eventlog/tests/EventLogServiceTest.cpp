@@ -2,6 +2,8 @@
 // answers a test can set.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/testing/RealtimeWait.h"
 #include "engine/testing/TestApp.h"
 #include "engine/web/Request.h"
@@ -45,6 +47,34 @@ TEST_F(EventLogServiceTest, ARecordIsDecodedAndKeptWithItsAnswer) {
   EXPECT_EQ(records[3].event, "dropped");
   EXPECT_EQ(records[3].status, 0);
   EXPECT_EQ(eventlog.Arrivals("0f"), 2);
+}
+
+TEST_F(EventLogServiceTest, ARecordSentAgainIsAnsweredAsBeforeAndStoredOnce) {
+  struct Case {
+    const char* what;
+    std::function<void()> first;  // how the first arrival goes
+    bool firstKept;
+  } cases[] = {
+      {"taken, then sent again", [] {}, true},
+      {"its answer lost, then sent again", [&] { eventlog.DropNext(1); }, true},
+      {"refused by an outage, then sent again", [&] { eventlog.SetAnswerStatus(500); }, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string guid = "9e" + std::to_string(++n);
+    c.first();
+    Send("event=twice&log_guid=" + guid + "&v1=1");
+    eventlog.SetAnswerStatus(200);
+    EXPECT_EQ(eventlog.Kept().size(), c.firstKept ? static_cast<size_t>(n) : static_cast<size_t>(n - 1));
+    EXPECT_EQ(Send("event=twice&log_guid=" + guid + "&v1=1").responseCode(), 200);
+    EXPECT_EQ(Send("event=twice&log_guid=" + guid + "&v1=1").responseCode(), 200);
+    const auto kept = eventlog.Kept();
+    ASSERT_EQ(kept.size(), static_cast<size_t>(n));
+    EXPECT_EQ(kept.back().logGuid, guid);
+    EXPECT_EQ(kept.back().Field("v1"), "1");
+    EXPECT_GE(eventlog.Arrivals(guid), 3);
+  }
 }
 
 }  // namespace

@@ -110,5 +110,45 @@ TEST_F(SyncServiceTest, TheCopyItsStampAndWhoMayWrite) {
   EXPECT_EQ(sync_.CopyOf(user_)->data.back(), (std::pair<std::string, std::string>{"walletdata", "8"}));
 }
 
+// A write made from an older stamp never replaces a newer copy, unless it names the copy
+// it was chosen over and that copy is still the one on the server.
+TEST_F(SyncServiceTest, OnlyAWriterThatSawTheCurrentCopyReplacesIt) {
+  struct Case {
+    const char* what;
+    std::string stamp, chosenOver;  // "s1": the first copy's stamp; "s2": the newer one's
+    bool replaces;
+  } cases[] = {
+      {"the current stamp", "s2", "", true},
+      {"an older stamp", "s1", "", false},
+      {"no stamp yet", "NONE", "", false},
+      {"an older stamp, chosen over the current copy", "s1", "s2", true},
+      {"an older stamp, chosen over an older copy", "s1", "s1", false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sync_.DropCopy(user_);
+    Reply first = Form("ReplaceDataIfNotEqual", "deviceId=dev-a&lastUpdatedAt=NONE&clientData[gamedata]=old");
+    ASSERT_EQ(first.body["result"], "success");
+    Reply newer = Form("UpdateData", "deviceId=dev-a&maps[gamedata]=newer");
+    ASSERT_EQ(newer.body["result"], "success");
+    auto stamp = [&](const std::string& which) -> std::string {
+      if (which == "s1") return first.body["lastUpdatedAt"];
+      if (which == "s2") return newer.body["lastUpdatedAt"];
+      return which;
+    };
+    const std::string data = "mine" + std::to_string(++n);
+    std::string form = "deviceId=dev-a&lastUpdatedAt=" + stamp(c.stamp) + "&clientData[gamedata]=" + data;
+    if (!c.chosenOver.empty()) form += std::string("&") + SyncService::kChosenOverField + "=" + stamp(c.chosenOver);
+    Reply replaced = Form("ReplaceDataIfNotEqual", form);
+    EXPECT_EQ(replaced.body["result"], c.replaces ? "success" : "failure");
+    if (!c.replaces) {
+      EXPECT_EQ(replaced.body["reason"], SyncService::kStaleStamp);
+    }
+    Reply load = Load("NONE");
+    EXPECT_EQ(load.body["serverData"]["gamedata"], c.replaces ? data : "newer");
+  }
+}
+
 }  // namespace
 }  // namespace peer

@@ -141,7 +141,7 @@ Task<std::optional<UpdateDeviceIdResult>> MirrowenHelper::UpdateDeviceId() {
   return Backend::UpdateDeviceId(VantorHelper::SessionKey(), UpdateDeviceIdParam{DeviceId()});
 }
 
-Task<bool> MirrowenHelper::ReplaceDataIfNotEqual(bool ignoreReadyToSync) {
+Task<bool> MirrowenHelper::ReplaceDataIfNotEqual(bool ignoreReadyToSync, std::optional<std::string> chosenOverUpdatedAt) {
   Debugger::Log("MirrowenHelper :: ReplaceDataIfNotEqual");
   if (!ignoreReadyToSync) {
     Task<bool> ready = WaitUntilReadyToSync();
@@ -150,7 +150,7 @@ Task<bool> MirrowenHelper::ReplaceDataIfNotEqual(bool ignoreReadyToSync) {
       co_return false;
     }
   }
-  ReplaceDataIfNotEqualParam param{DeviceId(), LastUpdatedAt(), SerializeAllClientData()};
+  ReplaceDataIfNotEqualParam param{DeviceId(), LastUpdatedAt(), SerializeAllClientData(), std::move(chosenOverUpdatedAt)};
   Task<std::optional<ReplaceDataIfNotEqualResult>> replace =
       Backend::ReplaceDataIfNotEqual(VantorHelper::SessionKey(), param);
   const auto reply = co_await replace;
@@ -234,7 +234,9 @@ Task<SyncOutcome> MirrowenHelper::SyncLocked() {
     Task<ResolveDataConflictResult> execute = resolver->Execute(LastUpdatedAt(), *clientDatas, reply->lastUpdatedAt, *serverDatas);
     const ResolveDataConflictResult choice = co_await execute;
     if (choice == ResolveDataConflictResult::SelectClient) {
-      Task<bool> replace = ReplaceDataIfNotEqual(false);
+      // The device's stamp is older than the server copy's: the write names the copy the
+      // player chose over, or the service refuses it as stale.
+      Task<bool> replace = ReplaceDataIfNotEqual(false, reply->lastUpdatedAt);
       const bool replaced = co_await replace;
       co_return SyncOutcome{replaced ? SyncResult::Success : SyncResult::Fail, choice};
     }

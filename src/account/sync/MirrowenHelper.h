@@ -73,7 +73,10 @@ class MirrowenHelper {
   static engine::Task<SyncResult> SyncWithInitLoginResult(LoginResult result, LoginBridge::TYPE type);
   static engine::Task<SyncResult> SyncWithSocialLoginResult(LoginResult result, LoginBridge::TYPE type);
   static engine::Task<std::pair<SyncResult, ResolveDataConflictResult>> Sync();
-  static engine::Task<bool> ReplaceDataIfNotEqual(bool ignoreReadyToSync);
+  // `chosenOverUpdatedAt`: the stamp of the server copy the player chose this device's
+  // data over, when that is why the copy is replaced.
+  static engine::Task<bool> ReplaceDataIfNotEqual(bool ignoreReadyToSync,
+                                                  std::optional<std::string> chosenOverUpdatedAt = std::nullopt);
   static engine::Task<std::optional<UpdateDeviceIdResult>> UpdateDeviceId();
 
   // ---- duplicate login ----

@@ -14,6 +14,7 @@ void to_json(foundation::Json& j, const ReplaceDataIfNotEqualParam& p) {
   j["deviceId"] = p.deviceId;
   j["lastUpdatedAt"] = p.lastUpdatedAt;
   j["clientData"] = MapJson(p.clientData);
+  if (p.chosenOverUpdatedAt) j["chosenOverUpdatedAt"] = *p.chosenOverUpdatedAt;
 }
 
 void to_json(foundation::Json& j, const UpdateDataParam& p) {

@@ -33,6 +33,10 @@ struct ReplaceDataIfNotEqualParam {
   std::string deviceId;
   std::string lastUpdatedAt;
   TextMap clientData;
+  // Set when the player chose this device's data over the server copy: that copy's stamp,
+  // so the service knows the write replaces exactly what the player saw. Sent as
+  // "chosenOverUpdatedAt" after the other fields; absent otherwise.
+  std::optional<std::string> chosenOverUpdatedAt;
 };
 void to_json(foundation::Json& j, const ReplaceDataIfNotEqualParam& p);
 

@@ -98,6 +98,44 @@ TEST_F(SyncClientTest, EachOutcomeWritesWhatItChose) {
   }
 }
 
+// Choosing this device's data replaces the server copy the player was shown, even though
+// the device's own stamp is older; a write another device made while the player chose is
+// newer than that choice and stays.
+TEST_F(SyncClientTest, ChoosingTheDevicesDataReplacesOnlyTheCopyThePlayerSaw) {
+  struct Case {
+    const char* name;
+    bool writtenMeanwhile;
+    SyncResult result;
+  } cases[] = {
+      {"nothing written meanwhile", false, SyncResult::Success},
+      {"another device wrote meanwhile", true, SyncResult::Fail},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetStamp("before");
+    const std::string shown = ChangedCopy();
+    std::string meanwhile;
+    resolver->whileChoosing = [&] {
+      if (c.writtenMeanwhile) meanwhile = sync.WriteCopy(Me(), {{"gamedata", "other device"}});
+    };
+    resolver->choice = R::SelectClient;
+    game->game[-1] = std::string("device ") + c.name;
+    EXPECT_EQ(LoginSync(), c.result);
+    resolver->whileChoosing = nullptr;
+    const auto copy = sync.CopyOf(Me());
+    ASSERT_TRUE(copy.has_value());
+    if (c.writtenMeanwhile) {
+      EXPECT_EQ(copy->lastUpdatedAt, meanwhile);
+      EXPECT_EQ(copy->data.front().second, "other device");
+      EXPECT_EQ(Stamp(), "before");
+    } else {
+      EXPECT_NE(copy->lastUpdatedAt, shown);
+      EXPECT_EQ(copy->data.front().second, std::string("device ") + c.name);
+      EXPECT_EQ(Stamp(), copy->lastUpdatedAt);
+    }
+  }
+}
+
 TEST_F(SyncClientTest, TheDeviceIdIsMadeOnceAndKept) {
   const std::string id = MirrowenHelper::DeviceId();
   EXPECT_EQ(id.size(), 45u);

@@ -4,6 +4,7 @@
 // game data a test sets and reads, and a conflict resolver whose choice a test sets.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,7 @@ class ScriptedConflictResolver final : public account::sync::IDataConflictResolv
     std::map<std::string, std::string> serverTexts;
   };
   std::vector<Asked> asked;
+  std::function<void()> whileChoosing;  // e.g. another device writes meanwhile
   bool IsReadyToResolve() const override { return ready; }
   engine::Task<ResolveDataConflictResult> Execute(const std::string& clientLastUpdatedAt, const DataObjectMap&,
                                                   const std::string& serverLastUpdatedAt,
@@ -75,6 +77,7 @@ class ScriptedConflictResolver final : public account::sync::IDataConflictResolv
       a.serverTexts[key] = object->ToJsonStr();
     }
     asked.push_back(std::move(a));
+    if (whileChoosing) whileChoosing();
     return engine::FromResult(choice);
   }
 };

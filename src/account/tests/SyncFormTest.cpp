@@ -23,13 +23,17 @@ TEST(SyncFormTest, RecordsEncodeAsTheServiceReadsThem) {
   };
   account::sync::UpdateDataParam upload{"d 1", {}};
   upload.maps.emplace("gamedata", R"({"a":1})");
-  account::sync::ReplaceDataIfNotEqualParam replace{"dev", "NONE", {}};
+  account::sync::ReplaceDataIfNotEqualParam replace{"dev", "NONE", {}, std::nullopt};
   replace.clientData.emplace("gamedata@2", "x");
   replace.clientData.emplace("walletdata", "");
+  account::sync::ReplaceDataIfNotEqualParam chosen = replace;
+  chosen.chosenOverUpdatedAt = "s 2";
   const Case cases[] = {
       {"the upload", Json(upload), "deviceId=d+1&maps[gamedata]=%7b%22a%22%3a1%7d"},
       {"a replace: device, stamp, then each object; an at sign stays", Json(replace),
        "deviceId=dev&lastUpdatedAt=NONE&clientData[gamedata@2]=x&clientData[walletdata]="},
+      {"a replace chosen over the server copy names that copy's stamp last", Json(chosen),
+       "deviceId=dev&lastUpdatedAt=NONE&clientData[gamedata@2]=x&clientData[walletdata]=&chosenOverUpdatedAt=s+2"},
       {"a, space, e acute, left brace", Json{{"v", "a \xC3\xA9{"}}, "v=a+%c3%a9%7b"},
       {"the characters that stay", Json{{"v", "()*-._~AZaz09"}}, "v=()*-._~AZaz09"},
       {"every other printable one", Json{{"v", "!\"#$%&',/:;<=>?@[\\]^`{|}+"}},

@@ -99,7 +99,13 @@ StringDict RillmarkDataBuilder::CreateSkiffLogData(const std::string& eventName,
   log.emplace_back("dv", e(version + Profile::Prefix()));
   log.emplace_back("o", e(engine::SystemInfo::operatingSystem()));
   log.emplace_back("d", e(engine::SystemInfo::deviceModel()));
-  log.emplace_back("it", Profile::InstallTimeStr());  // escaped by the profile
+  const DateTime installed = Profile::InstallTime();
+  if (installed.Ticks() != installTicks_ || static_cast<int>(installed.Kind()) != installKind_) {
+    installText_ = Profile::InstallTimeStr();
+    installTicks_ = installed.Ticks();
+    installKind_ = static_cast<int>(installed.Kind());
+  }
+  log.emplace_back("it", installText_);  // escaped by the profile
   log.emplace_back("iv", e(Profile::InstallVersion() + Profile::InstallPrefix()));
   log.emplace_back("vantor_id", e(vantorId));
   log.emplace_back("tpc", std::to_string(Platform::TotalPurchaseCount()));

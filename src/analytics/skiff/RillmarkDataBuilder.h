@@ -62,6 +62,11 @@ class RillmarkDataBuilder {
   };
   std::shared_ptr<const StringDict> userProperties_;
   std::shared_ptr<ClockState> clock_ = std::make_shared<ClockState>();
+  // The install time's text, made again only when the install time is another: writing
+  // a date by its format is a good part of a record's cost.
+  mutable int64_t installTicks_ = -1;
+  mutable int installKind_ = -1;
+  mutable std::string installText_;
   int subscription_ = 0;
 };
 

@@ -19,7 +19,48 @@ using foundation::Json;
 
 constexpr const char* kColumns = "LogSchemaId, TimeStamp, EventName, Log, State, TryCount";
 
+// Appends `text` as a JSON string. The record's texts are escaped for a URL already, so
+// this is mostly a copy; the rare text outside ASCII goes through the JSON library,
+// which also refuses broken UTF-8.
+bool AppendJsonString(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x80) return false;
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (c < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += ch;
+    }
+  }
+  out += '"';
+  return true;
+}
+
+// The record as a JSON array of [key, value] pairs, in order.
 std::string LogText(const StringDict& log) {
+  std::string out;
+  size_t size = 2;
+  for (const auto& [k, v] : log) size += k.size() + v.size() + 8;
+  out.reserve(size);
+  out += '[';
+  bool ascii = true;
+  for (const auto& [k, v] : log) {
+    if (out.size() > 1) out += ',';
+    out += '[';
+    ascii = AppendJsonString(out, k);
+    out += ',';
+    ascii = ascii && AppendJsonString(out, v);
+    if (!ascii) break;
+    out += ']';
+  }
+  if (ascii) return out += ']';
   Json pairs = Json::array();
   for (const auto& [k, v] : log) pairs.push_back(Json::array({k, v}));
   return pairs.dump();
@@ -51,8 +92,8 @@ LogSchema Row(sqlite3_stmt* st) {
   return log;
 }
 
-void BindText(sqlite3_stmt* st, int i, const std::string& text) {
-  sqlite3_bind_text(st, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+void BindText(sqlite3_stmt* st, int i, const std::string& text, sqlite3_destructor_type keep = SQLITE_TRANSIENT) {
+  sqlite3_bind_text(st, i, text.data(), static_cast<int>(text.size()), keep);
 }
 
 struct Statement {
@@ -167,15 +208,18 @@ bool RillmarkDatabase::Insert(const std::string& c, const LogSchema& log) {
     if (!insert_) return false;
   }
   sqlite3_reset(insert_);
-  sqlite3_clear_bindings(insert_);
-  BindText(insert_, 1, log.LogSchemaId);
+  // The texts outlive the step (the statement is reset before they go), so SQLite need
+  // not copy them.
+  const std::string text = LogText(log.Log);
+  BindText(insert_, 1, log.LogSchemaId, SQLITE_STATIC);
   sqlite3_bind_int64(insert_, 2, log.TimeStamp.Ticks());
-  BindText(insert_, 3, log.EventName);
-  BindText(insert_, 4, LogText(log.Log));
+  BindText(insert_, 3, log.EventName, SQLITE_STATIC);
+  BindText(insert_, 4, text, SQLITE_STATIC);
   sqlite3_bind_int(insert_, 5, static_cast<int>(log.State));
   sqlite3_bind_int(insert_, 6, log.TryCount);
   const bool done = sqlite3_step(insert_) == SQLITE_DONE || Fail("insert");
   sqlite3_reset(insert_);
+  sqlite3_clear_bindings(insert_);
   return done;
 }
 
@@ -209,29 +253,23 @@ int RillmarkDatabase::DeleteOlderThan(const std::string& c, const DateTime& utc)
   return sqlite3_changes(db_);
 }
 
-std::pair<int, int> RillmarkDatabase::SettleCutOffSends(const std::string& c, int32_t maxTryCount,
-                                                        const std::set<std::string>& inFlight) {
-  std::pair<int, int> counts{0, 0};
-  if (!EnsureCollection(c)) return counts;
+int RillmarkDatabase::MakeStateFresh(const std::string& c, const std::set<std::string>& inFlight) {
+  if (!EnsureCollection(c)) return 0;
   std::vector<LogSchema> cut = Select("SELECT " + std::string(kColumns) + " FROM " + c + " WHERE State = 1", {}, -1);
-  if (cut.empty()) return counts;
-  if (!Exec("BEGIN IMMEDIATE")) return counts;
+  if (cut.empty()) return 0;
+  if (!Exec("BEGIN IMMEDIATE")) return 0;
   bool ok = true;
+  int refreshed = 0;
   for (const auto& log : cut) {
     if (inFlight.count(log.LogSchemaId)) continue;
-    if (log.TryCount >= maxTryCount) {
-      ok = ok && Delete(c, log.LogSchemaId);
-      ++counts.second;
-    } else {
-      ok = ok && Update(c, log.LogSchemaId, LogState::FAILURE, log.TryCount + 1);
-      ++counts.first;
-    }
+    ok = ok && Update(c, log.LogSchemaId, LogState::PENDING, 0);
+    ++refreshed;
   }
   if (!ok || !Exec("COMMIT")) {
     Exec("ROLLBACK");
-    return {0, 0};
+    return 0;
   }
-  return counts;
+  return refreshed;
 }
 
 std::vector<LogSchema> RillmarkDatabase::Select(const std::string& sql, const std::vector<std::string>& texts, int limit) {

@@ -44,11 +44,10 @@ class RillmarkDatabase {
   bool Delete(const std::string& collection, const std::string& id);
   // Deletes every record made before `utc`; the number deleted (0 on failure).
   int DeleteOlderThan(const std::string& collection, const foundation::DateTime& utc);
-  // Records left SENDING by an exit that cut their send off, other than `inFlight`: each
-  // counts as a try made, so one at `maxTryCount` or more is deleted and any other goes
-  // back to FAILURE with one try more. Answers (made waiting again, deleted).
-  std::pair<int, int> SettleCutOffSends(const std::string& collection, int32_t maxTryCount,
-                                        const std::set<std::string>& inFlight);
+  // Records left SENDING by an exit that cut their send off, other than `inFlight`, go
+  // back to PENDING with no try spent: the service never answered them. The number made
+  // waiting again.
+  int MakeStateFresh(const std::string& collection, const std::set<std::string>& inFlight);
   // Up to `limit` records that are not SENDING and not in `skip`, in no set order.
   std::vector<LogSchema> FindWaiting(const std::string& collection, int limit, const std::set<std::string>& skip);
   std::optional<LogSchema> Find(const std::string& collection, const std::string& id);

@@ -1,10 +1,12 @@
 // The event-log queue against the loopback service: when records leave, how often a
 // failing one is tried, how many are in flight, what expires, and what an exit cut off.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
 #include "src/analytics/skiff/RillmarkDataBuilder.h"
+#include "src/analytics/skiff/RillmarkDispatcher.h"
 #include "src/analytics/tests/SkiffFixture.h"
 #include "src/foundation/datetime/DateTime.h"
 #include "src/platform/Guid.h"
@@ -71,16 +73,70 @@ TEST_F(SkiffQueueTest, ARecordLoggedOfflineLeavesOnceOnlineAndTheClockIsValidSta
   ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }));
 }
 
-TEST_F(SkiffQueueTest, AFailingServiceGetsEachRecordSixTimesAndTheQueueEmpties) {
+TEST_F(SkiffQueueTest, OnlyARefusalSpendsATryAndTheSixthDeletesTheRecord) {
+  struct Case {
+    const char* what;
+    std::function<void()> arm;
+    bool deleted;  // after six sends each
+  } cases[] = {
+      {"a refusal (404)", [&] { eventlog.SetAnswerStatus(404); }, true},
+      {"a server error (500)", [&] { eventlog.SetAnswerStatus(500); }, false},
+      {"a dropped connection", [&] { eventlog.DropNext(1000000); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    eventlog.Clear();
+    auto run = Start();
+    ASSERT_TRUE(run->StepUntil([&] { return run->ClockValid(); }));
+    c.arm();
+    for (const char* name : {"a", "b", "c"}) run->sender->DispatchLog(name, {});
+    ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0 || eventlog.Count() >= 21; }, 1.0, 30));
+    if (c.deleted) {
+      run->app->RunFor(5);
+      const auto arrived = Arrived();
+      EXPECT_EQ(arrived.size(), 18u);
+      for (const auto& id : arrived) EXPECT_EQ(arrived.count(id), 6u) << id;
+    } else {
+      EXPECT_EQ(run->Queued(), 3) << "nothing said about the records, nothing deleted";
+      for (const auto& log : run->db().All(kCollection)) EXPECT_EQ(log.TryCount, 0);
+    }
+    eventlog.SetAnswerStatus(200);
+    eventlog.DropNext(0);
+    ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }, 1.0, 30));
+    EXPECT_EQ(eventlog.Kept().size(), c.deleted ? 0u : 3u);
+  }
+}
+
+TEST_F(SkiffQueueTest, RoundsAfterAFailureComeLaterAndLaterUpToAMinuteAndASuccessResetsThem) {
+  using analytics::RillmarkDispatcher;
+  EXPECT_EQ(RillmarkDispatcher::RoundWait(1000, 0), 1000);
+  EXPECT_EQ(RillmarkDispatcher::RoundWait(1000, 1), 2000);
+  EXPECT_EQ(RillmarkDispatcher::RoundWait(1000, 5), 32000);
+  EXPECT_EQ(RillmarkDispatcher::RoundWait(1000, 6), 60000);
+  EXPECT_EQ(RillmarkDispatcher::RoundWait(1000, 1000), 60000);
+  EXPECT_EQ(RillmarkDispatcher::RoundWait(0, 0), 0);
+  EXPECT_EQ(RillmarkDispatcher::RoundWait(0, 3), 8000) << "an outage is not asked every frame";
+  EXPECT_EQ(RillmarkDispatcher::RoundWait(90000, 3), 90000) << "never shorter than the interval";
+
   eventlog.SetAnswerStatus(500);
   auto run = Start();
   ASSERT_TRUE(run->StepUntil([&] { return run->ClockValid(); }));
-  for (const char* name : {"a", "b", "c"}) run->sender->DispatchLog(name, {});
-  ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }, 0.5, 30));
-  run->app->RunFor(5);
-  const auto arrived = Arrived();
-  EXPECT_EQ(arrived.size(), 18u);
-  for (const auto& id : arrived) EXPECT_EQ(arrived.count(id), 6u) << id;
+  run->sender->DispatchLog("outage", {});
+  std::vector<double> sendsAt;
+  int64_t seen = 0;
+  ASSERT_TRUE(run->StepUntil(
+      [&] {
+        for (; seen < eventlog.Count(); ++seen) sendsAt.push_back(run->app->app().time().time);
+        return sendsAt.size() >= 9;
+      },
+      0.25, 30));
+  for (size_t i = 1; i < sendsAt.size(); ++i) {
+    const double expected = std::min(60.0, std::pow(2.0, static_cast<double>(i)));
+    EXPECT_NEAR(sendsAt[i] - sendsAt[i - 1], expected, 0.6) << i;
+  }
+  eventlog.SetAnswerStatus(200);
+  ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }, 1.0, 30));
+  EXPECT_EQ(run->sender->dispatcher()->FailedRounds(), 0);
 }
 
 TEST_F(SkiffQueueTest, AtMostTenRecordsAreInFlightAndRoundsComeASecondApart) {
@@ -187,7 +243,7 @@ TEST_F(SkiffQueueTest, TheSessionRecordsImmediateSendIsItsSend) {
   struct Case {
     int status;
     size_t arrivals;
-  } cases[] = {{200, 1}, {500, 6}};
+  } cases[] = {{200, 1}, {404, 6}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
     eventlog.Clear();
@@ -195,23 +251,96 @@ TEST_F(SkiffQueueTest, TheSessionRecordsImmediateSendIsItsSend) {
     auto run = Start();
     ASSERT_TRUE(run->StepUntil([&] { return run->ClockValid(); }));
     run->sender->DispatchLog("other", {});  // the dispatcher exists
-    ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }, 0.5, 30));
+    ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }, 1.0, 30));
     eventlog.Clear();
     run->sender->DispatchLog(analytics::Constants::SESSION_EVENT, {});
     // Sent at once, before any round has come.
     ASSERT_TRUE(run->StepUntil([&] { return eventlog.Count() == 1; }, 0.01, 5));
-    ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }, 0.5, 30));
+    ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }, 1.0, 30));
     run->app->RunFor(3);
     const auto arrived = Arrived();
     EXPECT_EQ(arrived.size(), c.arrivals);
   }
 }
 
-TEST_F(SkiffQueueTest, ASendCutOffByAnExitCountsAsATry) {
+// The session record is logged while the app quits, after the request to quit: its
+// immediate send is answered within the quit's short wait and the record goes; an answer
+// that does not come in time leaves it for the next start.
+TEST_F(SkiffQueueTest, TheSessionRecordOfAQuitIsNotSentAgainAtTheNextStart) {
   struct Case {
-    int tries;  // before the cut-off send
+    const char* what;
+    int stallMs;
+    size_t arrivals;  // of the session record, over both runs
+  } cases[] = {{"answered at once", 0, 1}, {"answered too late", 2000, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    eventlog.Clear();
+    std::string session;
+    {
+      auto run = Start();
+      ASSERT_TRUE(run->StepUntil([&] { return run->ClockValid(); }));
+      run->sender->DispatchLog("other", {});
+      ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }));
+      eventlog.SetStallMs(c.stallMs);
+      run->app->app().AddLifecycleListener([&](const char* event, bool) {
+        if (std::string(event) != "wantsToQuit") return;
+        run->sender->DispatchLog(analytics::Constants::SESSION_EVENT, {});
+        session = run->db().All(kCollection).at(0).LogSchemaId;
+      });
+      run->app->app().Quit();
+    }
+    eventlog.SetStallMs(0);
+    ASSERT_FALSE(session.empty());
+    auto next = Start();
+    EXPECT_EQ(next->Queued(), c.arrivals == 1 ? 0 : 1);
+    next->sender->DispatchLog("next_start", {});
+    ASSERT_TRUE(next->StepUntil([&] { return next->Queued() == 0; }));
+    EXPECT_EQ(eventlog.Arrivals(session), static_cast<int64_t>(c.arrivals));
+    EXPECT_EQ(eventlog.Kept().size(), 3u) << "each record stored once";
+  }
+}
+
+// A long outage of the service, first answering 500, then holding every request past the
+// time-out: no record is lost, the rounds thin out, and all arrive once it heals.
+TEST_F(SkiffQueueTest, ATwentyMinuteOutageLosesNoRecord) {
+  auto run = Start();
+  ASSERT_TRUE(run->StepUntil([&] { return run->ClockValid(); }));
+  run->Offline(true);
+  for (int i = 0; i < 53; ++i) run->sender->DispatchLog("e" + std::to_string(i), {});
+  eventlog.SetAnswerStatus(500);
+  run->Offline(false);
+  run->sender->DispatchLog("e53", {});
+  run->sender->dispatcher()->SetRequestTimeoutForTesting(0.2);
+  // Ten minutes of game time in one-second frames, then ten more with the service hanging.
+  auto play = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 1.0) {
+      run->app->Step(1.0);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+  };
+  play(600);
+  const int64_t during500 = eventlog.Count();
+  EXPECT_EQ(run->Queued(), 54);
+  EXPECT_LE(during500, 10 * 20) << "the rounds back off";
+  eventlog.SetAnswerStatus(200);
+  eventlog.SetStallMs(1000);
+  play(600);
+  EXPECT_EQ(run->Queued(), 54);
+  for (const auto& log : run->db().All(kCollection)) EXPECT_EQ(log.TryCount, 0);
+  eventlog.SetStallMs(0);
+  ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }, 1.0, 20));
+  std::set<std::string> kept;
+  for (const auto& r : eventlog.Kept()) kept.insert(r.event);
+  EXPECT_EQ(kept.size(), 54u);
+}
+
+// However often the game is killed with a record's send in flight, the record is not
+// lost: the service never answered it.
+TEST_F(SkiffQueueTest, ASendCutOffByAnExitIsWaitingAgainWithNoTrySpent) {
+  struct Case {
+    int tries;  // refusals before the cut-off send
     bool sent;  // after the next start
-  } cases[] = {{0, true}, {4, true}, {5, false}};
+  } cases[] = {{0, true}, {4, true}, {5, true}, {50, true}};
   std::vector<std::pair<LogSchema, Case>> stored;
   auto run = Start();
   ASSERT_TRUE(run->StepUntil([&] { return run->ClockValid(); }));
@@ -222,6 +351,19 @@ TEST_F(SkiffQueueTest, ASendCutOffByAnExitCountsAsATry) {
   ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }));
   const auto arrived = Arrived();
   for (const auto& [log, c] : stored) EXPECT_EQ(arrived.count(log.LogSchemaId), c.sent ? 1u : 0u) << c.tries;
+  EXPECT_TRUE(run->app->log().Contains("AnalyticsSkiffSender.MakeStateFresh:: 4 logs was refreshing"));
+}
+
+TEST_F(SkiffQueueTest, ARecordRefusedAfterItsCutOffSendHasAllSixTriesAgain) {
+  eventlog.SetAnswerStatus(404);
+  auto run = Start();
+  ASSERT_TRUE(run->StepUntil([&] { return run->ClockValid(); }));
+  run->Offline(true);
+  const LogSchema cut = Stored(*run, "cut_off", DateTime::UtcNow(), LogState::SENDING, 5);
+  run->Offline(false);
+  run->sender->DispatchLog("trigger", {});
+  ASSERT_TRUE(run->StepUntil([&] { return run->Queued() == 0; }, 1.0, 30));
+  EXPECT_EQ(Arrived().count(cut.LogSchemaId), 6u);
 }
 
 }  // namespace

@@ -109,5 +109,27 @@ TEST_F(SkiffRecordTest, AnUnreadableQueueFileIsSetAsideAndTheQueueStartsEmpty) {
   EXPECT_EQ(run->Queued(), 1);
 }
 
+// The queue keeps a record's texts exactly, whatever they hold.
+TEST(SkiffQueueFileTest, ARecordComesBackFromTheQueueAsItWasStored) {
+  const analytics::StringDict cases[] = {
+      {{"event", "plain"}, {"v1", "a%20b"}},
+      {{"quote\"and\\slash", "\"\\/"}, {"controls", std::string("\x01\t\n\x1f", 4)}},
+      {{"v1", "\xed\x95\x9c\xea\xb8\x80"}, {"\xe6\x97\xa5", "\xe6\x9c\xac"}},  // UTF-8 keys and values
+      {{"empty", ""}, {"", "no key"}},
+  };
+  analytics::RillmarkDatabase db(":memory:");
+  int n = 0;
+  for (const auto& record : cases) {
+    analytics::LogSchema log;
+    log.LogSchemaId = "id" + std::to_string(++n);
+    log.EventName = "e";
+    log.Log = record;
+    ASSERT_TRUE(db.Insert("rillmark", log));
+    const auto back = db.Find("rillmark", log.LogSchemaId);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->Log, record) << n;
+  }
+}
+
 }  // namespace
 }  // namespace analyticstest

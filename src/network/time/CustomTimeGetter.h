@@ -1,6 +1,7 @@
 #pragma once
 // A JSON time endpoint: {"now": milliseconds since 1970, "diff": jump in milliseconds}.
-// Without "now" the attempt fails; a body that is not a JSON object fails it too.
+// Without "now" the attempt fails; JSON that is not an object ends it with NotAnObject.
+#include <stdexcept>
 #include <string>
 
 #include "src/network/time/BaseTimeGetter.h"
@@ -9,6 +10,9 @@ namespace SvcModule::TimeUtility {
 
 class CustomTimeGetter : public BaseTimeGetter {
  public:
+  struct NotAnObject : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
   static constexpr float RequestTimeout = 5;
 
   explicit CustomTimeGetter(std::string url) : url_(std::move(url)) {}
@@ -16,7 +20,7 @@ class CustomTimeGetter : public BaseTimeGetter {
 
   engine::Task<TimeResult> GetTime() override;
 
-  // The result a body gives; logs why a body is unusable.
+  // The result a body gives; logs why a body is unusable. Throws NotAnObject.
   static TimeResult ParseBody(const std::string& body);
 
  private:

@@ -130,16 +130,17 @@ engine::Task<void> ServerTime::FetchChain(ServerTime* self, std::weak_ptr<int> l
   const TimeResult result = co_await fetch;
   if (life.expired()) co_return;
   Debugger::Log("Received ServerTime >> " + result.time.ToGeneralString());
+  // Each attempt that ends restarts the stopwatch, so while a chain retries the clock reads
+  // its reference plus the time since the last attempt.
+  self->watchFromServertime_.Restart();
   if (result.success) {
     Debugger::Log("Success! >> " + std::to_string(retryCount));
     self->serverDate_ = result.time;
-    self->watchFromServertime_.Restart();
     self->jumpSec_ = result.jumpSec;
     self->SetState(ServerTimeState::Valid);
     co_return;
   }
   Debugger::Log("Fail! >> " + std::to_string(retryCount));
-  // A failed attempt leaves the clock running from its reference: it does not jump back.
   if (retryCount < MaxRetryCount) {
     engine::Task<void> pause = engine::Delay(1.0, engine::DelayKind::Scaled);
     co_await pause;

@@ -73,7 +73,9 @@ class ServerTime : public foundation::Singleton<ServerTime> {
 
   // The checker's callback.
   void NetworkStateChanged(bool reachable);
-  // One fetch chain: up to four attempts, 1 s of game time apart. Not awaited.
+  // One fetch chain: up to four attempts, 1 s of game time apart; a source whose answer
+  // is no time answer at all (an error out of GetTime) ends it at once, the state left
+  // as it was. Not awaited.
   void RunGetServerTime(int32_t retryCount);
 
   int32_t checkerKey() const { return prevCheckerKey_; }

@@ -246,7 +246,7 @@ TEST(RuntimeGeneratedInitializerTest, AQuitKeepsItsSessionRecordStampedByTheRunn
     for (const auto& log : queue.All(analytics::AnalyticsSkiffSender::DatabaseCollectionName))
       if (log.EventName == analytics::Constants::SESSION_EVENT) {
         ++sessions;
-        // Left being sent: the next start counts the cut-off send as a try and sends it again.
+        // Left being sent, unanswered: the next start makes it waiting again and sends it.
         EXPECT_EQ(log.State, analytics::LogState::SENDING);
         EXPECT_EQ(log.TryCount, 0) << "no send has failed yet";
       }

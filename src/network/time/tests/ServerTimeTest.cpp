@@ -157,6 +157,7 @@ TEST_F(ServerTimeTest, OnlyFourteenDigitsParse) {
   for (const char* body : bodies) {
     Renew();
     time_.SetBodyOverride(std::string(body));
+    const DateTime start = DeviceUtc();
     ServerTime& clock = ServerTime::Instance();
     ASSERT_TRUE(WaitFor(ServerTimeState::Invalid)) << body;
     EXPECT_EQ(States(), (std::vector<ServerTimeState>{ServerTimeState::Receiving, ServerTimeState::Receiving,
@@ -165,8 +166,13 @@ TEST_F(ServerTimeTest, OnlyFourteenDigitsParse) {
         << body;
     EXPECT_EQ(Gets(), 4u) << body;
     EXPECT_TRUE(Near(clock.GetServerTime(false), DeviceUtc())) << body;
-    // While it retried the clock kept running on device time; it never jumped back.
-    for (size_t i = 1; i < events_.size(); ++i) EXPECT_GE(events_[i].time, events_[i - 1].time) << body;
+    // Each failed attempt restarted the stopwatch: a retry, a second of game time after
+    // it, reads the reference (device time at the start) plus that second, not the
+    // whole time since the start.
+    for (size_t i = 1; i + 1 < events_.size(); ++i) {
+      EXPECT_GE(SecondsBetween(events_[i].time, start), 0.999) << body << " retry " << i;
+      EXPECT_LT(SecondsBetween(events_[i].time, start), 1.25) << body << " retry " << i;
+    }
   }
 }
 
@@ -193,30 +199,39 @@ TEST_F(ServerTimeTest, AnErrorStatusWithAGoodBodyCounts) {
 }
 
 TEST_F(ServerTimeTest, JsonAnswers) {
+  using S = ServerTimeState;
   struct Case {
     const char* body;
-    bool valid;
+    S end;
     int64_t nowMs;
     double jump;
   };
   const Case cases[] = {
-      {R"({"now": 0})", true, 0, 0},
-      {R"({"now": 1709251199000, "diff": 1500})", true, kLeapDayMs, 1.5},
-      {R"({"diff": 1500})", false, 0, 0},
-      {R"([1, 2])", false, 0, 0},  // not an object: a failed attempt, retried
-      {R"("now")", false, 0, 0},
-      {R"({"now": "soon"})", false, 0, 0},
-      {"<html>", false, 0, 0},
+      {R"({"now": 0})", S::Valid, 0, 0},
+      {R"({"now": 1709251199000, "diff": 1500})", S::Valid, kLeapDayMs, 1.5},
+      {R"({"diff": 1500})", S::Invalid, 0, 0},  // a failed attempt, retried
+      {R"({"now": "soon"})", S::Invalid, 0, 0},
+      {"<html>", S::Invalid, 0, 0},
+      // JSON that is not an object ends the chain after one reply, still receiving.
+      {R"([1, 2])", S::Receiving, 0, 0},
+      {R"("now")", S::Receiving, 0, 0},
   };
   for (const Case& c : cases) {
     Renew();
     time_.SetBodyOverride(std::string(c.body));
     ServerTime& clock = ServerTime::Instance();
     clock.SwitchToCustomAPI();
-    const ServerTimeState end = c.valid ? ServerTimeState::Valid : ServerTimeState::Invalid;
-    ASSERT_TRUE(WaitFor(end)) << c.body;
-    EXPECT_EQ(Gets(), c.valid ? 1u : 4u) << c.body;
-    if (c.valid) {
+    if (c.end == S::Receiving) {
+      ASSERT_TRUE(StepUntil(app_, [&] { return app_.log().Contains("the body is not a JSON object"); }, 0.1)) << c.body;
+      StepUntil(app_, [] { return false; }, 0.1, 0.5);  // far longer than three retries would take
+      EXPECT_EQ(Gets(), 1u) << c.body;
+      EXPECT_EQ(States(), std::vector<S>{S::Receiving}) << c.body;
+      EXPECT_EQ(clock.State(), S::Receiving) << c.body;
+      continue;
+    }
+    ASSERT_TRUE(WaitFor(c.end)) << c.body;
+    EXPECT_EQ(Gets(), c.end == S::Valid ? 1u : 4u) << c.body;
+    if (c.end == S::Valid) {
       EXPECT_EQ(DateTimeExtension::ToTimestamp(events_.back().time), c.nowMs) << c.body;
       EXPECT_NEAR(clock.JumpSec(), c.jump, 1e-6) << c.body;
     }
