@@ -15,8 +15,10 @@
 namespace sdk::purchasing {
 namespace {
 
-// Far from anything a game camera looks at, so only the sheet's own camera sees it.
-constexpr float kFarX = 100000;
+// Far from anything a game camera looks at, so only the sheet's own camera sees it; and
+// away from the interface overlay (engine::ui::UIPass::kOverlayOriginX) and the other
+// stand-ins' sheets, whose pieces it would otherwise show.
+constexpr float kFarX = 160000;
 constexpr float kBuyX = 1.9f, kCancelX = -1.9f, kButtonY = -2.2f;
 
 class StoreSheetView : public engine::Component {
