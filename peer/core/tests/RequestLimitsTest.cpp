@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/web/Compression.h"
@@ -214,6 +215,10 @@ TEST_F(SlowClientTest, SixtyFourTricklingClientsStarveNobodyAndEndAtTheDeadline)
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(SendAll(fd, "G", 1));  // one header byte; the next would come 3 s later
     slow.push_back(fd);
+    // One at a time, as the peer takes them: a burst would only wait in the listen queue.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (peer_.openConnections() < slow.size() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   const auto start = std::chrono::steady_clock::now();
   const int fd = Connect(peer_.port());
@@ -233,6 +238,7 @@ TEST_F(SlowClientTest, SixtyFourTricklingClientsStarveNobodyAndEndAtTheDeadline)
   }
   EXPECT_EQ(ended, slow.size());
   EXPECT_EQ(body_.requests().Count(), 1u);
+
 }
 
 }  // namespace
