@@ -19,7 +19,7 @@ std::optional<std::string> Gunzip(std::string_view data, size_t limit = kInflate
 // A zlib stream (RFC 1950) at the default level.
 std::string Deflate(std::string_view data);
 // Inflates a zlib or a gzip stream, told apart by its header; nothing when it is broken
-// or would inflate to more than `limit` bytes.
-std::optional<std::string> Inflate(std::string_view data, size_t limit = kInflateLimit);
+// or would inflate to more than `limit` bytes (then `pastLimit`, when given, is set).
+std::optional<std::string> Inflate(std::string_view data, size_t limit = kInflateLimit, bool* pastLimit = nullptr);
 
 }  // namespace engine::web

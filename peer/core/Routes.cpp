@@ -49,13 +49,23 @@ PeerRequest Describe(const httplib::Request& req, const Connection* connection) 
   return out;
 }
 
-// Inflates an encoded body within the body limit; false when it cannot be.
-bool Inflated(PeerRequest& request, size_t limit) {
+// Inflates an encoded body within the body limit; otherwise answers the request itself
+// and gives false.
+bool Inflated(PeerRequest& request, size_t limit, httplib::Response& res) {
   auto encoding = request.Header("Content-Encoding");
-  if (!encoding || (encoding->find("gzip") == std::string::npos && encoding->find("deflate") == std::string::npos))
+  if (request.rawBody.empty() || !encoding ||
+      (encoding->find("gzip") == std::string::npos && encoding->find("deflate") == std::string::npos))
     return true;
-  auto inflated = engine::web::Inflate(request.rawBody, limit);
-  if (!inflated) return false;
+  bool pastLimit = false;
+  auto inflated = engine::web::Inflate(request.rawBody, limit, &pastLimit);
+  if (!inflated) {
+    // A few bytes may stand for more than any body may be; they are not inflated further.
+    res.status = pastLimit ? 413 : 400;
+    res.set_content(pastLimit ? "peer: the body inflates past " + std::to_string(limit) + " bytes"
+                              : "peer: the body is not the " + *encoding + " stream it is said to be",
+                    "text/plain");
+    return false;
+  }
   request.body = std::move(*inflated);
   return true;
 }
@@ -69,12 +79,7 @@ std::function<void(const httplib::Request&, httplib::Response&)> Routes::Wrap(Ha
   return [peer, service, limit, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
     Connection* connection = Connection::Current();
     PeerRequest request = Describe(req, connection);
-    if (!Inflated(request, limit)) {
-      // A broken stream, or a few bytes that stand for more than any body may be.
-      res.status = 413;
-      res.set_content("peer: the body does not inflate within " + std::to_string(limit) + " bytes", "text/plain");
-      return;
-    }
+    if (!Inflated(request, limit, res)) return;
     request.service = service->name();
     request.sequence = peer->NextSequence();
     service->requests().Add(request);

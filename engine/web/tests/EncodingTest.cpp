@@ -113,8 +113,13 @@ TEST(CompressionTest, InflatingStopsAtTheBound) {
   for (const auto& c : cases) {
     const bool gzip = c.stream[0] == '\x1f';
     EXPECT_EQ(Gunzip(c.stream, c.limit).has_value(), c.inflates && gzip) << c.name;
-    EXPECT_EQ(Inflate(c.stream, c.limit).has_value(), c.inflates) << c.name;
+    bool pastLimit = true;
+    EXPECT_EQ(Inflate(c.stream, c.limit, &pastLimit).has_value(), c.inflates) << c.name;
+    EXPECT_EQ(pastLimit, !c.inflates) << c.name;
   }
+  bool pastLimit = true;
+  EXPECT_FALSE(Inflate("not a stream", kInflateLimit, &pastLimit));
+  EXPECT_FALSE(pastLimit) << "broken, not too large";
   EXPECT_EQ(Inflate(bomb, 64u * 1024 * 1024)->size(), 64u * 1024 * 1024) << "a bound that fits lets it through";
 }
 

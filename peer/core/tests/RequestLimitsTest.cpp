@@ -159,6 +159,8 @@ TEST_F(RequestLimitsTest, ABodyThatInflatesPastTheLimitIsRefusedWithoutInflating
   for (int i = 0; i < 10000; ++i) tenGigabytes += member;
   const std::string bomb = GzipOfZeros(64 * kMB);  // one member of about 64 KB, well within the limit
   ASSERT_LT(bomb.size(), kMB);
+  const std::string broken = "\x1f\x8b not gzip after all";
+  const std::string empty;
   const std::string fine = engine::web::Gzip(std::string(300 * 1024, 'z'));
   const size_t before = RssBytes();
   struct Case {
@@ -171,6 +173,8 @@ TEST_F(RequestLimitsTest, ABodyThatInflatesPastTheLimitIsRefusedWithoutInflating
       {"10 GB in 10 MB, chunked", tenGigabytes, true, 413},
       {"64 MB in one small member", bomb, false, 413},
       {"64 MB in one small member, chunked", bomb, true, 413},
+      {"not the stream it is said to be", broken, false, 400},
+      {"no body at all", empty, false, 200},
       {"300 KB, well within the limit", fine, false, 200},
   };
   for (const auto& c : cases) {
@@ -181,7 +185,7 @@ TEST_F(RequestLimitsTest, ABodyThatInflatesPastTheLimitIsRefusedWithoutInflating
   ASSERT_TRUE(last);
   EXPECT_EQ(last->rawBody.substr(0, 2), "\x1f\x8b") << "the log keeps the bytes as they came";
   EXPECT_EQ(last->body, std::string(RequestLog::kBodyPrefix, 'z')) << "and what they inflate to, cut short";
-  EXPECT_EQ(body_.requests().Count(), 1u) << "a refused body never reaches a route";
+  EXPECT_EQ(body_.requests().Count(), 2u) << "a refused body never reaches a route";
 }
 
 TEST_F(RequestLimitsTest, TheLogKeepsTheRecentRequestsWithTheirBodiesCut) {

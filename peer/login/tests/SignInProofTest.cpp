@@ -3,43 +3,27 @@
 // now come from the peer's sign-in provider only.
 #include <gtest/gtest.h>
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/testing/RealtimeWait.h"
 #include "engine/testing/TestApp.h"
-#include "engine/web/Base64.h"
 #include "engine/web/Request.h"
 #include "peer/core/Peer.h"
 #include "peer/login/LoginService.h"
 #include "peer/signin/SignInProviderService.h"
+#include "peer/signin/tests/ClientMadeTokens.h"
 
 namespace peer {
 namespace {
 
 using nlohmann::json;
 
-std::string UrlPart(const std::string& bytes) {
-  std::string text = engine::web::Base64Encode(bytes);
-  for (char& c : text) c = c == '+' ? '-' : c == '/' ? '_' : c;
-  while (!text.empty() && text.back() == '=') text.pop_back();
-  return text;
-}
-
 // What a client can make on its own: a token under a shared secret.
 std::string SharedSecretToken(const std::string& secret, const std::string& subject) {
-  const std::string signedPart =
-      UrlPart(R"({"alg":"HS256","typ":"JWT"})") + "." +
-      UrlPart(json{{"sub", subject}, {"iss", "FACEBOOK"}, {"iat", 1}, {"exp", SignInToken::Now() + 3600}}.dump());
-  unsigned char mac[EVP_MAX_MD_SIZE];
-  unsigned int n = 0;
-  HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
-       reinterpret_cast<const unsigned char*>(signedPart.data()), signedPart.size(), mac, &n);
-  return signedPart + "." + UrlPart(std::string(reinterpret_cast<const char*>(mac), n));
+  return clientmade::SharedSecretToken(
+      secret, json{{"sub", subject}, {"iss", "FACEBOOK"}, {"iat", 1}, {"exp", SignInToken::Now() + 3600}}.dump());
 }
 
 class SignInProofTest : public ::testing::Test {

@@ -1,13 +1,10 @@
 // What a checking service may trust of a sign-in token, and what it must refuse.
 #include <gtest/gtest.h>
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
 #include <string>
 
-#include "engine/web/Base64.h"
 #include "peer/signin/SignInToken.h"
+#include "peer/signin/tests/ClientMadeTokens.h"
 
 namespace peer {
 namespace {
@@ -20,22 +17,8 @@ std::string Part(const std::string& token, int index) {
   return token.substr(begin, token.find('.', begin) - begin);
 }
 
-std::string UrlPart(const std::string& bytes) {
-  std::string text = engine::web::Base64Encode(bytes);
-  for (char& c : text) c = c == '+' ? '-' : c == '/' ? '_' : c;
-  while (!text.empty() && text.back() == '=') text.pop_back();
-  return text;
-}
-
-// A token as anyone can make it with a shared secret (HMAC-SHA256), as clients once did.
-std::string SharedSecretToken(const std::string& secret, const std::string& claims) {
-  const std::string signedPart = UrlPart(R"({"alg":"HS256","typ":"JWT"})") + "." + UrlPart(claims);
-  unsigned char mac[EVP_MAX_MD_SIZE];
-  unsigned int n = 0;
-  HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
-       reinterpret_cast<const unsigned char*>(signedPart.data()), signedPart.size(), mac, &n);
-  return signedPart + "." + UrlPart(std::string(reinterpret_cast<const char*>(mac), n));
-}
+using clientmade::SharedSecretToken;
+using clientmade::UrlPart;
 
 TEST(SignInToken, OnlyATokenOfTheIssuersKeyUnexpiredIsValid) {
   const SigningKey key = SigningKey::Generate();
