@@ -34,7 +34,15 @@ class BodyService : public Service {
   }
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 size_t RssBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  // Freed memory waits in the sanitizer's quarantine; the peer's own holdings are what count.
+  __sanitizer_purge_allocator();
+#endif
   std::ifstream in("/proc/self/statm");
   size_t pages = 0, resident = 0;
   in >> pages >> resident;
@@ -135,7 +143,14 @@ std::string GzipOfZeros(size_t zeros) {
 
 class RequestLimitsTest : public ::testing::Test {
  protected:
-  explicit RequestLimitsTest(PeerOptions options = {}) : peer_(options) {}
+  // A few workers, each used many times: what one request leaves behind shows in the
+  // process's size, not the first use of another thread's stack.
+  static PeerOptions FewWorkers() {
+    PeerOptions options;
+    options.threads = 4;
+    return options;
+  }
+  explicit RequestLimitsTest(PeerOptions options = FewWorkers()) : peer_(options) {}
   void SetUp() override { peer_.Start(); }
   Peer peer_;
   BodyService& body_ = peer_.Add<BodyService>();
