@@ -22,7 +22,8 @@ std::string Compress(std::string_view data, int windowBits) {
   return out;
 }
 
-std::optional<std::string> Decompress(std::string_view data, int windowBits) {
+std::optional<std::string> Decompress(std::string_view data, int windowBits, size_t limit, bool* pastLimit) {
+  if (pastLimit) *pastLimit = false;
   z_stream z{};
   if (inflateInit2(&z, windowBits) != Z_OK) return std::nullopt;
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
@@ -34,7 +35,15 @@ std::optional<std::string> Decompress(std::string_view data, int windowBits) {
     z.next_out = reinterpret_cast<Bytef*>(chunk);
     z.avail_out = sizeof chunk;
     rc = inflate(&z, Z_NO_FLUSH);
-    if (rc == Z_OK || rc == Z_STREAM_END) out.append(chunk, sizeof chunk - z.avail_out);
+    if (rc == Z_OK || rc == Z_STREAM_END) {
+      const size_t produced = sizeof chunk - z.avail_out;
+      if (produced > limit - out.size()) {
+        rc = Z_MEM_ERROR;  // past the bound: stop before holding more
+        if (pastLimit) *pastLimit = true;
+        break;
+      }
+      out.append(chunk, produced);
+    }
     if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) rc = Z_BUF_ERROR;  // cut short
   }
   inflateEnd(&z);
@@ -45,8 +54,12 @@ std::optional<std::string> Decompress(std::string_view data, int windowBits) {
 }  // namespace
 
 std::string Gzip(std::string_view data) { return Compress(data, kGzipWindow); }
-std::optional<std::string> Gunzip(std::string_view data) { return Decompress(data, kGzipWindow); }
+std::optional<std::string> Gunzip(std::string_view data, size_t limit) {
+  return Decompress(data, kGzipWindow, limit, nullptr);
+}
 std::string Deflate(std::string_view data) { return Compress(data, kZlibWindow); }
-std::optional<std::string> Inflate(std::string_view data) { return Decompress(data, kAutoWindow); }
+std::optional<std::string> Inflate(std::string_view data, size_t limit, bool* pastLimit) {
+  return Decompress(data, kAutoWindow, limit, pastLimit);
+}
 
 }  // namespace engine::web

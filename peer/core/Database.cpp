@@ -4,9 +4,13 @@
 
 #include <stdexcept>
 
+#include "peer/core/OwnerOnlyFile.h"
+
 namespace peer {
 
 Database::Database(const std::string& path) {
+  // SQLite gives its journal the main file's mode, so one owner-only file keeps them all.
+  if (!path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0) MakeOwnerOnly(path);
   if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
     std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);

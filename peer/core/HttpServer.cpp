@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 
@@ -30,6 +32,19 @@ int WaitFor(int fd, short events, int ms) {
   return (p.revents & events) ? 1 : -1;
 }
 
+// After a refusal the client may still be sending: closing on unread bytes would reset the
+// connection and could take the answer with it, so the rest is read and dropped for a
+// short while first.
+void LingerBeforeClose(int fd) {
+  shutdown(fd, SHUT_WR);
+  char sink[16384];
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (std::chrono::steady_clock::now() < until && WaitFor(fd, POLLIN, kSliceMs * 5) > 0) {
+    const ssize_t n = recv(fd, sink, sizeof sink, 0);
+    if (n <= 0 && !(n < 0 && errno == EINTR)) break;
+  }
+}
+
 void Address(const sockaddr_storage& addr, std::string& ip, int& port) {
   char text[INET6_ADDRSTRLEN] = {};
   if (addr.ss_family == AF_INET) {
@@ -45,17 +60,31 @@ void Address(const sockaddr_storage& addr, std::string& ip, int& port) {
 }
 }  // namespace
 
-// httplib's reading goes through here, so the connection sees every byte it consumed.
+// httplib's reading goes through here, so the connection sees the head of every request
+// it consumed, and each request is held to the server's limits.
 class TapStream : public httplib::Stream {
  public:
-  TapStream(Connection& connection) : c_(connection) {}
+  TapStream(Connection& connection, const HttpLimits& limits) : c_(connection), limits_(limits) {}
 
-  bool is_readable() const override { return offset_ < size_ || WaitFor(c_.socket_, POLLIN, kIoTimeoutMs) > 0; }
+  // A new request begins with the next byte.
+  void BeginRequest() {
+    c_.head_.clear();
+    if (c_.head_.capacity() > kHeadLimit) c_.head_.shrink_to_fit();
+    inHead_ = true;
+    declaredLength_ = false;
+    bodyRead_ = 0;
+    refused_ = false;
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits_.requestDeadlineMs);
+  }
+
+  bool is_readable() const override { return offset_ < size_ || WaitFor(c_.socket_, POLLIN, ReadWaitMs()) > 0; }
   bool is_writable() const override { return WaitFor(c_.socket_, POLLOUT, kIoTimeoutMs) > 0 && !c_.ClientGone(); }
 
   ssize_t read(char* ptr, size_t size) override {
+    if (refused_) return -1;
     if (offset_ >= size_) {
-      if (WaitFor(c_.socket_, POLLIN, kIoTimeoutMs) <= 0) return -1;
+      const int wait = ReadWaitMs();
+      if (wait <= 0 || WaitFor(c_.socket_, POLLIN, wait) <= 0) return -1;
       ssize_t n;
       do {
         n = recv(c_.socket_, buffer_, sizeof buffer_, 0);
@@ -65,13 +94,14 @@ class TapStream : public httplib::Stream {
       size_ = static_cast<size_t>(n);
     }
     size_t n = std::min(size, size_ - offset_);
+    if (!Account(buffer_ + offset_, n)) return -1;
     std::memcpy(ptr, buffer_ + offset_, n);
-    c_.raw_.append(buffer_ + offset_, n);
     offset_ += n;
     return static_cast<ssize_t>(n);
   }
 
   ssize_t write(const char* ptr, size_t size) override {
+    if (refused_) return static_cast<ssize_t>(size);  // the refusal was the answer
     if (WaitFor(c_.socket_, POLLOUT, kIoTimeoutMs) <= 0) return -1;
     ssize_t n;
     do {
@@ -93,12 +123,67 @@ class TapStream : public httplib::Stream {
   socket_t socket() const override { return c_.socket_; }
 
   bool HasBuffered() const { return offset_ < size_; }
+  bool refused() const { return refused_; }
 
  private:
+  // What is left of the read time-out and of the request's deadline, whichever is less.
+  int ReadWaitMs() const {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+    return static_cast<int>(std::min<long long>(limits_.readTimeoutMs, std::max<long long>(0, left.count())));
+  }
+
+  // Keeps the head and counts the body of the bytes httplib takes; false refuses the request.
+  bool Account(const char* bytes, size_t n) {
+    if (!inHead_) {
+      bodyRead_ += n;
+      // A declared length past the limit is httplib's to answer (413, the body skipped);
+      // a chunked body has no length to check beforehand, so it is stopped here.
+      if (!declaredLength_ && bodyRead_ > limits_.maxBodyBytes + kChunkFraming) return Refuse("413 Payload Too Large");
+      return true;
+    }
+    const size_t before = c_.head_.size();
+    c_.head_.append(bytes, n);
+    const size_t end = c_.head_.find("\r\n\r\n", before < 3 ? 0 : before - 3);
+    if (end == std::string::npos) {
+      if (c_.head_.size() > kHeadLimit) return Refuse("431 Request Header Fields Too Large");
+      return true;
+    }
+    bodyRead_ = c_.head_.size() - (end + 4);
+    c_.head_.resize(end + 4);
+    inHead_ = false;
+    declaredLength_ = HasHeader("content-length");
+    return true;
+  }
+
+  bool HasHeader(const std::string& lowerName) const {
+    std::string lower = c_.head_;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return lower.find("\r\n" + lowerName + ":") != std::string::npos;
+  }
+
+  // Answers the request itself and ends it: httplib's own answer to the failed read that
+  // follows is dropped.
+  bool Refuse(const char* status) {
+    const std::string answer =
+        std::string("HTTP/1.1 ") + status + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+    write(answer.data(), answer.size());
+    refused_ = true;
+    return false;
+  }
+
+  static constexpr size_t kHeadLimit = 64 * 1024;
+  static constexpr size_t kChunkFraming = 64 * 1024;  // chunk sizes and trailers around the body
+
   Connection& c_;
+  const HttpLimits& limits_;
   char buffer_[4096];
   size_t offset_ = 0;
   size_t size_ = 0;
+  bool inHead_ = true;
+  bool declaredLength_ = false;
+  size_t bodyRead_ = 0;
+  bool refused_ = false;
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now();
 };
 
 Connection* Connection::Current() { return t_current; }
@@ -123,12 +208,28 @@ bool Connection::Hold(int ms) const {
 
 void Connection::Drop() const { shutdown(socket_, SHUT_RDWR); }
 
+HttpServer::HttpServer() {
+  set_payload_max_length(limits_.maxBodyBytes);
+  // Encoded bodies reach the routes as they came: the peer inflates them itself, within
+  // the body limit, where httplib would inflate without any.
+  set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+    const_cast<httplib::Request&>(req).headers.erase("Content-Encoding");
+    return HandlerResponse::Unhandled;
+  });
+}
+
+void HttpServer::SetLimits(const HttpLimits& limits) {
+  limits_ = limits;
+  set_payload_max_length(limits_.maxBodyBytes);
+  set_read_timeout(std::chrono::milliseconds(limits_.readTimeoutMs));
+}
+
 bool HttpServer::process_and_close_socket(socket_t sock) {
   ++open_;
   int on = 1;
   setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   Connection connection(*this, sock);
-  TapStream stream(connection);
+  TapStream stream(connection, limits_);
   t_current = &connection;
   for (int count = kKeepAliveMaxCount; count > 0 && !stopping_; --count) {
     // Wait for the next request in slices, so that a stop does not wait for the time-out.
@@ -137,12 +238,13 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
            (ready = WaitFor(sock, POLLIN, kSliceMs)) == 0)
       waited += kSliceMs;
     if (stopping_ || (!stream.HasBuffered() && ready <= 0)) break;
-    connection.raw_.clear();
+    stream.BeginRequest();
     bool connectionClosed = false;
     bool ok = process_request(stream, count == 1, connectionClosed, {});
-    if (!ok || connectionClosed) break;
+    if (!ok || connectionClosed || stream.refused()) break;
   }
   t_current = nullptr;
+  if (stream.refused()) LingerBeforeClose(sock);
   shutdown(sock, SHUT_RDWR);
   close(sock);
   --open_;

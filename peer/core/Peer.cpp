@@ -47,6 +47,7 @@ void Peer::Start() {
   started_ = true;
   const size_t threads = static_cast<size_t>(std::max(2, options_.threads));
   server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  server_.SetLimits(options_.limits);
   for (auto& service : services_) {
     Routes routes(*this, server_, *service);
     service->AddRoutes(routes);

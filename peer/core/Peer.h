@@ -27,7 +27,10 @@ struct PeerOptions {
   std::string databasePath = ":memory:";
   int port = 0;     // 0: a free one
   int udpPort = 0;  // 0: a free one
-  int threads = 32;  // server threads: held and dripping answers each keep one
+  // Server threads: held and dripping answers each keep one, and so does every client
+  // until its request has come whole (HttpLimits::requestDeadlineMs at most).
+  int threads = 128;
+  HttpLimits limits;  // body size, read time-out and request deadline
 };
 
 class Peer {

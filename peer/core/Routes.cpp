@@ -15,7 +15,7 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// The request as it came over the wire; httplib's own view where the bytes are missing.
+// The request as it came over the wire; httplib's own view where the head is missing.
 PeerRequest Describe(const httplib::Request& req, const Connection* connection) {
   PeerRequest out;
   out.method = req.method;
@@ -24,18 +24,19 @@ PeerRequest Describe(const httplib::Request& req, const Connection* connection) 
   out.path = std::string(target.substr(0, q));
   if (q != std::string_view::npos) out.query = std::string(target.substr(q + 1));
   out.remotePort = req.remote_port;
+  // httplib leaves encoded bodies as they came (see HttpServer): the bytes on the wire.
+  out.rawBody = req.body;
   out.body = req.body;
-  const std::string* raw = connection ? &connection->raw() : nullptr;
-  size_t end = raw ? raw->find("\r\n\r\n") : std::string::npos;
+  const std::string* head = connection ? &connection->head() : nullptr;
+  size_t end = head ? head->find("\r\n\r\n") : std::string::npos;
   if (end == std::string::npos) {
     for (const auto& [name, value] : req.headers)
       if (name != "REMOTE_ADDR" && name != "REMOTE_PORT" && name != "LOCAL_ADDR" && name != "LOCAL_PORT")
         out.headers.emplace_back(name, value);
-    out.rawBody = req.body;
   } else {
-    std::string_view head(raw->data(), end);
-    size_t lineEnd = head.find("\r\n");
-    std::string_view lines = lineEnd == std::string_view::npos ? std::string_view() : head.substr(lineEnd + 2);
+    std::string_view lines(head->data(), end);
+    size_t lineEnd = lines.find("\r\n");
+    lines = lineEnd == std::string_view::npos ? std::string_view() : lines.substr(lineEnd + 2);
     while (!lines.empty()) {
       size_t next = lines.find("\r\n");
       std::string_view line = lines.substr(0, next);
@@ -44,15 +45,29 @@ PeerRequest Describe(const httplib::Request& req, const Connection* connection) 
       if (colon == std::string_view::npos) continue;
       out.headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
     }
-    out.rawBody = raw->substr(end + 4);
-  }
-  // httplib inflates encoded bodies itself when it can; do it here when it did not.
-  auto encoding = out.Header("Content-Encoding");
-  if (encoding && (encoding->find("gzip") != std::string::npos || encoding->find("deflate") != std::string::npos) &&
-      out.body == out.rawBody) {
-    if (auto inflated = engine::web::Inflate(out.rawBody)) out.body = std::move(*inflated);
   }
   return out;
+}
+
+// Inflates an encoded body within the body limit; otherwise answers the request itself
+// and gives false.
+bool Inflated(PeerRequest& request, size_t limit, httplib::Response& res) {
+  auto encoding = request.Header("Content-Encoding");
+  if (request.rawBody.empty() || !encoding ||
+      (encoding->find("gzip") == std::string::npos && encoding->find("deflate") == std::string::npos))
+    return true;
+  bool pastLimit = false;
+  auto inflated = engine::web::Inflate(request.rawBody, limit, &pastLimit);
+  if (!inflated) {
+    // A few bytes may stand for more than any body may be; they are not inflated further.
+    res.status = pastLimit ? 413 : 400;
+    res.set_content(pastLimit ? "peer: the body inflates past " + std::to_string(limit) + " bytes"
+                              : "peer: the body is not the " + *encoding + " stream it is said to be",
+                    "text/plain");
+    return false;
+  }
+  request.body = std::move(*inflated);
+  return true;
 }
 }  // namespace
 
@@ -60,9 +75,11 @@ std::function<void(const httplib::Request&, httplib::Response&)> Routes::Wrap(Ha
   // Routes is gone once the peer has started: the route keeps what it needs itself.
   Peer* peer = &peer_;
   Service* service = &service_;
-  return [peer, service, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+  const size_t limit = server_.limits().maxBodyBytes;
+  return [peer, service, limit, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
     Connection* connection = Connection::Current();
     PeerRequest request = Describe(req, connection);
+    if (!Inflated(request, limit, res)) return;
     request.service = service->name();
     request.sequence = peer->NextSequence();
     service->requests().Add(request);

@@ -5,6 +5,7 @@
 #include "peer/core/Database.h"
 #include "peer/core/Routes.h"
 #include "peer/login/LoginSecrets.h"
+#include "peer/signin/SignInToken.h"
 
 namespace peer {
 namespace {
@@ -51,9 +52,9 @@ void LoginService::SetSessionLifetime(int seconds) {
   options_.sessionLifetimeSec = seconds;
 }
 
-void LoginService::SetSignInKey(const std::string& key) {
+void LoginService::TrustSignInKey(const std::string& publicKey) {
   std::lock_guard l(m_);
-  options_.signInKey = key;
+  options_.signInPublicKey = publicKey;
 }
 
 void LoginService::ExpireSessions() {
@@ -70,11 +71,16 @@ void LoginService::CreateTables(Database& db) {
   db.Exec(
       "CREATE TABLE IF NOT EXISTS login_accounts (user_id TEXT PRIMARY KEY, deleted INTEGER NOT NULL DEFAULT 0);"
       "CREATE TABLE IF NOT EXISTS login_credentials (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,"
-      " salt TEXT NOT NULL, hash TEXT NOT NULL, iterations INTEGER NOT NULL);"
+      " salt TEXT NOT NULL, hash TEXT NOT NULL, iterations INTEGER NOT NULL, handed_to TEXT);"
       "CREATE TABLE IF NOT EXISTS login_sessions (digest TEXT PRIMARY KEY, user_id TEXT NOT NULL,"
       " expires_at INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS login_links (social_type TEXT NOT NULL, social_id TEXT NOT NULL,"
       " user_id TEXT NOT NULL, PRIMARY KEY (social_type, social_id));");
+  // A database of an earlier peer has no handed_to column yet.
+  bool handedTo = false;
+  for (auto& column : db.Query("PRAGMA table_info(login_credentials)"))
+    handedTo = handedTo || Database::Text(column[1]) == "handed_to";
+  if (!handedTo) db.Exec("ALTER TABLE login_credentials ADD COLUMN handed_to TEXT");
 }
 
 bool LoginService::HasAccount(const std::string& userId) {
@@ -129,11 +135,18 @@ std::vector<std::string> LoginService::IssuedSecretsForTesting() {
   return issued_;
 }
 
-std::string LoginService::NewCredential(const std::string& userId) {
+std::string LoginService::NewCredential(const std::string& userId, const std::string& handedTo) {
   const std::string password = LoginSecrets::RandomHex(24);
   const SaltedHash h = LoginSecrets::Hash(password, options_.hashIterations);
-  database().Exec("INSERT INTO login_credentials (user_id, salt, hash, iterations) VALUES (?, ?, ?, ?)",
-                  {userId, h.salt, h.hash, static_cast<int64_t>(h.iterations)});
+  Database::Value holder = nullptr;
+  if (!handedTo.empty()) {
+    // The asking device holds one credential of the account at a time: the new one ends
+    // the ones it was given before.
+    database().Exec("DELETE FROM login_credentials WHERE user_id = ? AND handed_to = ?", {userId, handedTo});
+    holder = handedTo;
+  }
+  database().Exec("INSERT INTO login_credentials (user_id, salt, hash, iterations, handed_to) VALUES (?, ?, ?, ?, ?)",
+                  {userId, h.salt, h.hash, static_cast<int64_t>(h.iterations), holder});
   issued_.push_back(password);
   return password;
 }
@@ -175,11 +188,10 @@ std::optional<LoginService::Proof> LoginService::Prove(Call& call, const nlohman
     Failure(call, "unknown social account");
     return std::nullopt;
   }
-  sdk::signin::SignInClaims claims;
-  const auto check = sdk::signin::SignInToken::Check(TextOf(body, "token"), options_.signInKey,
-                                                     sdk::signin::SignInToken::Now(), &claims);
-  if (check != sdk::signin::TokenCheck::Valid) {
-    Failure(call, std::string("sign-in not proven (") + sdk::signin::TokenCheckName(check) + ")");
+  SignInClaims claims;
+  const auto check = SignInToken::Check(TextOf(body, "token"), options_.signInPublicKey, SignInToken::Now(), &claims);
+  if (check != TokenCheck::Valid) {
+    Failure(call, std::string("sign-in not proven (") + TokenCheckName(check) + ")");
     return std::nullopt;
   }
   if (claims.subject != proof.socialId || claims.provider != proof.socialType) {
@@ -274,7 +286,7 @@ void LoginService::GetSocialId(Call& call) {
   }
   Json out = Answer("success", "");
   out["userId"] = linked;
-  out["password"] = NewCredential(linked);
+  out["password"] = NewCredential(linked, in->userId);
   call.Json(200, out);
 }
 
@@ -323,7 +335,6 @@ void LoginService::AddRoutes(Routes& routes) {
 void LoginService::Seed(const nlohmann::json& part) {
   std::lock_guard l(m_);
   options_.sessionLifetimeSec = part.value("sessionLifetimeSec", options_.sessionLifetimeSec);
-  options_.signInKey = part.value("signInKey", options_.signInKey);
   options_.loginRoot = part.value("loginRoot", options_.loginRoot);
   options_.socialRoot = part.value("socialRoot", options_.socialRoot);
 }

@@ -12,10 +12,14 @@
 //   <social root>/UnlinkSocialId (apiKey) {socialType, socialId, token}
 // A keyed request whose header "apiKey" names no live session is answered 401 with the
 // reason "Invalid authentication credentials". The social requests and a linked
-// account's deletion must carry a sign-in token (sdk/signin) signed with the service's
-// key, not expired, for that provider and whose subject is the social id; anything else
+// account's deletion must carry a sign-in token (peer/signin) of the sign-in provider
+// whose public key the service trusts, not expired, for that provider and whose subject
+// is the social id; anything else
 // is a "failure". Passwords are kept as salted hashes and session keys as digests; a
-// GetSocialId hands out a fresh credential of the linked account, never a stored one.
+// GetSocialId hands out a fresh credential of the linked account, never a stored one,
+// and revokes the ones handed out before to the same asking account (one credential per
+// device and linked account); the account's own password from CreateId stays. A revoked
+// password logs in no more than a wrong one: "failure".
 // Sessions end after the lifetime setting. Any thread.
 #include <cstdint>
 #include <mutex>
@@ -26,7 +30,6 @@
 #include <nlohmann/json.hpp>
 
 #include "peer/core/Service.h"
-#include "sdk/signin/SignInToken.h"
 
 namespace peer {
 
@@ -36,7 +39,9 @@ struct LoginServiceOptions {
   std::string loginRoot = "/vantor/account";
   std::string socialRoot = "/vantor/social";
   int sessionLifetimeSec = 24 * 3600;
-  std::string signInKey = sdk::signin::SignInToken::kDefaultKey;
+  // The sign-in provider's public key (SignInProviderService::publicKey); none trusts no
+  // sign-in at all.
+  std::string signInPublicKey;
   int hashIterations = 10000;
 };
 
@@ -49,7 +54,7 @@ class LoginService : public Service {
   std::string loginRoot() const;
   std::string socialRoot() const;
   void SetSessionLifetime(int seconds);
-  void SetSignInKey(const std::string& key);
+  void TrustSignInKey(const std::string& publicKey);
   // Every session handed out so far ends now.
   void ExpireSessions();
   // The account of a live session key; none for an unknown, ended or deleted one. Other
@@ -72,7 +77,7 @@ class LoginService : public Service {
 
   void CreateTables(Database& db) override;
   void AddRoutes(Routes& routes) override;
-  // {"sessionLifetimeSec": N, "signInKey": "...", "loginRoot": "...", "socialRoot": "..."}
+  // {"sessionLifetimeSec": N, "loginRoot": "...", "socialRoot": "..."}
   void Seed(const nlohmann::json& part) override;
 
  private:
@@ -103,7 +108,10 @@ class LoginService : public Service {
   std::optional<Admitted> Admit(Call& call);
   // The account the social id is linked to; empty when none.
   std::string LinkOwner(const std::string& socialType, const std::string& socialId);
-  std::string NewCredential(const std::string& userId);
+  // A fresh password of `userId`. `handedTo`: the account whose session asked for it (a
+  // social look-up), whose earlier passwords of `userId` it revokes; empty for the
+  // account's own password, which nothing revokes.
+  std::string NewCredential(const std::string& userId, const std::string& handedTo = {});
   std::string NewSession(const std::string& userId);
   int64_t NowMs() const;
 

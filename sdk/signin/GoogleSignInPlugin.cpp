@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/task/MainThread.h"
 #include "sdk/native/Bridge.h"
-#include "sdk/signin/SignInToken.h"
+#include "sdk/signin/SignInProvider.h"
 
 namespace sdk::signin {
 namespace {
@@ -15,7 +15,6 @@ namespace {
 struct State {
   std::mutex m;
   std::deque<GoogleSignInAnswer> answers;
-  std::string key = SignInToken::kDefaultKey;
   std::optional<GoogleAccount> account;
   std::string idToken, authCode;
   std::vector<std::string> issued;
@@ -88,15 +87,23 @@ void GoogleSignInPlugin::signIn() {
       GoogleAccount account{id, id + "@example.com", id};
       for (const auto& a : TestAccounts())
         if (a.id == id) account = a;
-      {
-        std::lock_guard l(S().m);
-        S().account = account;
-        S().idToken = SignInToken::IssueNow(S().key, id, "GOOGLE");
-        S().authCode = "4/auth-" + id + "-" + std::to_string(++S().codes) + "-" + std::to_string(SignInToken::Now());
-        S().issued.push_back(S().idToken);
-        S().issued.push_back(S().authCode);
-      }
-      SendToReceiver("OnSignInSuccessed", std::nullopt);
+      // The picker closes once Google's server has answered with the account's id token.
+      SignInProvider::RequestToken("GOOGLE", id, [account](const TokenAnswer& issued) {
+        if (!issued.ok()) {
+          SendToReceiver("OnSignInFailed", std::string(kNetworkError));
+          return;
+        }
+        {
+          std::lock_guard l(S().m);
+          S().account = account;
+          S().idToken = issued.token;
+          S().authCode = "4/auth-" + account.id + "-" + std::to_string(++S().codes) + "-" +
+                         std::to_string(issued.expiresAt);
+          S().issued.push_back(S().idToken);
+          S().issued.push_back(S().authCode);
+        }
+        SendToReceiver("OnSignInSuccessed", std::nullopt);
+      });
       break;
     }
     case GoogleSignInAnswer::Kind::Failed: SendToReceiver("OnSignInFailed", answer.error); break;
@@ -124,11 +131,6 @@ void GoogleSignInPlugin::PushAnswer(GoogleSignInAnswer answer) {
   S().answers.push_back(std::move(answer));
 }
 
-void GoogleSignInPlugin::SetSigningKey(const std::string& key) {
-  std::lock_guard l(S().m);
-  S().key = key;
-}
-
 bool GoogleSignInPlugin::debugMode() {
   std::lock_guard l(S().m);
   return S().debug;
@@ -147,7 +149,6 @@ std::vector<std::string> GoogleSignInPlugin::IssuedSecrets() {
 void GoogleSignInPlugin::Reset() {
   std::lock_guard l(S().m);
   S().answers.clear();
-  S().key = SignInToken::kDefaultKey;
   S().account.reset();
   S().idToken.clear();
   S().authCode.clear();

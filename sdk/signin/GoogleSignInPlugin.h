@@ -6,9 +6,10 @@
 // later as one of three messages sent by name to the engine object "GoogleSignIn" on the
 // main thread: "OnSignInSuccessed", "OnSignInFailed" (with the error text) or
 // "OnSignInUserCancel". The picker is answered as the test scripts it (PushAnswer), by
-// default with the first local test account. The id token is a sign-in token signed with
-// the signing key (a setting shared with the login service); the id token and the server
-// auth code are credentials and never reach the console.
+// default with the first local test account. The id token is the sign-in provider's token
+// for the picked account (SignInProvider); without the provider the sign-in fails with
+// kNetworkError, as on a device without network. The id token and the server auth code
+// are credentials and never reach the console.
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class GoogleSignInPlugin {
  public:
   static constexpr const char* ClassName = "com.svcplatform.GoogleSignIn.GoogleSignInPlugin";
   static constexpr const char* kReceiver = "GoogleSignIn";
+  // The plug-in's failure text when Google's server cannot be reached.
+  static constexpr const char* kNetworkError = "7: NETWORK_ERROR";
 
   // ---- plug-in calls (each goes through the Bridge) ----
   static std::string getEmail();
@@ -51,12 +54,11 @@ class GoogleSignInPlugin {
   static const std::vector<GoogleAccount>& TestAccounts();
   // Answers the next signIn that no earlier push answers; then the default (success).
   static void PushAnswer(GoogleSignInAnswer answer);
-  static void SetSigningKey(const std::string& key);
   static bool debugMode();
   static bool signedIn();
   // Every id token and auth code handed out.
   static std::vector<std::string> IssuedSecrets();
-  // Signed out, default answers and key, debug mode off (not the Bridge's record).
+  // Signed out, default answers, debug mode off (not the Bridge's record).
   static void Reset();
 };
 

@@ -1,12 +1,13 @@
 #include "sdk/social/SocialSdk.h"
 
-#include "sdk/signin/SignInToken.h"
-
 namespace sdk::social {
 
 SocialSdk::SocialSdk() : StandIn("SocialSdk", Delivery::MainQueue) { Reset(); }
 
-SocialSdk::~SocialSdk() { StopReports(); }
+SocialSdk::~SocialSdk() {
+  state_->gone.store(true);
+  StopReports();
+}
 
 SocialSdk& SocialSdk::Shared() {
   static SocialSdk sdk;
@@ -57,8 +58,6 @@ void SocialSdk::Reset() {
   shareAnswers_.Reset();
   std::lock_guard l(state_->m);
   state_->token.reset();
-  state_->key = signin::SignInToken::kDefaultKey;
-  state_->lifetime = signin::SignInToken::kDefaultLifetimeSec;
   state_->friends = {TestAccounts()[1]};
   state_->issued.clear();
   state_->uploads = 0;

@@ -11,9 +11,9 @@
 //
 // Sign-in is answered as the test scripts it (loginAnswers), by default with the first
 // of the local test accounts; LoginAnswer::AskOnSheet lets the player choose on a sheet
-// in the window (SocialSignInSheet). Its access token is a sign-in token (sdk/signin) signed
-// with the signing key, a setting shared with the login service (the stand-in's key by
-// default), so a service can check it. Graph requests are answered locally from the
+// in the window (SocialSignInSheet). Its access token is the sign-in provider's token for
+// the chosen account (sdk/signin SignInProvider), which a service can check; without the
+// provider the sign-in fails with kNetworkError, as without network. Graph requests are answered locally from the
 // signed-in account: "me/picture", "/me/friends", "/me/permissions" (GET, DELETE),
 // "me/photos" and "/me/og.likes"; a test can force the next reply (graphAnswers).
 #include <atomic>
@@ -27,6 +27,7 @@
 
 #include "sdk/common/Script.h"
 #include "sdk/common/StandIn.h"
+#include "sdk/signin/SignInProvider.h"
 #include "sdk/social/DataProcessingSetting.h"
 #include "sdk/social/SocialLoginTypes.h"
 
@@ -45,6 +46,9 @@ class SocialSdk : public StandIn {
   SocialSdk();
   ~SocialSdk() override;
   static SocialSdk& Shared();
+
+  // A sign-in's error when the provider cannot be reached.
+  static constexpr const char* kNetworkError = "The Internet connection appears to be offline.";
 
   // --- The SDK's calls ---
   bool IsInitialized() const;
@@ -71,8 +75,6 @@ class SocialSdk : public StandIn {
   Script<LoginAnswer>& loginAnswers() { return loginAnswers_; }
   Script<std::optional<GraphAnswer>>& graphAnswers() { return graphAnswers_; }
   Script<ShareAnswer>& shareAnswers() { return shareAnswers_; }
-  void SetSigningKey(const std::string& key);
-  void SetTokenLifetime(int64_t seconds);
   static const std::vector<TestAccount>& TestAccounts();
   // The friends "/me/friends" lists for every account.
   void SetFriends(std::vector<TestAccount> friends);
@@ -88,17 +90,18 @@ class SocialSdk : public StandIn {
 
   void LogIn(const std::string& call, const std::vector<std::string>& permissions, LoginHandler handler);
   struct State;
+  // `issued`: the provider's answer for an account's sign-in.
   static std::pair<std::optional<LoginResult>, std::optional<AccessToken>> Decide(
-      State& state, const LoginAnswer& answer, const std::vector<std::string>& permissions);
+      State& state, const LoginAnswer& answer, const std::vector<std::string>& permissions,
+      const signin::TokenAnswer* issued);
   GraphResult AnswerLocally(const std::string& query, const std::string& method, const std::vector<FormField>& form);
 
   struct State {
     std::atomic<bool> initialized{false};
     std::atomic<int> activations{0};
+    std::atomic<bool> gone{false};  // the stand-in is destroyed: late provider answers are dropped
     mutable std::mutex m;
     std::optional<AccessToken> token;  // with m
-    std::string key;                   // with m
-    int64_t lifetime = 3600;           // with m
     std::vector<TestAccount> friends;  // with m
     std::vector<std::string> issued;   // with m
     int uploads = 0;                   // with m

@@ -1,7 +1,7 @@
 // The social SDK stand-in's sign-in, Graph requests and share dialog.
 #include <algorithm>
 
-#include "sdk/signin/SignInToken.h"
+#include "sdk/signin/SignInProvider.h"
 #include "sdk/social/SocialSdk.h"
 #include "sdk/social/SocialSignInSheet.h"
 
@@ -61,34 +61,54 @@ void SocialSdk::LogIn(const std::string& call, const std::vector<std::string>& p
   const LoginAnswer answer = loginAnswers_.Next();
   if (answer.kind == LoginAnswer::Kind::Never) return;
   if (answer.kind == LoginAnswer::Kind::Sheet) {
-    // The player answers on the sheet, on the main thread; the answer is delivered there.
+    // The player answers on the sheet, on the main thread; the answer is delivered there,
+    // once the provider has answered for the chosen account.
     SocialSignInSheet::Open(TestAccounts(), [state = state_, permissions, handler](const std::optional<std::string>& id) {
-      const auto [result, next] = Decide(*state, id ? LoginAnswer::As(*id) : LoginAnswer::Cancelled(), permissions);
+      auto finish = [state, permissions, handler](const LoginAnswer& chosen, const signin::TokenAnswer* issued) {
+        const auto [result, next] = Decide(*state, chosen, permissions, issued);
+        {
+          std::lock_guard l(state->m);
+          state->token = next;
+        }
+        if (handler) handler(result);
+      };
+      if (!id) return finish(LoginAnswer::Cancelled(), nullptr);
+      signin::SignInProvider::RequestToken(kProvider, *id, [state, finish, id](const signin::TokenAnswer& issued) {
+        if (!state->gone) finish(LoginAnswer::As(*id), &issued);
+      });
+    });
+    return;
+  }
+  auto deliver = [this, state = state_, answer, permissions, handler](const signin::TokenAnswer* issued) {
+    if (state->gone) return;
+    const auto [result, next] = Decide(*state, answer, permissions, issued);
+    Report([state, result, next, handler] {
       {
         std::lock_guard l(state->m);
         state->token = next;
       }
       if (handler) handler(result);
     });
-    return;
-  }
-  const auto [result, next] = Decide(*state_, answer, permissions);
-  Report([state = state_, result, next, handler = std::move(handler)] {
-    {
-      std::lock_guard l(state->m);
-      state->token = next;
-    }
-    if (handler) handler(result);
-  });
+  };
+  if (answer.kind != LoginAnswer::Kind::Account) return deliver(nullptr);
+  const std::string id = answer.userId.empty() ? TestAccounts().front().id : answer.userId;
+  signin::SignInProvider::RequestToken(kProvider, id, [deliver](const signin::TokenAnswer& issued) { deliver(&issued); });
 }
 
 std::pair<std::optional<LoginResult>, std::optional<AccessToken>> SocialSdk::Decide(
-    State& state, const LoginAnswer& answer, const std::vector<std::string>& permissions) {
+    State& state, const LoginAnswer& answer, const std::vector<std::string>& permissions,
+    const signin::TokenAnswer* issued) {
   std::optional<LoginResult> result = LoginResult{};
   std::lock_guard l(state.m);
   std::optional<AccessToken> next = state.token;  // the SDK's sign-in once it answered
   switch (answer.kind) {
     case LoginAnswer::Kind::Account: {
+      if (!issued || !issued->ok()) {
+        // The provider could not be reached: the sign-in fails as without network.
+        result->error = kNetworkError;
+        result->rawResult = nlohmann::json{{"error", kNetworkError}, {"is_logged_in", false}}.dump();
+        break;
+      }
       const std::string id = answer.userId.empty() ? TestAccounts().front().id : answer.userId;
       AccessToken token;
       token.userId = id;
@@ -96,9 +116,8 @@ std::pair<std::optional<LoginResult>, std::optional<AccessToken>> SocialSdk::Dec
       for (const auto& p : permissions)
         if (std::find(token.permissions.begin(), token.permissions.end(), p) == token.permissions.end())
           token.permissions.push_back(p);
-      const int64_t now = signin::SignInToken::Now();
-      token.expirationTime = now + state.lifetime;
-      token.tokenString = signin::SignInToken::Issue(state.key, {id, kProvider, now, token.expirationTime});
+      token.expirationTime = issued->expiresAt;
+      token.tokenString = issued->token;
       state.issued.push_back(token.tokenString);
       result->accessToken = token;
       result->rawResult = nlohmann::json{{"user_id", id},
@@ -204,16 +223,6 @@ void SocialSdk::FeedShare(const std::string& toId, const std::string& link, cons
   Report([result, handler = std::move(handler)] {
     if (handler) handler(result);
   });
-}
-
-void SocialSdk::SetSigningKey(const std::string& key) {
-  std::lock_guard l(state_->m);
-  state_->key = key;
-}
-
-void SocialSdk::SetTokenLifetime(int64_t seconds) {
-  std::lock_guard l(state_->m);
-  state_->lifetime = seconds;
 }
 
 void SocialSdk::SetFriends(std::vector<TestAccount> friends) {

@@ -92,5 +92,36 @@ TEST(CompressionTest, BrokenStreamsGiveNothing) {
   EXPECT_FALSE(Inflate(flipped));
 }
 
+// A small stream that stands for far more than any body should be: inflating stops at the
+// bound, for every caller, instead of holding it all.
+TEST(CompressionTest, InflatingStopsAtTheBound) {
+  const std::string bomb = Gzip(std::string(64 * 1024 * 1024, '\0'));  // about 64 KB for 64 MB
+  const std::string atLimit(kInflateLimit, 'x');
+  struct Case {
+    const char* name;
+    std::string stream;
+    size_t limit;
+    bool inflates;
+  } cases[] = {
+      {"a bomb, the default bound", bomb, kInflateLimit, false},
+      {"a bomb, a bound of its size less one", bomb, 64u * 1024 * 1024 - 1, false},
+      {"exactly the bound", Gzip(atLimit), kInflateLimit, true},
+      {"one byte past the bound", Gzip(atLimit + "x"), kInflateLimit, false},
+      {"a zlib stream past a small bound", Deflate(std::string(5000, 'a')), 4096, false},
+      {"empty, a bound of nothing", Gzip(""), 0, true},
+  };
+  for (const auto& c : cases) {
+    const bool gzip = c.stream[0] == '\x1f';
+    EXPECT_EQ(Gunzip(c.stream, c.limit).has_value(), c.inflates && gzip) << c.name;
+    bool pastLimit = true;
+    EXPECT_EQ(Inflate(c.stream, c.limit, &pastLimit).has_value(), c.inflates) << c.name;
+    EXPECT_EQ(pastLimit, !c.inflates) << c.name;
+  }
+  bool pastLimit = true;
+  EXPECT_FALSE(Inflate("not a stream", kInflateLimit, &pastLimit));
+  EXPECT_FALSE(pastLimit) << "broken, not too large";
+  EXPECT_EQ(Inflate(bomb, 64u * 1024 * 1024)->size(), 64u * 1024 * 1024) << "a bound that fits lets it through";
+}
+
 }  // namespace
 }  // namespace engine::web

@@ -6,9 +6,11 @@
 #include <dirent.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -159,6 +161,33 @@ TEST(DatabaseTest, ValuesAreBoundNotSpliced) {
   EXPECT_EQ(Database::Text(rows[0][0]), hostile);
   EXPECT_EQ(Database::Int(rows[0][1]), 7);
   EXPECT_THROW(db.Query("SELECT nope FROM t"), std::runtime_error);
+}
+
+// The database holds password hashes and session digests: nobody but its owner reads it,
+// whether the peer makes it or finds it left open by an earlier one.
+TEST(DatabaseTest, TheFileIsOwnerOnly) {
+  const auto dir = std::filesystem::temp_directory_path() / ("peer-db-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  struct Case {
+    const char* name;
+    bool leftOpen;
+  } cases[] = {{"made by the peer", false}, {"left world-readable", true}};
+  for (const auto& c : cases) {
+    const std::string path = (dir / (std::string(c.leftOpen ? "open" : "new") + ".sqlite")).string();
+    if (c.leftOpen) {
+      std::ofstream(path).close();
+      chmod(path.c_str(), 0644);
+    }
+    {
+      Database db(path);
+      db.Exec("CREATE TABLE t (x TEXT)");
+      db.Exec("INSERT INTO t VALUES (?)", {std::string("secret digest")});
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0) << c.name;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << c.name;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

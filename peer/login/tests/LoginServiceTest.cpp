@@ -13,15 +13,18 @@
 #include "peer/core/Database.h"
 #include "peer/core/Peer.h"
 #include "peer/login/LoginService.h"
-#include "sdk/signin/SignInToken.h"
+#include "peer/signin/SignInProviderService.h"
+#include "peer/signin/SignInToken.h"
 
 namespace peer {
 namespace {
 
 using nlohmann::json;
-using sdk::signin::SignInToken;
-
-constexpr const char* kKey = "test-signing-key";
+// The provider's key: only tokens it signed prove a sign-in.
+const SigningKey& Key() {
+  static const SigningKey key = SigningKey::Generate();
+  return key;
+}
 
 struct Reply {
   long status = 0;
@@ -33,7 +36,7 @@ class LoginServiceTest : public ::testing::Test {
   LoginServiceTest() : login_(peer_.Add<LoginService>(Options())) { peer_.Start(); }
   static LoginServiceOptions Options() {
     LoginServiceOptions options;
-    options.signInKey = kKey;
+    options.signInPublicKey = Key().publicKey();
     options.hashIterations = 1000;
     return options;
   }
@@ -56,7 +59,10 @@ class LoginServiceTest : public ::testing::Test {
   static json Proof(const std::string& socialId, const std::string& token) {
     return {{"socialType", "FACEBOOK"}, {"socialId", socialId}, {"token", token}};
   }
-  static std::string Token(const std::string& socialId) { return SignInToken::IssueNow(kKey, socialId, "FACEBOOK"); }
+  static std::string Token(const std::string& socialId, const std::string& provider = "FACEBOOK") {
+    const int64_t now = SignInToken::Now();
+    return SignInToken::Issue(Key(), {socialId, provider, now, now + 3600});
+  }
   static json Link(const std::string& socialId, const std::string& previousId) {
     json body = Proof(socialId, Token(socialId));
     body["previousId"] = previousId;
@@ -131,10 +137,11 @@ TEST_F(LoginServiceTest, OnlyAProvenSignInReadsOrMovesALink) {
   };
   const Case refused[] = {
       {"no token", {{"socialType", "FACEBOOK"}, {"socialId", socialId}}},
-      {"signed with another key", Proof(socialId, SignInToken::IssueNow("forged", socialId, "FACEBOOK"))},
-      {"expired", Proof(socialId, SignInToken::Issue(kKey, {socialId, "FACEBOOK", 1, 2}))},
+      {"signed with another key",
+       Proof(socialId, SignInToken::Issue(SigningKey::Generate(), {socialId, "FACEBOOK", 1, SignInToken::Now() + 60}))},
+      {"expired", Proof(socialId, SignInToken::Issue(Key(), {socialId, "FACEBOOK", 1, 2}))},
       {"another player's token", Proof(socialId, Token("fb-78"))},
-      {"another provider's token", Proof(socialId, SignInToken::IssueNow(kKey, socialId, "GOOGLE"))},
+      {"another provider's token", Proof(socialId, Token(socialId, "GOOGLE"))},
       {"an unknown provider", {{"socialType", "MYSPACE"}, {"socialId", socialId}, {"token", Token(socialId)}}},
   };
   for (const auto& c : refused) {
@@ -192,6 +199,50 @@ TEST_F(LoginServiceTest, ADeletedAccountAnswersDeletedAndALinkedOneNeedsAFreshSi
   EXPECT_EQ(Account("DeleteId", Proof("fb-9", Token("fb-9")), linked["session"]).body["result"], "success");
   EXPECT_TRUE(login_.IsDeleted(linked["userId"]));
   EXPECT_EQ(login_.LinkedUserId("FACEBOOK", "fb-9"), "") << "the social account is free again";
+}
+
+// Each device that looks a link up holds one password of the linked account: a new one
+// ends the ones that device was given before, and never the owner's own.
+TEST_F(LoginServiceTest, ANewPasswordForADeviceRevokesTheOnesItWasGivenBefore) {
+  const json owner = Account("CreateId").body;
+  const std::string socialId = "fb-5";
+  ASSERT_EQ(Social("LinkSocialId", Link(socialId, ""), owner["session"]).body["result"], "success");
+  const std::string deviceB = Account("CreateId").body["session"];
+  const std::string deviceC = Account("CreateId").body["session"];
+  auto lookUp = [&](const std::string& session) -> std::string {
+    Reply found = Social("GetSocialId", Proof(socialId, Token(socialId)), session);
+    EXPECT_EQ(found.body["result"], "success");
+    return found.body.value("password", "");
+  };
+  auto logsIn = [&](const std::string& password) {
+    Reply reply = Account("Login", {{"userId", owner["userId"]}, {"password", password}});
+    EXPECT_EQ(reply.status, 200);
+    return reply.body["result"] == "success";
+  };
+  const std::string b1 = lookUp(deviceB), b2 = lookUp(deviceB);
+  const std::string c1 = lookUp(deviceC);
+  const std::string own = lookUp(owner["session"]), ownAgain = lookUp(owner["session"]);
+  struct Case {
+    const char* name;
+    std::string password;
+    bool logsIn;
+  } cases[] = {
+      {"the owner's own password", owner["password"], true},
+      {"device B's first, revoked by its second", b1, false},
+      {"device B's second", b2, true},
+      {"device C's, untouched by B's", c1, true},
+      {"the owner's first look-up, revoked by its second", own, false},
+      {"the owner's second look-up", ownAgain, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(logsIn(c.password), c.logsIn) << c.name;
+    if (!c.logsIn) {
+      const json refused = Account("Login", {{"userId", owner["userId"]}, {"password", c.password}}).body;
+      EXPECT_EQ(refused["result"], "failure") << c.name;
+      EXPECT_EQ(refused["reason"], "unknown account or wrong password") << c.name;
+    }
+  }
+  EXPECT_EQ(login_.CredentialCount(owner["userId"]), 4) << "the own one and one per asking device";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // that keep one request small.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -93,6 +94,23 @@ TEST_F(SheetsServiceTest, SheetsComeAndGoAndOtherDeploymentsAreUnknown) {
 
   Post({{"order", "getSheetNames"}, {"sheetId", "book"}}, "/macros/s/" + std::string(72, 'x') + "/exec");
   EXPECT_EQ(status, 404);
+}
+
+// A solver run of the shipped game posts to the address its configuration names; that
+// address must be this peer's route on the default port, or every run drops its rows.
+TEST_F(SheetsServiceTest, TheShippedConfigurationNamesThisRoute) {
+  std::ifstream in(std::string(NINEFOLD_ASSETS_DIR) + "/svcmodule.configuration.json");
+  const auto configuration = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(configuration.is_object());
+  const std::string url = configuration.value("SheetsWebAppUrl", "");
+  const std::string origin = "http://127.0.0.1:8480";
+  ASSERT_EQ(url.substr(0, origin.size()), origin);
+  EXPECT_EQ(url.substr(origin.size()), sheets.ExecPath());
+  sheets.SetCell("book", "S", 1, 2, "b");
+  Post({{"order", "setRow"}, {"sheetId", "book"}, {"sheetName", "S"}, {"row", "1"}, {"col", "1"}, {"value", R"(["a"])"}},
+       url.substr(origin.size()));
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(sheets.Cell("book", "S", 1, 1), "a");
 }
 
 }  // namespace

@@ -7,14 +7,23 @@
 
 #include "engine/task/TaskService.h"
 #include "engine/testing/InputScript.h"
+#include "engine/testing/RealtimeWait.h"
 #include "engine/testing/TestApp.h"
+#include "sdk/signin/SignInProvider.h"
 #include "sdk/social/SocialSdk.h"
 #include "sdk/social/SocialSignInSheet.h"
 
 namespace sdk::social {
 namespace {
 
-TEST(SocialSdkSignInTest, TheSheetSignsInThePickedAccountOrCancels) {
+// Tokens answered in-process: these tests are about the stand-in, not the provider.
+class SocialSdkSignInTest : public ::testing::Test {
+ protected:
+  SocialSdkSignInTest() { signin::SignInProvider::AnswerLocallyForTesting(); }
+  ~SocialSdkSignInTest() override { signin::SignInProvider::Reset(); }
+};
+
+TEST_F(SocialSdkSignInTest, TheSheetSignsInThePickedAccountOrCancels) {
   struct Case {
     const char* name;
     engine::Key key;
@@ -41,7 +50,7 @@ TEST(SocialSdkSignInTest, TheSheetSignsInThePickedAccountOrCancels) {
   }
 }
 
-TEST(SocialSdkSignInTest, GraphRequestsFollowTheSignInAndItsPermissions) {
+TEST_F(SocialSdkSignInTest, GraphRequestsFollowTheSignInAndItsPermissions) {
   engine::test::TestApp t;
   t.app().Service<engine::TaskService>();
   SocialSdk sdk;
@@ -61,6 +70,31 @@ TEST(SocialSdkSignInTest, GraphRequestsFollowTheSignInAndItsPermissions) {
   EXPECT_EQ(replies.back().resultDictionary["data"].size(), 2u);
   sdk.API("/me/permissions", "DELETE", collect);
   EXPECT_FALSE(sdk.IsLoggedIn()) << "withdrawing every permission ends the sign-in";
+}
+
+// The stand-in makes no token itself: with no provider, or none answering at its address,
+// a sign-in fails as one without network does and leaves the SDK signed out.
+TEST_F(SocialSdkSignInTest, WithoutTheProviderASignInFailsAsWithoutNetwork) {
+  struct Case {
+    const char* name;
+    std::string address;  // empty: none set
+  } cases[] = {{"no address", ""}, {"nobody answering", "http://127.0.0.1:9/signin"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    signin::SignInProvider::Reset();
+    signin::SignInProvider::SetAddress(c.address);
+    engine::test::TestApp t;
+    t.app().Service<engine::TaskService>();
+    SocialSdk sdk;
+    std::vector<std::optional<LoginResult>> results;
+    sdk.LogInWithReadPermissions({"public_profile"}, [&](const std::optional<LoginResult>& r) { results.push_back(r); });
+    ASSERT_TRUE(engine::test::RunUntilRealtime(t, [&] { return !results.empty(); }));
+    ASSERT_TRUE(results[0].has_value());
+    EXPECT_EQ(results[0]->error, SocialSdk::kNetworkError);
+    EXPECT_FALSE(results[0]->accessToken.has_value());
+    EXPECT_FALSE(sdk.IsLoggedIn());
+    EXPECT_TRUE(sdk.issuedTokens().empty());
+  }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(BackendTest, KeyedRequestsLeaveTheirKeyForAllLaterOnesAndTheRootsAreReadO
   EXPECT_FALSE(Requests("CreateId").back().Header("apiKey").has_value()) << "no key was written yet";
   EXPECT_TRUE(Requests("CreateId").back().body.empty());
 
-  auto bridge = std::make_shared<ScriptedLoginBridge>(TYPE::FACEBOOK, "fb-1", kSigningKey);
+  auto bridge = std::make_shared<ScriptedLoginBridge>(TYPE::FACEBOOK, "fb-1", Issuer());
   bridges.push_back(bridge);
   const std::string token = bridge->IssueToken(600);
   auto lookUp = Backend::GetSocialId(created.Result()->session, account::GetSocialIdParam{"FACEBOOK", "fb-1", token});

@@ -39,7 +39,7 @@ TEST_F(DeleteUserTest, EachAccountKindIsDeletedOrRefusedAsItShouldBe) {
       {"the player cancels the sign-in", TYPE::FACEBOOK,
        [](ScriptedLoginBridge& b) { b.freshAnswer = ScriptedLoginBridge::Answer::Fail; }, true, "Login Failed", 0,
        {"LoginFresh"}},
-      {"a sign-in with a forged token", TYPE::FACEBOOK, [](ScriptedLoginBridge& b) { b.key = "forged"; }, true,
+      {"a sign-in with a forged token", TYPE::FACEBOOK, [](ScriptedLoginBridge& b) { b.issuer = ForgedToken; }, true,
        "sign-in not proven (BadSignature)", 1, {"LoginFresh"}},
       {"not logged in", TYPE::NONE, [](ScriptedLoginBridge&) {}, false, "Not Logined", 0, {}},
   };

@@ -12,7 +12,8 @@
 #include "engine/prefs/ProtectedPrefs.h"
 #include "engine/task/TaskService.h"
 #include "engine/testing/TestApp.h"
-#include "sdk/signin/SignInToken.h"
+#include "peer/signin/SignInProviderService.h"
+#include "sdk/signin/SignInProvider.h"
 #include "src/account/signin/FacebookLoginBridge.h"
 #include "src/account/tests/VerboseDebugger.h"
 #include "src/foundation/core/Debugger.h"
@@ -32,6 +33,13 @@ class FacebookLoginBridgeTest : public ::testing::Test {
   FacebookLoginBridgeTest() {
     t.app().Service<engine::TaskService>();
     accounttest::UseVerboseDebugger();
+    // The provider answers in-process, at once: the bridge's timing is the SDK's own.
+    ::sdk::signin::SignInProvider::SetSourceForTesting(
+        [this](const std::string& type, const std::string& id, const ::sdk::signin::SignInProvider::Done& done) {
+          int64_t expiresAt = 0;
+          const std::string token = provider.Issue(id, type, 0, &expiresAt);
+          done({token, expiresAt, ""});
+        });
     sdk.Init(nullptr);
     t.RunFrames(1);
   }
@@ -40,6 +48,7 @@ class FacebookLoginBridgeTest : public ::testing::Test {
       for (const auto& line : t.log().lines())
         EXPECT_EQ(line.text.find(token), std::string::npos) << "a token on the console: " << line.text;
     bridge.reset();
+    ::sdk::signin::SignInProvider::Reset();
     foundation::TaskRunner::Destroy();
     SvcPlatform::Diagnostics::Debugger::ResetForTesting();
   }
@@ -58,11 +67,12 @@ class FacebookLoginBridgeTest : public ::testing::Test {
   }
   static FacebookLoginBridge::LoginInfo Stored() {
     FacebookLoginBridge::LoginInfo record;
-    record.token = sdk::signin::SignInToken::IssueNow(sdk::signin::SignInToken::kDefaultKey, "fb-7", "FACEBOOK");
+    record.token = "t-stored-fb-7-0123456789";
     record.userId = "fb-7";
     return record;
   }
 
+  peer::SignInProviderService provider;
   engine::test::TestApp t;
   sdk::social::SocialSdk sdk;
   std::shared_ptr<FacebookLoginBridge> bridge = std::make_shared<FacebookLoginBridge>(sdk);
@@ -107,10 +117,9 @@ TEST_F(FacebookLoginBridgeTest, ASignInStoresTheCheckableTokenTheIdAndThePicture
   ASSERT_TRUE(info);
   EXPECT_EQ(info->userId, "fb-1002");
   EXPECT_EQ(info->picture, "https://graph.local/fb-1002/picture.png");
-  sdk::signin::SignInClaims claims;
-  EXPECT_EQ(sdk::signin::SignInToken::Check(bridge->GetAccessToken(), sdk::signin::SignInToken::kDefaultKey,
-                                            sdk::signin::SignInToken::Now(), &claims),
-            sdk::signin::TokenCheck::Valid);
+  peer::SignInClaims claims;
+  EXPECT_EQ(peer::SignInToken::Check(bridge->GetAccessToken(), provider.publicKey(), peer::SignInToken::Now(), &claims),
+            peer::TokenCheck::Valid);
   EXPECT_EQ(claims.subject, "fb-1002");
   EXPECT_EQ(claims.provider, "FACEBOOK");
   EXPECT_TRUE(engine::ProtectedPrefs::HasKey(kKey));

@@ -14,6 +14,7 @@
 #include "sdk/native/Bridge.h"
 #include "sdk/native/JavaException.h"
 #include "sdk/signin/GoogleSignInPlugin.h"
+#include "sdk/signin/SignInProvider.h"
 #include "src/account/signin/GoogleLoginBridge.h"
 #include "src/account/signin/GoogleSignIn.h"
 #include "src/account/signin/GoogleSignInAndroid.h"
@@ -39,6 +40,7 @@ class GoogleLoginBridgeTest : public ::testing::Test {
     GoogleSignIn::ResetForTesting();
     Plugin::Reset();
     sdk::native::Bridge::Clear();
+    sdk::signin::SignInProvider::AnswerLocallyForTesting();
   }
   ~GoogleLoginBridgeTest() override {
     std::vector<std::string> secrets = Plugin::IssuedSecrets();
@@ -49,6 +51,7 @@ class GoogleLoginBridgeTest : public ::testing::Test {
     GoogleSignIn::ResetForTesting();
     Plugin::Reset();
     sdk::native::Bridge::Clear();
+    sdk::signin::SignInProvider::Reset();
     SvcPlatform::Diagnostics::Debugger::ResetForTesting();
   }
   void Login(bool fresh = false) {

@@ -21,6 +21,7 @@
 #include "engine/testing/TestApp.h"
 #include "peer/core/Peer.h"
 #include "peer/login/LoginService.h"
+#include "peer/signin/SignInProviderService.h"
 #include "src/account/login/Backend.h"
 #include "src/account/login/HelpDeskMetaData.h"
 #include "src/account/login/VantorConfig.h"
@@ -41,8 +42,6 @@ using account::LoginState;
 using account::ResolveDuplicateLoginResult;
 using account::VantorHelper;
 using TYPE = account::LoginBridge::TYPE;
-
-constexpr const char* kSigningKey = "login-test-signing-key";
 
 // A device whose native alerts wait for the test to answer them.
 struct AlertDevice final : platform::NativeInterfaceBase {
@@ -104,11 +103,11 @@ class ScriptedResolver final : public account::IDuplicateLoginResolver {
 
 class LoginTest : public ::testing::Test {
  protected:
-  LoginTest() : login(peer.Add<peer::LoginService>(Options())) {}
+  LoginTest() : provider(peer.Add<peer::SignInProviderService>()), login(peer.Add<peer::LoginService>(Options())) {}
 
-  static peer::LoginServiceOptions Options() {
+  peer::LoginServiceOptions Options() const {
     peer::LoginServiceOptions options;
-    options.signInKey = kSigningKey;
+    options.signInPublicKey = provider.publicKey();
     options.hashIterations = 1000;
     return options;
   }
@@ -180,10 +179,17 @@ class LoginTest : public ::testing::Test {
   }
 
   std::shared_ptr<ScriptedLoginBridge> AddBridge(TYPE type, const std::string& playerId) {
-    auto bridge = std::make_shared<ScriptedLoginBridge>(type, playerId, kSigningKey);
+    auto bridge = std::make_shared<ScriptedLoginBridge>(type, playerId, Issuer());
     bridges.push_back(bridge);
     VantorHelper::AddLoginBridge(bridge);
     return bridge;
+  }
+
+  // The peer's sign-in provider, as a bridge's provider.
+  ScriptedLoginBridge::Issuer Issuer() {
+    return [this](const std::string& subject, const std::string& type, int64_t lifetime) {
+      return provider.Issue(subject, type, lifetime);
+    };
   }
 
   // Frames of `dt` of fake time, a short real pause between them, until pred() holds.
@@ -236,6 +242,7 @@ class LoginTest : public ::testing::Test {
   // More services of each environment's configuration: `, "key": {...}` at a root.
   std::function<std::string(const std::string& root)> otherServices;
   peer::Peer peer;
+  peer::SignInProviderService& provider;
   peer::LoginService& login;
   std::unique_ptr<engine::test::TestApp> app;
   std::shared_ptr<AlertDevice> device;

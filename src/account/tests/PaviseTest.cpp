@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/task/TaskService.h"
 #include "engine/testing/TestApp.h"
+#include "sdk/signin/SignInProvider.h"
 #include "src/account/Pavise.h"
 #include "src/account/tests/VerboseDebugger.h"
 #include "src/foundation/core/Debugger.h"
@@ -31,6 +32,7 @@ class PaviseTest : public ::testing::Test {
     accounttest::UseVerboseDebugger();
     Pavise::ResetForTesting();
     Pavise::SetSdkForTesting(&sdk);
+    ::sdk::signin::SignInProvider::AnswerLocallyForTesting();
   }
   ~PaviseTest() override {
     for (const auto& token : sdk.issuedTokens())
@@ -38,6 +40,7 @@ class PaviseTest : public ::testing::Test {
         EXPECT_EQ(line.text.find(token), std::string::npos) << "a token on the console: " << line.text;
     foundation::TaskRunner::Destroy();
     Pavise::ResetForTesting();
+    ::sdk::signin::SignInProvider::Reset();
     SvcPlatform::Diagnostics::Debugger::ResetForTesting();
   }
   Pavise::Callback Collect() {

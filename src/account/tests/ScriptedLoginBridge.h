@@ -1,27 +1,35 @@
 #pragma once
 // A sign-in bridge whose provider is scripted: who signs in, whether a sign-in succeeds,
-// fails or never answers, and the provider's token, signed with the key the login peer
-// checks (or a forged one). Like a real bridge it keeps its last sign-in: Login answers
+// fails or never answers, and the provider's token, from the issuer it is given (the
+// peer's sign-in provider) or, without one, made with a key of its own that nobody trusts. Like a real bridge it keeps its last sign-in: Login answers
 // from that record while there is one, LoginFresh always signs in anew and a failed fresh
 // sign-in keeps the record.
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "sdk/signin/SignInToken.h"
+#include "peer/signin/SignInToken.h"
 #include "src/account/login/LoginBridge.h"
 
 namespace accounttest {
 
+// A token as a client could make it: well formed, signed with a key of its own.
+inline std::string ForgedToken(const std::string& subject, const std::string& provider, int64_t lifetime = 3600) {
+  const int64_t now = peer::SignInToken::Now();
+  return peer::SignInToken::Issue(peer::SigningKey::Generate(), {subject, provider, now, now + lifetime});
+}
+
 class ScriptedLoginBridge final : public account::LoginBridge {
  public:
   enum class Answer { Success, Fail, Never };
+  using Issuer = std::function<std::string(const std::string& subject, const std::string& provider, int64_t lifetime)>;
 
-  ScriptedLoginBridge(TYPE type, std::string playerId, std::string key = sdk::signin::SignInToken::kDefaultKey)
-      : playerId(std::move(playerId)), key(std::move(key)), type_(type), name_(TypeName(type)) {}
+  ScriptedLoginBridge(TYPE type, std::string playerId, Issuer issuer = ForgedToken)
+      : playerId(std::move(playerId)), issuer(std::move(issuer)), type_(type), name_(TypeName(type)) {}
 
   // ---- the script ----
   std::string playerId;     // who signs in at the provider
-  std::string key;          // the provider's signing key
+  Issuer issuer;            // the provider
   int64_t lifetimeSec = 3600;
   bool ready = true;
   bool platformSupported = true;
@@ -41,7 +49,7 @@ class ScriptedLoginBridge final : public account::LoginBridge {
     tokens.push_back(token);
   }
   std::string IssueToken(int64_t lifetime) {
-    std::string token = sdk::signin::SignInToken::IssueNow(key, playerId, TypeName(type_), lifetime);
+    std::string token = issuer(playerId, TypeName(type_), lifetime);
     tokens.push_back(token);
     return token;
   }

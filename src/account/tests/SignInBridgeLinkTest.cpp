@@ -1,11 +1,14 @@
-// The real sign-in bridges against the login peer: a link goes through only with the
-// provider's token signed with the key the peer checks.
+// The real sign-in bridges against the login peer: the stand-ins get their tokens from the
+// peer's sign-in provider over HTTP, and a link goes through only with a token of the
+// provider the login peer trusts; without a provider the sign-in fails as without network.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "peer/signin/SignInProviderService.h"
 #include "sdk/signin/GoogleSignInPlugin.h"
+#include "sdk/signin/SignInProvider.h"
 #include "sdk/social/SocialSdk.h"
 #include "src/account/signin/FacebookLoginBridge.h"
 #include "src/account/signin/GoogleLoginBridge.h"
@@ -21,6 +24,7 @@ class SignInBridgeLinkTest : public LoginTest {
     LoginTest::SetUp();
     account::GoogleSignIn::ResetForTesting();
     sdk::signin::GoogleSignInPlugin::Reset();
+    sdk::signin::SignInProvider::Reset();
     mine = FirstRun();
   }
   void TearDown() override {
@@ -29,6 +33,7 @@ class SignInBridgeLinkTest : public LoginTest {
     LoginTest::TearDown();
     account::GoogleSignIn::ResetForTesting();
     sdk::signin::GoogleSignInPlugin::Reset();
+    sdk::signin::SignInProvider::Reset();
   }
   LoginResult Social(TYPE type) {
     auto task = VantorHelper::SocialLogin(type);
@@ -40,19 +45,23 @@ class SignInBridgeLinkTest : public LoginTest {
   sdk::social::SocialSdk facebookSdk;
 };
 
-TEST_F(SignInBridgeLinkTest, EachBridgeLinksWithItsRealTokenAndNotWithAForgedOne) {
+TEST_F(SignInBridgeLinkTest, EachBridgeLinksWithTheTrustedProvidersTokenOnly) {
+  enum class From { Peer, Untrusted, Nowhere };
   struct Case {
     const char* name;
     TYPE type;
-    const char* providerKey;
+    From provider;
     LoginResult expected;
     const char* socialId;
   } cases[] = {
-      {"Facebook, real token", TYPE::FACEBOOK, kSigningKey, LoginResult::Success, "fb-1001"},
-      {"Facebook, forged token", TYPE::FACEBOOK, "forged-key", LoginResult::SvcLoginFail, "fb-1002"},
-      {"Google, real token", TYPE::GOOGLE, kSigningKey, LoginResult::Success, "go-2001"},
-      {"Google, forged token", TYPE::GOOGLE, "forged-key", LoginResult::SvcLoginFail, "go-2002"},
+      {"Facebook, the peer's provider", TYPE::FACEBOOK, From::Peer, LoginResult::Success, "fb-1001"},
+      {"Facebook, an untrusted provider", TYPE::FACEBOOK, From::Untrusted, LoginResult::SvcLoginFail, "fb-1002"},
+      {"Facebook, no provider", TYPE::FACEBOOK, From::Nowhere, LoginResult::NativeLoginFail, "fb-1002"},
+      {"Google, the peer's provider", TYPE::GOOGLE, From::Peer, LoginResult::Success, "go-2001"},
+      {"Google, an untrusted provider", TYPE::GOOGLE, From::Untrusted, LoginResult::SvcLoginFail, "go-2002"},
+      {"Google, no provider", TYPE::GOOGLE, From::Nowhere, LoginResult::NativeLoginFail, "go-2002"},
   };
+  peer::SignInProviderService untrusted;
   const std::string session = VantorHelper::SessionKey();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -60,15 +69,23 @@ TEST_F(SignInBridgeLinkTest, EachBridgeLinksWithItsRealTokenAndNotWithAForgedOne
     VantorHelper::SetSessionKey(session);
     VantorHelper::SetCurrentState(LoginState::Connected);
     VantorHelper::SetLoggedInType(TYPE::NONE);
+    sdk::signin::SignInProvider::Reset();
+    if (c.provider == From::Peer) sdk::signin::SignInProvider::SetAddress(peer.baseUrl() + provider.root());
+    if (c.provider == From::Untrusted)
+      sdk::signin::SignInProvider::SetSourceForTesting(
+          [&](const std::string& type, const std::string& id, const sdk::signin::SignInProvider::Done& done) {
+            int64_t expiresAt = 0;
+            const std::string token = untrusted.Issue(id, type, 0, &expiresAt);
+            extraSecrets.push_back(token);
+            done({token, expiresAt, ""});
+          });
     std::shared_ptr<account::LoginBridge> bridge;
     if (c.type == TYPE::FACEBOOK) {
-      facebookSdk.SetSigningKey(c.providerKey);
       facebookSdk.loginAnswers().Push(sdk::social::LoginAnswer::As(c.socialId));
       facebookSdk.Init(nullptr);
       ASSERT_TRUE(Until([&] { return facebookSdk.IsInitialized(); }));
       bridge = std::make_shared<account::FacebookLoginBridge>(facebookSdk);
     } else {
-      sdk::signin::GoogleSignInPlugin::SetSigningKey(c.providerKey);
       sdk::signin::GoogleSignInPlugin::PushAnswer(sdk::signin::GoogleSignInAnswer::As(c.socialId));
       bridge = std::make_shared<account::GoogleLoginBridge>();
     }

@@ -10,7 +10,6 @@
 namespace accounttest {
 namespace {
 
-using sdk::signin::SignInToken;
 
 class SocialLoginTest : public LoginTest {
  protected:
@@ -44,9 +43,9 @@ TEST_F(SocialLoginTest, LinkingGoesThroughTheServiceOnlyWithAProvenSignIn) {
       {"no Apple bridge", TYPE::APPLE, [](ScriptedLoginBridge&) {}, LoginResult::NotSupportedSocial, 0},
       {"the sign-in fails", TYPE::FACEBOOK, [](ScriptedLoginBridge& b) { b.loginAnswer = ScriptedLoginBridge::Answer::Fail; },
        LoginResult::NativeLoginFail, 0},
-      {"a forged token", TYPE::FACEBOOK, [](ScriptedLoginBridge& b) { b.key = "forged-key"; }, LoginResult::SvcLoginFail, 0},
+      {"a forged token", TYPE::FACEBOOK, [](ScriptedLoginBridge& b) { b.issuer = ForgedToken; }, LoginResult::SvcLoginFail, 0},
       {"another player's token", TYPE::FACEBOOK,
-       [](ScriptedLoginBridge& b) { b.Remember("fb-new", SignInToken::IssueNow(kSigningKey, "fb-else", "FACEBOOK")); },
+       [this](ScriptedLoginBridge& b) { b.Remember("fb-new", provider.Issue("fb-else", "FACEBOOK")); },
        LoginResult::SvcLoginFail, 0},
       {"an expired stored sign-in", TYPE::FACEBOOK,
        [](ScriptedLoginBridge& b) { b.Remember("fb-new", b.IssueToken(-1)); }, LoginResult::SvcLoginFail, 0},

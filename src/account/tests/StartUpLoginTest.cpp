@@ -127,10 +127,10 @@ TEST_F(StartUpLoginTest, AStoredSocialLinkIsConfirmedOrDroppedOnTheDeviceOnly) {
       {"the stored sign-in no longer proves it", TYPE::FACEBOOK,
        [&] { facebook->Remember("fb-own", facebook->IssueToken(-5)); }, TYPE::NONE, 1, 1},
       {"a token of another provider's key", TYPE::FACEBOOK,
-       [&] { facebook->Remember("fb-own", sdk::signin::SignInToken::IssueNow("forged", "fb-own", "FACEBOOK")); },
+       [&] { facebook->Remember("fb-own", ForgedToken("fb-own", "FACEBOOK")); },
        TYPE::NONE, 1, 1},
       {"a token of another player", TYPE::FACEBOOK,
-       [&] { facebook->Remember("fb-own", sdk::signin::SignInToken::IssueNow(kSigningKey, "fb-other", "FACEBOOK")); },
+       [&] { facebook->Remember("fb-own", provider.Issue("fb-other", "FACEBOOK")); },
        TYPE::NONE, 1, 1},
       {"no bridge of the type (there is no Apple bridge)", TYPE::APPLE, [] {}, TYPE::NONE, 0, 0},
   };
