@@ -15,6 +15,7 @@
 #include "src/devtools/solver/ISolverWebRequestParameter.h"
 #include "src/devtools/solver/PassRateTable.h"
 #include "src/devtools/solver/SolverManager.h"
+#include "src/devtools/solver/SolverResultLogger.h"
 #include "src/devtools/solver/SolverWebRequest.h"
 #include "src/foundation/core/Configuration.h"
 #include "src/foundation/core/Guid.h"
@@ -86,10 +87,12 @@ ISolverWebRequestParameter::TimeSpan Span(double seconds) {
 // however fast the frames run.
 engine::Routine CoQuit(double waitSeconds) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
-  while (SolverWebRequest::InFlight() > 0 && std::chrono::steady_clock::now() < until) co_await engine::NextFrame();
-  if (SolverWebRequest::InFlight() > 0)
+  const auto busy = [] { return SolverWebRequest::InFlight() > 0 || SolverResultLogger::InFlight() > 0; };
+  while (busy() && std::chrono::steady_clock::now() < until) co_await engine::NextFrame();
+  if (busy())
     engine::Console::LogWarning("EnvironmentArgumentHelper: " + std::to_string(SolverWebRequest::InFlight()) +
-                                " solver-log requests were still under way at the quit");
+                                " solver-log requests and " + std::to_string(SolverResultLogger::InFlight()) +
+                                " sheet writes were still under way at the quit");
   SolverWebRequest::StopAll();
   if (engine::App* app = engine::App::TryCurrent()) app->Quit();
 }

@@ -16,6 +16,19 @@ GoogleSheetManager::Cells ToCells(const std::vector<std::string>& values) {
   return GoogleSheetManager::Cells(values.begin(), values.end());
 }
 
+int& Writes() {
+  static int writes = 0;
+  return writes;
+}
+
+// Counts one set-up or write from its start to its end, however it ends.
+struct Counted {
+  Counted() { ++Writes(); }
+  ~Counted() { --Writes(); }
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
+};
+
 }  // namespace
 
 // Shared with every write started, so that a write outlives the logger that began it.
@@ -48,7 +61,10 @@ engine::Task<bool> WaitForSetUp(std::shared_ptr<SolverResultLogger::State> s, in
 SolverResultLogger::SolverResultLogger(const std::string& sheetId) : state_(std::make_shared<State>(sheetId)) {}
 SolverResultLogger::~SolverResultLogger() = default;
 
+int SolverResultLogger::InFlight() { return Writes(); }
+
 engine::Task<void> SolverResultLogger::Create(std::string sheetName, Data header) {
+  const Counted counted;
   std::shared_ptr<State> s = state_;
   s->sheetName = sheetName;
   s->busy = true;
@@ -74,6 +90,7 @@ engine::Task<void> SolverResultLogger::Create(std::string sheetName, Data header
 }
 
 engine::Task<void> SolverResultLogger::SetRow(int32_t row, int32_t col, Data result) {
+  const Counted counted;
   std::shared_ptr<State> s = state_;
   if (s->sheetName.empty()) co_return;
   if (!result) {
@@ -85,6 +102,7 @@ engine::Task<void> SolverResultLogger::SetRow(int32_t row, int32_t col, Data res
 }
 
 engine::Task<void> SolverResultLogger::SetRange(int32_t row, int32_t col, std::vector<Data> results) {
+  const Counted counted;
   std::shared_ptr<State> s = state_;
   if (s->sheetName.empty() || results.empty()) co_return;
   if (!co_await WaitForSetUp(s, row)) co_return;

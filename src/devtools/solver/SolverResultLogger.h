@@ -25,6 +25,10 @@ class SolverResultLogger {
   SolverResultLogger(const SolverResultLogger&) = delete;
   SolverResultLogger& operator=(const SolverResultLogger&) = delete;
 
+  // How many set-ups and writes of any logger have not ended yet: a command-line run
+  // waits for them before it quits, or its sheet misses its last rows.
+  static int InFlight();
+
   // Sets the sheet up and writes `header` (may be null: no header row) at row 1.
   engine::Task<void> Create(std::string sheetName, Data header);
   // One result's row at `row` (plus the rows the sheet held before), column `col`.
