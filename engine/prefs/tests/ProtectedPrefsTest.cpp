@@ -175,7 +175,9 @@ TEST(ProtectedPrefs, DamageToOneKeyFileLosesNothingAndValuesNoKeyOpensAreMovedAs
 // and is killed at a random point; what is read back is one whole save.
 TEST(ProtectedPrefs, KillMidSaveLeavesTheLastCompleteSave) {
   int killedMidSave = 0;
-  for (int round = 0; round < 6; ++round) {
+  // A loaded machine may let the child make no save between two kills: go on until one
+  // kill has landed inside a save.
+  for (int round = 0; round < 6 || (killedMidSave == 0 && round < 30); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempDir dir;
     int ready[2];
@@ -198,7 +200,7 @@ TEST(ProtectedPrefs, KillMidSaveLeavesTheLastCompleteSave) {
     char one = 0;
     ASSERT_EQ(read(ready[0], &one, 1), 1);
     close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(500 + 3700 * round));
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + 3700 * (round % 6)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);

@@ -102,7 +102,9 @@ TEST(SqlitePrefs, CommitReplacesTheWholeSaveAndTheFacadeUsesIt) {
 TEST(SqlitePrefs, KillMidSaveLeavesTheLastCompleteSave) {
   constexpr int kKeys = 3000;
   int killedMidSave = 0;
-  for (int round = 0; round < 6; ++round) {
+  // A loaded machine may let the child make no save between two kills: go on until one
+  // kill has landed inside a save.
+  for (int round = 0; round < 6 || (killedMidSave == 0 && round < 30); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempDir dir;
     std::string path = dir.file("settings.sqlite");
@@ -125,7 +127,7 @@ TEST(SqlitePrefs, KillMidSaveLeavesTheLastCompleteSave) {
     char c;
     ASSERT_EQ(read(ready[0], &c, 1), 1);  // the first save is complete
     close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5 + 17 * round));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + 17 * (round % 6)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
