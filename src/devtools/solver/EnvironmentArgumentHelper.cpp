@@ -89,9 +89,11 @@ engine::Routine CoQuit(double waitSeconds) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
   const auto busy = [] { return SolverWebRequest::InFlight() > 0 || SolverResultLogger::InFlight() > 0; };
   while (busy() && std::chrono::steady_clock::now() < until) co_await engine::NextFrame();
-  if (busy())
+  if (SolverWebRequest::InFlight() > 0)
     engine::Console::LogWarning("EnvironmentArgumentHelper: " + std::to_string(SolverWebRequest::InFlight()) +
-                                " solver-log requests and " + std::to_string(SolverResultLogger::InFlight()) +
+                                " solver-log requests were still under way at the quit");
+  if (SolverResultLogger::InFlight() > 0)
+    engine::Console::LogWarning("EnvironmentArgumentHelper: " + std::to_string(SolverResultLogger::InFlight()) +
                                 " sheet writes were still under way at the quit");
   SolverWebRequest::StopAll();
   if (engine::App* app = engine::App::TryCurrent()) app->Quit();
