@@ -248,6 +248,10 @@ TEST_F(StorePopupTest, TheStoresSheetNamesTheProductAtItsPriceAndTheLockLeavesIt
 
   // The same frame with the lock's indicator hidden differs nowhere on the sheet's panel.
   const std::filesystem::path folder = std::filesystem::path(NINEFOLD_BINARY_DIR) / "screens";
+  // The painter's first draws make and keep what it draws (sprites and texts at their sizes):
+  // draw twice first, so that the two pictures compared differ only by the lock.
+  ASSERT_TRUE(g.Picture("store-sheet-locked"));
+  ASSERT_TRUE(g.Picture("store-sheet-locked"));
   ASSERT_TRUE(g.Picture("store-sheet-locked"));
   scene::IndicatorWithMessage* indicator = scene::IndicatorWithMessage::instance();
   engine::Object* lock = indicator ? indicator->gameObject() : nullptr;
