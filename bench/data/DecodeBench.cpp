@@ -2,6 +2,7 @@
 // repeated) should decode in at most 30 ms.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <string>
 
 #include "src/foundation/data/ContextPool.h"
@@ -51,14 +52,53 @@ BENCHMARK(BM_DecodeThousandLevels)->Unit(benchmark::kMillisecond)->Repetitions(5
 
 namespace {
 
-// 4 MB of empty levels: two bytes each, two million levels. Decoding, writing the dump
-// and freeing the tree stay linear with a small constant; the whole should take well
-// under a second.
-std::string EmptyLevels() {
-  std::string bytes(4u << 20, '\0');
+// 4 MB of empty levels: two bytes each, two million levels, far more than a tree keeps.
+// Goal: decoding, writing the dump and freeing the tree take at most 0.5 s together with a
+// peak of at most 200 MB (BM_EmptyLevelsDecodeDumpFree, peak_MB; the decode refuses the
+// resource); the dump tool, which keeps no level, still writes every one
+// (BM_EmptyLevelsWholeDump).
+std::string EmptyLevels(size_t levels = 2u << 20) {
+  std::string bytes(levels * 2, '\0');
   for (size_t i = 0; i < bytes.size(); i += 2) bytes[i] = 0x0A;
   return bytes;
 }
+
+// The process's peak resident memory restarts from what it holds now.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+void DecodeDumpFree(benchmark::State& state, size_t levels) {
+  const std::string bytes = EmptyLevels(levels);
+  ResetPeak();
+  size_t kept = 0;
+  for (auto _ : state) {
+    foundation::ContextPool::Reset();
+    auto root = Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    if (root) {
+      kept = root->levelData ? root->levelData->size() : 0;
+      auto text = Data::DataTreeJson::Text(*root, nullptr, Data::DataTreeJson::Members::Changed);
+      benchmark::DoNotOptimize(text);
+    }
+    root.reset();
+  }
+  state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["kept_levels"] = static_cast<double>(kept);
+}
+
+void BM_EmptyLevelsDecodeDumpFree(benchmark::State& state) { DecodeDumpFree(state, 2u << 20); }
+BENCHMARK(BM_EmptyLevelsDecodeDumpFree)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The most levels a tree keeps, all of them empty: the largest tree of this kind that loads.
+void BM_EmptyLevelsAtTheBound(benchmark::State& state) {
+  DecodeDumpFree(state, static_cast<size_t>(Data::DataBuilder::MaxKeptRecords));
+}
+BENCHMARK(BM_EmptyLevelsAtTheBound)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_EmptyLevelsDecode(benchmark::State& state) {
   const std::string bytes = EmptyLevels();
@@ -75,7 +115,13 @@ BENCHMARK(BM_EmptyLevelsDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_EmptyLevelsDumpText(benchmark::State& state) {
   const std::string bytes = EmptyLevels();
-  auto root = Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  std::string error;
+  auto root =
+      Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &error);
+  if (!root) {
+    state.SkipWithError(("no tree: " + error).c_str());
+    return;
+  }
   for (auto _ : state) {
     auto text = Data::DataTreeJson::Text(*root, nullptr, Data::DataTreeJson::Members::Changed);
     benchmark::DoNotOptimize(text);
@@ -89,6 +135,10 @@ void BM_EmptyLevelsFree(benchmark::State& state) {
     state.PauseTiming();
     auto root = Data::DataBuilder().DeserializeRoot(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     state.ResumeTiming();
+    if (!root) {
+      state.SkipWithError("no tree to free");
+      return;
+    }
     root.reset();
   }
 }

@@ -1,6 +1,6 @@
 // One move of the computer opponent, headless: its choice, the finger, the pop, the fall
 // and refill, the hand-over to the player, with every frame stepped at 60 frames a
-// second. Goal: at most 2 ms of CPU per move (median).
+// second. Goal: at most 1 ms of CPU per move (median).
 #include <benchmark/benchmark.h>
 
 #include <memory>

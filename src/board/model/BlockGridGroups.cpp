@@ -1,5 +1,6 @@
 // Tap groups, side hits, item blasts, item merges and the preview of what a tap makes.
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Random.h"
 #include "src/board/core/BlockKind.h"
@@ -95,23 +96,45 @@ BlockList BlockGrid::NormalMatch(BlockHandler* block) {
     ReportCellOutOfRange("BlockGrid.NormalMatch", block->point.x, block->point.y, rows, cols);
     return {block};
   }
+  // A tap asks this of every neighbour of every member, so each cell is read at most once
+  // (whether it joins cannot change during the fill) and straight from the grids' storage,
+  // which runs column after column as the mask bits do.
   const int32_t color = block->info.blockColor;
+  const int32_t h = layout_.height;
+  const int32_t lastColumn = (layout_.width - 1) * h;
+  const engine::Ref<BlockHandler>* blockCells = blocks.data();
+  const engine::Ref<LayerHandler>* layerCells = layers.data();
+  const int32_t seed = layout_.Bit(block->point.x, block->point.y);
+  // Two 64-bit words: a bit of one is cheaper to test and set than one of a 128-bit word.
+  uint64_t seen[2] = {0, 0};
+  seen[seed >> 6] = uint64_t{1} << (seed & 63);
   CellOrder order;
-  const int32_t n = FillFrom(
-      layout_, layout_.Bit(block->point.x, block->point.y),
-      [&](int32_t, int32_t x, int32_t y) {
-        const BlockHandler* b = ExtantAt(x, y);
-        return b && b->info.blockColor == color && IsVaildNormalTouchBlock(b->info) && IsFreeCell(x, y);
-      },
-      order);
-  BlockList out;
-  out.reserve(static_cast<size_t>(n));
-  out.push_back(block);
-  for (int32_t i = 1; i < n; ++i) {
+  std::array<BlockHandler*, CellMaskLayout::kMaxCells> members;
+  order[0] = static_cast<uint8_t>(seed);
+  members[0] = block;
+  int32_t n = 1;
+  auto visit = [&](int32_t bit) {
+    uint64_t& word = seen[bit >> 6];
+    const uint64_t one = uint64_t{1} << (bit & 63);
+    if ((word & one) != 0) return;
+    word |= one;
+    BlockHandler* b = blockCells[bit].get();
+    if (!IsExtantBlock(b) || b->info.blockColor != color || !IsVaildNormalTouchBlock(b->info)) return;
+    const LayerHandler* layer = layerCells[bit].get();
+    if (!layer || IsCoveringLayer(static_cast<LayerType>(layer->info.layerType))) return;
+    order[static_cast<size_t>(n)] = static_cast<uint8_t>(bit);
+    members[static_cast<size_t>(n)] = b;
+    ++n;
+  };
+  for (int32_t i = 0; i < n; ++i) {
     const int32_t bit = order[static_cast<size_t>(i)];
-    out.push_back(blocks.At(layout_.xOf[static_cast<size_t>(bit)], layout_.yOf[static_cast<size_t>(bit)]).get());
+    const int32_t y = layout_.yOf[static_cast<size_t>(bit)];
+    if (bit >= h) visit(bit - h);
+    if (bit < lastColumn) visit(bit + h);
+    if (y > 0) visit(bit - 1);
+    if (y < h - 1) visit(bit + 1);
   }
-  return out;
+  return BlockList(members.begin(), members.begin() + n);
 }
 
 BlockList BlockGrid::CombinationMatch(BlockHandler* block) {

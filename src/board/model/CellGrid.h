@@ -40,6 +40,8 @@ class CellGrid {
   // Unchecked, for loops that stay inside the grid.
   T& At(int32_t x, int32_t y) { return cells_[Index(x, y)]; }
   const T& At(int32_t x, int32_t y) const { return cells_[Index(x, y)]; }
+  // The cells column after column, cell (x, y) at x * height + y.
+  const T* data() const { return cells_.data(); }
 
  private:
   size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(x) * static_cast<size_t>(height_) + y; }

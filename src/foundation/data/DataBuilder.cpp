@@ -203,6 +203,10 @@ class Decoder {
       if (sinks_->*sink) (sinks_->*sink)(v);
       return;
     }
+    if (at.index >= DataBuilder::MaxKeptRecords)
+      in.Fail(at.Text(), std::string("more than ") + std::to_string(DataBuilder::MaxKeptRecords) + " " + kind +
+                             " records, the most a resource may hold",
+              sub.Offset());
     auto v = std::make_shared<T>();
     (this->*read)(sub, *v, at);
     (list ? *list : list.emplace()).push_back(std::move(v));

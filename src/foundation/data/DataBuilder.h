@@ -23,9 +23,14 @@ class DataBuilder {
 
   // Refuses inputs larger than this before looking at them.
   static constexpr size_t MaxResourceBytes = 256u << 20;
+  // A tree keeps at most this many levels, and as many achievements: a kept record costs
+  // about half a kilobyte however few bytes it takes in the resource, so a resource of
+  // two-byte empty records would otherwise grow a gigabyte from 4 MB. The sinks of
+  // DeserializeEach keep nothing and see every record.
+  static constexpr int MaxKeptRecords = 100000;
 
   // The whole tree, or nullptr with `error` saying what is wrong and where (level and
-  // field when known). Nothing of a failed decode stays alive or in the record pool.
+  // field when known; too many levels or achievements is an error too). Nothing of a failed decode stays alive or in the record pool.
   std::shared_ptr<Root> DeserializeRoot(const uint8_t* data, size_t size, std::string* error = nullptr);
   // The texts of the last decode that are not UTF-8, each "<path> at byte N: ...", in
   // file order. They are kept as they are; writers of text replace the bad bytes.

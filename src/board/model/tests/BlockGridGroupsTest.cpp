@@ -56,6 +56,9 @@ TEST_F(BlockGridGroupsTest, ColourGroupsInFillOrder) {
       {"an item of the colour stays out", {"r x r"}, {0, 0}, "0,0"},
       {"a block on its way out stays out", {"r r r"}, {0, 0}, "0,0",
        [](AsciiBoard& b) { b.at(1, 0)->status = BlockStatus::DESTROY; }},
+      {"along the last column and the top row", {"r r r r r r r r r", ". . . . . . . . r", ". . . . . . . . r",
+        ". . . . . . . . r", ". . . . . . . . r", ". . . . . . . . r", ". . . . . . . . r", ". . . . . . . . r",
+        ". . . . . . . . r"}, {8, 0}, "8,0 8,1 8,2 8,3 8,4 8,5 8,6 8,7 8,8 7,8 6,8 5,8 4,8 3,8 2,8 1,8 0,8"},
   };
   for (const GroupCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -208,4 +208,45 @@ TEST_F(DataBuilderTest, OversizedInputIsRefusedBeforeDecoding) {
   EXPECT_NE(error.find("allowed"), std::string::npos);
 }
 
+// Every kept record costs far more memory than its bytes, so a tree stops at a bound; a
+// resource at the bound still loads whole, and the sinks, which keep nothing, see all.
+TEST_F(DataBuilderTest, KeptRecordsStopAtTheBound) {
+  struct Case {
+    const char* name;
+    uint8_t field;  // the key byte of one empty record
+    int count;
+    bool loads;
+  };
+  constexpr int kMax = Data::DataBuilder::MaxKeptRecords;
+  const Case cases[] = {{"levels at the bound", 0x0A, kMax, true},
+                        {"one level more", 0x0A, kMax + 1, false},
+                        {"achievements at the bound", 0x12, kMax, true},
+                        {"one achievement more", 0x12, kMax + 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    foundation::ContextPool::Reset();
+    Bytes bytes;
+    for (int i = 0; i < c.count; ++i) bytes.insert(bytes.end(), {c.field, 0x00});
+    std::string error;
+    auto root = Decode(bytes, &error);
+    ASSERT_EQ(root != nullptr, c.loads) << error;
+    size_t kept = 0;
+    if (root && c.field == 0x0A && root->levelData) kept = root->levelData->size();
+    if (root && c.field == 0x12 && root->achievements) kept = root->achievements->size();
+    if (c.loads) {
+      EXPECT_EQ(kept, static_cast<size_t>(c.count));
+    } else {
+      EXPECT_NE(error.find("more than " + std::to_string(kMax)), std::string::npos) << error;
+      EXPECT_EQ(foundation::ContextPool::list().size(), 0u);
+    }
+    root.reset();
+    int seen = 0;
+    Data::DataBuilder::Sinks sinks;
+    sinks.level = [&](const Data::LevelData&) { ++seen; };
+    sinks.achievement = [&](const Data::Achievement&) { ++seen; };
+    EXPECT_TRUE(Data::DataBuilder().DeserializeEach(bytes.data(), bytes.size(), sinks, &error)) << error;
+    EXPECT_EQ(seen, c.count);
+  }
+}
+
 }  // namespace
