@@ -127,8 +127,15 @@ class GameWalkTest : public ::testing::TestWithParam<Walk> {
     }
     if (GetParam().window) engine::test::ResetPeakResident();  // this test's peak, not an earlier one's
   }
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL's video drivers keep memory in system libraries that are unloaded before the leak
+    // check can name them, and under the sanitizers peak memory measures their shadow.
+    if (GetParam().window) GTEST_SKIP() << "the window's memory guard runs in the builds without sanitizers";
+#endif
+  }
   void TearDown() override {
-    if (!GetParam().window) return;
+    if (!GetParam().window || IsSkipped()) return;
     const double peakMB = static_cast<double>(engine::test::PeakResidentBytes()) / (1024 * 1024);
     RecordProperty("peak_MB", std::to_string(static_cast<int>(peakMB)));
     EXPECT_LE(peakMB, kWindowPeakMB) << "the walk in the window held too much memory at its peak";
@@ -715,6 +722,7 @@ class ScaledWindowTest : public GameWalkTest {
   int DrawsEvery() const override { return 1; }
   void TearDown() override {
     GameWalkTest::TearDown();
+    if (IsSkipped()) return;
     const double longest = g ? g->longestWindowFrame() : 0;
     RecordProperty("longest_frame_ms", std::to_string(static_cast<int>(longest * 1000)));
     EXPECT_LE(longest, kLongestFrameSeconds) << "a frame in the window took seconds";
