@@ -13,13 +13,10 @@
 
 #include "engine/backend/HeadlessRenderer.h"
 #include "engine/core/Object.h"
+#include "bench/LevelScenes.h"
 #include "engine/testing/TestApp.h"
-#include "src/board/model/BlockGrid.h"
 #include "src/foundation/data/DataContainer.h"
-#include "src/game/autoplay/AutoPlayer.h"
-#include "src/game/autoplay/StandalonePlay.h"
 #include "src/game/scenes/Root.h"
-#include "src/scene/ObjectExt2.h"
 
 namespace {
 
@@ -27,40 +24,24 @@ using engine::HeadlessRenderer;
 using engine::Painter;
 using engine::RenderSavings;
 
-enum class Scene { Rest, Turn, Shaken };
+using benchlevel::Scene;
 
 class Game {
  public:
   Game(Scene scene, RenderSavings savings) : scene_(scene), renderer_(t_.app(), savings) {
-    play_ = game::StartStandalonePlay();
-    t_.RunFrames(2);
-    t_.RunUntil([&] { return !Ctrl().touchBlocker; }, 10);
-    t_.RunFor(1);  // the level's opening animations are over
-    if (scene == Scene::Turn) {
-      auto* player = play_->gameObject()->AddComponent<game::AutoPlayer>();
-      player->play = play_;
-      t_.RunUntil([&] { return Ctrl().touchBlocker; }, 2);
-      t_.RunFor(0.2);  // into the blast
-    }
+    play_ = benchlevel::BringLevel(t_, scene);
     renderer_.Render();  // textures are made at first sight
   }
   ~Game() { foundation::DataContainer<Data::Root>::ResetForTesting(); }
 
   void Frame() {
-    if (scene_ == Scene::Shaken && frame_++ % 10 == 0) Shake();
+    if (scene_ == Scene::Shaken && frame_++ % 10 == 0) benchlevel::Shake(play_);
     t_.Step();
     renderer_.Render();
   }
   const Painter::Stats& stats() { return renderer_.painter()->stats(); }
 
  private:
-  board::PuzzleCtrl& Ctrl() { return *play_->puzzleCtrl.get(); }
-  void Shake() {
-    board::BlockGrid& grid = *Ctrl().grid.get();
-    for (int x = 0; x < 9; ++x)
-      for (int y = 0; y < 9; ++y)
-        if (board::BlockHandler* b = grid.blocks(x, y).get()) scene::ObjectExt2::ShakeRot(b->gameObject(), 0.5f, 30);
-  }
 
   Scene scene_;
   engine::test::TestApp t_;

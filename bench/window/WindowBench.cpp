@@ -25,18 +25,15 @@
 #include <vector>
 
 #include "engine/backend/HeadlessRenderer.h"
+#include "bench/LevelScenes.h"
 #include "engine/testing/TestApp.h"
 #include "engine/testing/TestWindow.h"
-#include "src/board/model/BlockGrid.h"
 #include "src/foundation/data/DataContainer.h"
-#include "src/game/autoplay/AutoPlayer.h"
-#include "src/game/autoplay/StandalonePlay.h"
 #include "src/game/scenes/Root.h"
-#include "src/scene/ObjectExt2.h"
 
 namespace {
 
-enum class Scene { Rest, Turn, Shaken };
+using benchlevel::Scene;
 
 struct Target {
   int width = 0, height = 0;  // the window's size; 0 x 0: headless
@@ -46,16 +43,7 @@ struct Target {
 class LevelFrames {
  public:
   LevelFrames(Scene scene, Target target) : scene_(scene) {
-    play_ = game::StartStandalonePlay();
-    t_.RunFrames(2);
-    t_.RunUntil([&] { return !Ctrl().touchBlocker; }, 10);
-    t_.RunFor(1);  // the level's opening animations are over
-    if (scene == Scene::Turn) {
-      auto* player = play_->gameObject()->AddComponent<game::AutoPlayer>();
-      player->play = play_;
-      t_.RunUntil([&] { return Ctrl().touchBlocker; }, 2);
-      t_.RunFor(0.2);  // into the blast
-    }
+    play_ = benchlevel::BringLevel(t_, scene);
     if (target.width > 0) window_ = std::make_unique<engine::test::TestWindow>(t_.app(), target.width, target.height);
     else headless_ = std::make_unique<engine::HeadlessRenderer>(t_.app());
     Draw();  // textures are made at first sight
@@ -69,7 +57,7 @@ class LevelFrames {
 
   // One frame of play, then its drawing; the drawing's seconds.
   double Frame() {
-    if (scene_ == Scene::Shaken && frame_++ % 10 == 0) Shake();
+    if (scene_ == Scene::Shaken && frame_++ % 10 == 0) benchlevel::Shake(play_);
     t_.Step();
     return Draw();
   }
@@ -80,13 +68,6 @@ class LevelFrames {
     const auto start = std::chrono::steady_clock::now();
     headless_->Render();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  board::PuzzleCtrl& Ctrl() { return *play_->puzzleCtrl.get(); }
-  void Shake() {
-    board::BlockGrid& grid = *Ctrl().grid.get();
-    for (int x = 0; x < 9; ++x)
-      for (int y = 0; y < 9; ++y)
-        if (board::BlockHandler* b = grid.blocks(x, y).get()) scene::ObjectExt2::ShakeRot(b->gameObject(), 0.5f, 30);
   }
 
   Scene scene_;

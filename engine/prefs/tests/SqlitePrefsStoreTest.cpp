@@ -24,6 +24,14 @@
 
 namespace engine {
 namespace {
+
+// A settings file at `path` holding `values`, saved and closed as the game leaves it.
+bool Saved(const std::string& path, const PrefMap& values) {
+  SqlitePrefsStore s(path);
+  s.Load();
+  return s.Commit(values);
+}
+
 namespace fs = std::filesystem;
 using prefstest::ReadFile;
 using prefstest::TempDir;
@@ -215,11 +223,7 @@ std::vector<std::string> Sql(const std::string& path, const std::string& sql) {
 TEST(SqlitePrefs, UnreadableRowIsSkippedAndKeptBySaves) {
   TempDir dir;
   std::string path = dir.file("settings.sqlite");
-  {
-    SqlitePrefsStore s(path);
-    s.Load();
-    ASSERT_TRUE(s.Commit({{"coins", int32_t{120}}, {"volume", 0.5f}, {"name", std::string("kim")}}));
-  }
+  ASSERT_TRUE(Saved(path, {{"coins", int32_t{120}}, {"volume", 0.5f}, {"name", std::string("kim")}}));
   const char* odd[][2] = {
       {"future.kind", "9, 1"},
       {"wide.int", "0, 8589934592"},
@@ -296,11 +300,7 @@ TEST(SqlitePrefs, SaveFailureIsReportedAndNothingIsOverwritten) {
 TEST(SqlitePrefs, FileLockedByAnotherWriterIsNeitherMovedNorClobbered) {
   TempDir dir;
   std::string path = dir.file("settings.sqlite");
-  {
-    SqlitePrefsStore s(path);
-    s.Load();
-    ASSERT_TRUE(s.Commit({{"keep", int32_t{42}}}));
-  }
+  ASSERT_TRUE(Saved(path, {{"keep", int32_t{42}}}));
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -378,11 +378,7 @@ TEST(SqlitePrefs, DamageCostsOnlyTheRowsItTouched) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::string path = dir.file("settings.sqlite");
-    {
-      SqlitePrefsStore s(path);
-      s.Load();
-      ASSERT_TRUE(s.Commit(values));
-    }
+    ASSERT_TRUE(Saved(path, values));
     std::string bytes = ReadFile(path);
     ASSERT_EQ(bytes.size() % kPage, 0u);
     const std::vector<std::string> lost = c.damage(bytes);
@@ -427,11 +423,7 @@ TEST(SqlitePrefs, ScrambledBytesAnywhereLeaveAWholeFile) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempDir dir;
     const std::string path = dir.file("settings.sqlite");
-    {
-      SqlitePrefsStore s(path);
-      s.Load();
-      ASSERT_TRUE(s.Commit(values));
-    }
+    ASSERT_TRUE(Saved(path, values));
     std::string bytes = ReadFile(path);
     const int spots = 1 + static_cast<int>(random() % 12);
     for (int i = 0; i < spots; ++i) {
@@ -455,11 +447,7 @@ TEST(SqlitePrefs, TheFileIsOwnerOnlyAndAnEmptiedOneIsReported) {
   };
   TempDir dir;
   const std::string path = dir.file("settings.sqlite");
-  {
-    SqlitePrefsStore s(path);
-    s.Load();
-    ASSERT_TRUE(s.Commit({{"coins", int32_t{5}}}));
-  }
+  ASSERT_TRUE(Saved(path, {{"coins", int32_t{5}}}));
   EXPECT_EQ(mode(path), 0600) << "made owner-only";
   fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
   {
