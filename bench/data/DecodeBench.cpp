@@ -2,9 +2,9 @@
 // repeated) should decode in at most 30 ms.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
+#include "engine/testing/ProcessMemory.h"
 #include "src/foundation/data/ContextPool.h"
 #include "src/foundation/data/DataBuilder.h"
 #include "src/foundation/data/DataTreeJson.h"
@@ -63,20 +63,9 @@ std::string EmptyLevels(size_t levels = 2u << 20) {
   return bytes;
 }
 
-// The process's peak resident memory restarts from what it holds now.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
-
 void DecodeDumpFree(benchmark::State& state, size_t levels) {
   const std::string bytes = EmptyLevels(levels);
-  ResetPeak();
+  engine::test::ResetPeakResident();
   size_t kept = 0;
   for (auto _ : state) {
     foundation::ContextPool::Reset();
@@ -88,7 +77,7 @@ void DecodeDumpFree(benchmark::State& state, size_t levels) {
     }
     root.reset();
   }
-  state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["peak_MB"] = static_cast<double>(engine::test::PeakResidentBytes()) / (1 << 20);
   state.counters["kept_levels"] = static_cast<double>(kept);
 }
 

@@ -27,6 +27,7 @@
 #include "engine/backend/HeadlessRenderer.h"
 #include "bench/LevelScenes.h"
 #include "engine/testing/TestApp.h"
+#include "engine/testing/ProcessMemory.h"
 #include "engine/testing/TestWindow.h"
 #include "src/foundation/data/DataContainer.h"
 #include "src/game/scenes/Root.h"

@@ -1,12 +1,9 @@
 #include "engine/testing/TestWindow.h"
 
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/backend/FontLibrary.h"
@@ -70,27 +67,6 @@ void TestWindow::DrawEveryFrame(int every) {
 
 double TestWindow::longestFrame() const {
   return seconds_.empty() ? 0 : *std::max_element(seconds_.begin(), seconds_.end());
-}
-
-size_t PeakResidentBytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) {
-      std::istringstream fields(line.substr(6));
-      size_t kb = 0;
-      if (fields >> kb) return kb * 1024;
-    }
-  rusage usage{};
-  if (getrusage(RUSAGE_SELF, &usage) == 0) return static_cast<size_t>(usage.ru_maxrss) * 1024;
-  return 0;
-}
-
-bool ResetPeakResident() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.flush();
-  return static_cast<bool>(clear);
 }
 
 }  // namespace engine::test

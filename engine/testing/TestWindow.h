@@ -47,12 +47,4 @@ class TestWindow {
   std::vector<double> seconds_;
 };
 
-// The most this process has held in memory at once (its resident high-water mark), in
-// bytes; 0 when the system does not say.
-size_t PeakResidentBytes();
-// Starts the high-water mark again from what the process holds now, so a test measures
-// its own peak and not one of a test before it in the same process. False where the
-// system does not allow it.
-bool ResetPeakResident();
-
 }  // namespace engine::test

@@ -2,7 +2,6 @@
 // when drawn whole on a larger screen, and costs only what shows of it.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/testing/ProcessMemory.h"
 #include "engine/testing/TestApp.h"
 
 namespace engine::test {
@@ -116,22 +116,13 @@ TEST(CutCopyPixelTest, ACopyPastTheScreenOrItsClipShowsWhatItShowsDrawnWhole) {
   }
 }
 
-// The highest the process's memory has been, in kB.
-long PeakKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
-
 TEST(CutCopyPixelTest, ACopyFarLargerThanTheScreenCostsOnlyWhatShows) {
   // 60,000 by 20,000 pixels drawn: made whole, its picture would take 4.8 GB.
-  const long before = PeakKb();
+  const size_t before = engine::test::PeakResidentBytes();
   // Placed so the screen shows the plain ground near its left edge.
   const Image shot = Draw({{1400, 300, 0}, {3000, 1000}}, 0);
-  const long grown = PeakKb() - before;
-  EXPECT_LT(grown, 64 * 1024) << "kB";
+  const size_t grown = engine::test::PeakResidentBytes() - before;
+  EXPECT_LT(grown, size_t{64} << 20) << "bytes";
   ASSERT_EQ(shot.width, kWidth);
   // Somewhere in the middle of the red ground, well away from the other shapes.
   EXPECT_EQ(shot.At(50, 100) & 0xFFFFFFu, 0xE02040u);

@@ -25,6 +25,7 @@
 #include "engine/prefs/ProtectedPrefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/testing/InputScript.h"
+#include "engine/testing/ProcessMemory.h"
 #include "engine/testing/TestWindow.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
