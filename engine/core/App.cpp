@@ -1,6 +1,7 @@
 #include "engine/core/App.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/core/CallbackGuard.h"
@@ -49,8 +50,7 @@ App::~App() {
   while (!serviceOrder_.empty()) {
     auto s = std::move(serviceOrder_.back());
     serviceOrder_.pop_back();
-    for (auto it = services_.begin(); it != services_.end();)
-      it = it->second == s.get() ? services_.erase(it) : std::next(it);
+    std::replace(services_.begin(), services_.end(), static_cast<AppService*>(s.get()), static_cast<AppService*>(nullptr));
     s.reset();
   }
   g_current = previous_;
@@ -62,6 +62,11 @@ App& App::Current() {
 }
 
 App* App::TryCurrent() { return g_current; }
+
+size_t App::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 int App::AddHook(Phase phase, std::function<void()> fn, int order) {
   auto& list = hooks_[phase];

@@ -5,7 +5,6 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -78,18 +77,20 @@ class App {
 
   template <class S>
   S& Service() {
-    auto it = services_.find(std::type_index(typeid(S)));
-    if (it != services_.end()) return *static_cast<S*>(it->second);
+    if (S* found = FindService<S>()) return *found;
     auto owned = std::make_unique<S>(*this);
     S* raw = owned.get();
-    services_[std::type_index(typeid(S))] = raw;
+    const size_t slot = ServiceSlot<S>();
+    if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
+    services_[slot] = raw;
     serviceOrder_.push_back(std::move(owned));
     return *raw;
   }
+  // Asked many times a frame (every sound, every input read), so a look-up is one index.
   template <class S>
   S* FindService() {
-    auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+    const size_t slot = ServiceSlot<S>();
+    return slot < services_.size() ? static_cast<S*>(services_[slot]) : nullptr;
   }
 
   // Application lifecycle, delivered to every component and to listeners.
@@ -122,6 +123,13 @@ class App {
     std::function<void()> fn;
   };
   void RunHooks(Phase phase);
+  // Each service type's place in `services_`, the same in every App.
+  static size_t NextServiceSlot();
+  template <class S>
+  static size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
 
   AppConfig config_;
   std::shared_ptr<Clock> clock_;
@@ -131,7 +139,7 @@ class App {
   std::map<Phase, std::vector<Hook>> hooks_;
   std::vector<std::pair<int, std::function<void(const char*, bool)>>> lifecycleListeners_;
   int nextHookId_ = 1;
-  std::map<std::type_index, AppService*> services_;
+  std::vector<AppService*> services_;  // by ServiceSlot; null where none is made
   std::vector<std::unique_ptr<AppService>> serviceOrder_;
   double lastMonotonic_ = -1;
   double startMonotonic_ = 0;

@@ -93,7 +93,12 @@ struct Affine2D {
   float a = 1, b = 0, c = 0, d = 1;  // [a c; b d] linear part
   float tx = 0, ty = 0, tz = 0, sz = 1;
   static Affine2D TRS(Vec3 t, float rotZDeg, Vec3 s) {
-    float r = rotZDeg * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+    // Most transforms are not turned: what cos and sin of +0 give, without asking them.
+    float cs = 1, sn = 0;
+    if (rotZDeg != 0 || std::signbit(rotZDeg)) {
+      const float r = rotZDeg * kDeg2Rad;
+      cs = std::cos(r), sn = std::sin(r);
+    }
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y, t.z, s.z};
   }
   Affine2D operator*(const Affine2D& o) const {  // this ∘ o

@@ -201,7 +201,9 @@ void World::FlushDestroys(double now) {
     for (auto& r : refs)
       if (r) DestroyNow(r.get());
   }
-  if (needsCompact_ && iterating_ == 0) CompactComponents();
+  // Every pass skips nulls, so the lists are compacted only once the dead are a good part
+  // of them: a frame that loses a few blocks does not walk every component.
+  if (deadComponents_ > 64 + components_.size() / 4 && iterating_ == 0) CompactComponents();
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -282,7 +284,10 @@ void World::DestroyNow(Object* object) {
 
 void World::ForgetComponent(Component* c) {
   CallbackGuard::Forget(c);
-  if (c->slot_ < components_.size() && components_[c->slot_] == c) components_[c->slot_] = nullptr;
+  if (c->slot_ < components_.size() && components_[c->slot_] == c) {
+    components_[c->slot_] = nullptr;
+    ++deadComponents_;
+  }
   for (int call = 0; call < 3; ++call) {
     auto& list = frameLists_[call];
     size_t slot = c->frameSlots_[call];
@@ -293,7 +298,6 @@ void World::ForgetComponent(Component* c) {
                                [](const std::pair<size_t, Component*>& e, size_t slot) { return e.first < slot; });
     if (at != unstarted_.end() && at->second == c) at->second = nullptr;
   }
-  needsCompact_ = true;
 }
 
 void World::CompactComponents() {
@@ -308,7 +312,7 @@ void World::CompactComponents() {
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
     for (size_t i = 0; i < list.size(); ++i) list[i]->frameSlots_[call] = i;
   }
-  needsCompact_ = false;
+  deadComponents_ = 0;
 }
 
 }  // namespace engine

@@ -60,7 +60,7 @@ class World {
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
-  std::vector<Component*> components_;  // creation order; nulls compacted between frames
+  std::vector<Component*> components_;  // creation order; nulls compacted between frames once many
   // Per FrameCall, the components whose type overrides it, in creation order (nulls as above).
   std::vector<Component*> frameLists_[3];
   // The components not started yet, in creation order, by slot: Start looks only at these
@@ -71,7 +71,7 @@ class World {
   std::vector<std::pair<double, Ref<Object>>> delayed_;
   std::vector<std::function<void(Component*)>> destroyListeners_;
   std::vector<std::function<void(Component*)>> disableListeners_;
-  bool needsCompact_ = false;
+  size_t deadComponents_ = 0;  // nulls in components_ since the last compaction
   int lastInstanceId_ = 0;
   int iterating_ = 0;
 };
