@@ -19,8 +19,7 @@ constexpr float kBottomRowY = -7.2f;  // the anchor's place before it is measure
 engine::Object* PlaySceneHud::BuildItemBar(engine::Object* scene, float y, const std::array<ItemLook, 5>& looks,
                                            std::array<PlaySceneHandler::ItemSlot, PlaySceneHandler::kItemButtons>& slots,
                                            bool locks) {
-  engine::Object* backdrop = PopupParts::Picture(scene, "itemBlackBg", "curtain", {0, 0, -5})->gameObject();
-  backdrop->GetComponent<engine::SpriteRenderer>()->size = {40, 40};
+  engine::Object* backdrop = PopupParts::Backdrop(scene, "itemBlackBg", {0, 0, -5})->gameObject();
   backdrop->SetActive(false);
 
   engine::Object* bar = engine::Object::Create("ItemBar", scene);

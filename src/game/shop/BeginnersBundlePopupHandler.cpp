@@ -5,8 +5,8 @@
 #include "engine/prefs/Prefs.h"
 #include "src/game/scenes/CustomCalendar.h"
 #include "src/game/scenes/Director.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/shop/BundlePurchase.h"
-#include "src/game/shop/PopupKit.h"
 #include "src/game/shop/ProductTiles.h"
 
 namespace game::shop {
@@ -26,7 +26,7 @@ void BeginnersBundlePopupHandler::OnEnter() {
 }
 
 void BeginnersBundlePopupHandler::OnClickBuy() {
-  PopupKit::PlayClick();
+  PopupParts::PlayClick();
   auto attempt = std::make_shared<BundlePurchase>("beginnersbundle_popup", kProduct);
   engine::Ref<BeginnersBundlePopupHandler> self(this);
   Director::Purchase(kProduct, [self, attempt](bool ok) {

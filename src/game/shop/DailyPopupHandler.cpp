@@ -10,7 +10,7 @@
 #include "src/game/popups/CoffertonCustomLogger.h"
 #include "src/game/popups/EconomyLog.h"
 #include "src/game/scenes/DateTimeCustomExtension.h"
-#include "src/game/shop/PopupKit.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
 #include "src/store/Wallet.h"
@@ -33,38 +33,44 @@ std::string DailyPopupHandler::PictureOf(const std::string& itemId) {
 }
 
 DailyPopupHandler* DailyPopupHandler::Build(engine::Object* popups) {
-  engine::Object* member = PopupKit::BuildMember(kName, popups);
+  engine::Object* member = PopupParts::BuildMember(kName, popups, PopupParts::kShop);
   auto* h = member->AddComponent<DailyPopupHandler>();
-  PopupKit::Dim(member);
-  PopupKit::Panel(member, "Panel", {0, 0.2f, -1}, {8.6f, 12.4f});
-  h->titleText = PopupKit::Label(member, "Title", {0, 5.7f, -2}, 0.7f);
+  PopupParts::Dim(member);
+  PopupParts::Panel(member, "Panel", {0, 0.2f, -1}, {8.6f, 12.4f});
+  h->titleText = PopupParts::Label(member, "Title", {0, 5.7f, -2}, 0.7f, PopupParts::kShop);
   // Days 1 to 4 in the upper row, 5 to 7 below them, each a card with its reward.
   for (int i = 0; i < kDays; ++i) {
     const bool upper = i < 4;
     const float x = upper ? -3.0f + 2.0f * static_cast<float>(i) : -2.0f + 2.0f * static_cast<float>(i - 4);
     const float y = upper ? 3.55f : 0.95f;
-    engine::SpriteRenderer* card = PopupKit::Panel(member, "Day" + std::to_string(i + 1), {x, y, -1.5f}, {1.85f, 2.4f}, kCard);
+    engine::SpriteRenderer* card = PopupParts::Panel(member, "Day" + std::to_string(i + 1), {x, y, -1.5f},
+                                                     {1.85f, 2.4f}, kCard, PopupParts::kShop);
     h->cards.push_back(card);
     engine::Object* day = card->gameObject();
-    h->dayTexts.push_back(PopupKit::Label(day, "Label", {0, 0.82f, -0.1f}, 0.34f));
-    h->item.push_back(PopupKit::Picture(day, "Item", PictureOf(itemNames[static_cast<size_t>(i)]), {0, 0.02f, -0.1f}, 0.95f));
-    PopupKit::Label(day, "Count", {0, -0.78f, -0.1f}, 0.36f)->text = CountText(rewardCounts[static_cast<size_t>(i)]);
-    engine::Object* cover = PopupKit::Panel(day, "Missed", {0, 0, -0.3f}, {1.85f, 2.4f}, "day_cover")->gameObject();
+    h->dayTexts.push_back(PopupParts::Label(day, "Label", {0, 0.82f, -0.1f}, 0.34f, PopupParts::kShop));
+    h->item.push_back(PopupParts::Picture(day, "Item", PictureOf(itemNames[static_cast<size_t>(i)]), {0, 0.02f, -0.1f},
+                                          0.95f, PopupParts::kShop));
+    PopupParts::Label(day, "Count", {0, -0.78f, -0.1f}, 0.36f, PopupParts::kShop)->text =
+        CountText(rewardCounts[static_cast<size_t>(i)]);
+    engine::Object* cover =
+        PopupParts::Panel(day, "Missed", {0, 0, -0.3f}, {1.85f, 2.4f}, "day_cover", PopupParts::kShop)->gameObject();
     cover->SetActive(false);
     h->curtains.push_back(cover);
-    engine::SpriteRenderer* mark = PopupKit::Picture(day, "Stamp", "stamp", {0, 0, -0.4f});
+    engine::SpriteRenderer* mark = PopupParts::Picture(day, "Stamp", "stamp", {0, 0, -0.4f}, 1, PopupParts::kShop);
     mark->gameObject()->SetActive(false);
     h->stamp.push_back(mark);
   }
-  PopupKit::Panel(member, "TodayBack", {0, -2.15f, -1.5f}, {4.4f, 2.2f}, "slot_bg");
-  h->currentItem = PopupKit::Picture(member, "Today", "coin", {-0.8f, -2.15f, -2}, 1.4f);
-  h->count = PopupKit::Label(member, "TodayCount", {0.9f, -2.15f, -2}, 0.75f);
-  engine::TextMesh* claim = nullptr;
-  PopupKit::Button(member, "Claim", {0, -4.55f, -2}, {4.2f, 1.25f}, [h] {
-    TLSoundHelper::Play(PopupKit::kClick);
-    h->OnClosePopup();
-  }, &claim);
-  h->claimText = claim;
+  PopupParts::Panel(member, "TodayBack", {0, -2.15f, -1.5f}, {4.4f, 2.2f}, "slot_bg", PopupParts::kShop);
+  h->currentItem = PopupParts::Picture(member, "Today", "coin", {-0.8f, -2.15f, -2}, 1.4f, PopupParts::kShop);
+  h->count = PopupParts::Label(member, "TodayCount", {0.9f, -2.15f, -2}, 0.75f, PopupParts::kShop);
+  engine::UIItem* claim = PopupParts::Button(
+      member, "Claim", {0, -4.55f, -2}, {4.2f, 1.25f},
+      [h] {
+        TLSoundHelper::Play(PopupParts::kClick);
+        h->OnClosePopup();
+      },
+      "button", PopupParts::kShop);
+  h->claimText = PopupParts::Caption(claim);
   engine::Object* blocker = engine::Object::Create("Blocker", member);
   blocker->transform().SetLocalPosition({0, 0, -8});
   blocker->AddComponent<engine::BoxCollider>()->size = {40, 40, 0.2f};
@@ -130,7 +136,7 @@ void DailyPopupHandler::WriteTexts() {
   for (size_t i = 0; i < dayTexts.size(); ++i) {
     if (!dayTexts[i]) continue;
     scene::LocaleManager::SetFont(dayTexts[i].get());
-    dayTexts[i]->text = PopupKit::Format(LocaleManager::GetString("m_day"), {std::to_string(i + 1)});
+    dayTexts[i]->text = PopupParts::Text("m_day", std::to_string(i + 1));
   }
 }
 

@@ -8,12 +8,13 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenFactories.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/ext/StringFormat.h"
 #include "src/foundation/sound/TLSoundHelper.h"
 #include "src/foundation/toolkit/TLTool.h"
 #include "src/game/popups/CoffertonCustomLogger.h"
 #include "src/game/popups/EconomyLog.h"
 #include "src/game/scenes/DateTimeCustomExtension.h"
-#include "src/game/shop/PopupKit.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
 #include "src/store/Wallet.h"
@@ -22,6 +23,7 @@ namespace game::shop {
 
 namespace tw = engine::tween;
 using SvcModule::TLSound::TLSoundHelper;
+using SvcModule::Utility::StringFormat;
 
 namespace {
 
@@ -35,26 +37,28 @@ float NonNegative(float degrees) {
 
 void DailyItem::Reset(const std::string& spriteName, int amount) {
   if (engine::SpriteRenderer* face = icon.get()) {
-    face->SetSprite(PopupKit::kCollection, spriteName);
+    face->SetSprite(PopupParts::kShopCollection, spriteName);
     const bool single = amount == 1;
     face->transform().SetLocalScale(single ? engine::Vec3{1.2f, 1.2f, 1} : engine::Vec3{1, 1, 1});
     face->transform().SetLocalPosition(single ? engine::Vec3{0, 2.4f, 0} : engine::Vec3{0, 2.72f, 0});
   }
   if (engine::TextMesh* text = count.get()) {
     text->gameObject()->SetActive(amount != 1);
-    text->text = PopupKit::Format("x{0}", {std::to_string(amount)});
+    text->text = StringFormat::Format("x{0}", {std::to_string(amount)});
   }
 }
 
 DailySpinPopupHandler* DailySpinPopupHandler::Build(engine::Object* popups) {
-  engine::Object* member = PopupKit::BuildMember(kName, popups);
+  engine::Object* member = PopupParts::BuildMember(kName, popups, PopupParts::kShop);
   auto* h = member->AddComponent<DailySpinPopupHandler>();
-  PopupKit::Dim(member);
-  PopupKit::Panel(member, "Panel", {0, 0.1f, -1}, {8.6f, 13.4f});
-  h->titleText = PopupKit::Label(member, "Title", {-0.3f, 6.0f, -2}, 0.6f);
-  PopupKit::CloseButton(member, {3.65f, 6.1f, -2}, [h] { h->OnClosePopup(); });
+  PopupParts::Dim(member);
+  PopupParts::Panel(member, "Panel", {0, 0.1f, -1}, {8.6f, 13.4f});
+  h->titleText = PopupParts::Label(member, "Title", {-0.3f, 6.0f, -2}, 0.6f, PopupParts::kShop);
+  PopupParts::CloseButton(
+      member, {3.65f, 6.1f, -2}, [h] { h->OnClosePopup(); }, "CloseButton", PopupParts::kShop);
 
-  engine::Object* wheel = PopupKit::Picture(member, "Wheel", "wheel", {0, 1.2f, -2})->gameObject();
+  engine::Object* wheel =
+      PopupParts::Picture(member, "Wheel", "wheel", {0, 1.2f, -2}, 1, PopupParts::kShop)->gameObject();
   h->wheel = wheel;
   // Each label stands on its own spoke of the wheel, so it reaches the pin at its angle.
   for (int i = 0; i < kSegments; ++i) {
@@ -62,30 +66,32 @@ DailySpinPopupHandler* DailySpinPopupHandler::Build(engine::Object* popups) {
     spoke->transform().SetLocalPosition({0, 0, -0.1f});
     spoke->transform().SetLocalEulerAngles({0, 0, -kSegmentAngle * static_cast<float>(i)});
     auto* label = spoke->AddComponent<DailyItem>();
-    label->icon = PopupKit::Picture(spoke, "icon", "coin", {0, 2.72f, 0}, 1);
-    label->count = PopupKit::Label(spoke, "count", {0, 1.85f, -0.05f}, 0.4f);
+    label->icon = PopupParts::Picture(spoke, "icon", "coin", {0, 2.72f, 0}, 1, PopupParts::kShop);
+    label->count = PopupParts::Label(spoke, "count", {0, 1.85f, -0.05f}, 0.4f, PopupParts::kShop);
     h->items.push_back(label);
   }
-  PopupKit::Picture(member, "Hub", "wheel_hub", {0, 1.2f, -2.3f});
-  engine::Object* pin = PopupKit::Picture(member, "Pin", "wheel_pin", {0, 4.75f, -2.4f})->gameObject();
+  PopupParts::Picture(member, "Hub", "wheel_hub", {0, 1.2f, -2.3f}, 1, PopupParts::kShop);
+  engine::Object* pin =
+      PopupParts::Picture(member, "Pin", "wheel_pin", {0, 4.75f, -2.4f}, 1, PopupParts::kShop)->gameObject();
   h->pin = pin;
 
-  engine::TextMesh* stop = nullptr;
-  h->stopBtn = PopupKit::Button(member, "Stop", {0, -3.75f, -2}, {4.0f, 1.25f}, [h] { h->OnClickStop(); }, &stop)->gameObject();
-  h->stopText = stop;
-  engine::TextMesh* claim = nullptr;
-  h->claimBtn =
-      PopupKit::Button(member, "Claim", {0, -5.4f, -2.6f}, {4.0f, 1.2f}, [h] { h->OnClickClaim(); }, &claim)->gameObject();
-  h->claimText = claim;
+  engine::UIItem* stop = PopupParts::Button(
+      member, "Stop", {0, -3.75f, -2}, {4.0f, 1.25f}, [h] { h->OnClickStop(); }, "button", PopupParts::kShop);
+  h->stopBtn = stop->gameObject();
+  h->stopText = PopupParts::Caption(stop);
+  engine::UIItem* claim = PopupParts::Button(
+      member, "Claim", {0, -5.4f, -2.6f}, {4.0f, 1.2f}, [h] { h->OnClickClaim(); }, "button", PopupParts::kShop);
+  h->claimBtn = claim->gameObject();
+  h->claimText = PopupParts::Caption(claim);
 
   engine::Object* rewardRoot = engine::Object::Create("Reward", member);
   rewardRoot->transform().SetLocalPosition({0, -3.75f, -2.5f});
   h->rewardRoot = rewardRoot;
   engine::Object* ani = engine::Object::Create("Ani", rewardRoot);
   h->rewardAni = ani;
-  PopupKit::Panel(ani, "Back", {0, 0, 0}, {4.6f, 1.9f}, "slot_bg");
-  h->itemIcon = PopupKit::Picture(ani, "Icon", "coin", {-0.8f, 0, -0.1f}, 1.1f);
-  h->itemCount = PopupKit::Label(ani, "Count", {0.7f, 0, -0.1f}, 0.7f);
+  PopupParts::Panel(ani, "Back", {0, 0, 0}, {4.6f, 1.9f}, "slot_bg", PopupParts::kShop);
+  h->itemIcon = PopupParts::Picture(ani, "Icon", "coin", {-0.8f, 0, -0.1f}, 1.1f, PopupParts::kShop);
+  h->itemCount = PopupParts::Label(ani, "Count", {0.7f, 0, -0.1f}, 0.7f, PopupParts::kShop);
   rewardRoot->SetActive(false);
   return h;
 }
@@ -181,7 +187,7 @@ void DailySpinPopupHandler::Update() {
 }
 
 void DailySpinPopupHandler::OnClickStop() {
-  TLSoundHelper::Play(PopupKit::kClick);
+  TLSoundHelper::Play(PopupParts::kClick);
   if (tweener.IsActive()) tweener.Kill();
   if (stopBtn) stopBtn->SetActive(true);
   if (claimBtn) claimBtn->SetActive(false);
@@ -229,8 +235,8 @@ void DailySpinPopupHandler::Finish() {
 void DailySpinPopupHandler::Reward() {
   if (mForceReward >= 0 && mForceReward < kSegments) {
     const auto i = static_cast<size_t>(mForceReward);
-    if (itemIcon) itemIcon->SetSprite(PopupKit::kCollection, itemSpriteNames[i]);
-    if (itemCount) itemCount->text = PopupKit::Format("x{0}", {std::to_string(itemCounts[i])});
+    if (itemIcon) itemIcon->SetSprite(PopupParts::kShopCollection, itemSpriteNames[i]);
+    if (itemCount) itemCount->text = StringFormat::Format("x{0}", {std::to_string(itemCounts[i])});
     store::Wallet::Gain(itemids[i], itemCounts[i], "dailyspin");
     CoffertonCustomLogger::InventoryLog(CoffertonStatus::EARN, "daily_reward", itemids[i], itemCounts[i]);
     EconomyLog::SendEconomyLog(LOG_FROM::SPIN_REWARD, LOG_TYPE::SUPPLY, itemids[i], itemCounts[i]);
@@ -249,12 +255,12 @@ void DailySpinPopupHandler::Reward() {
 }
 
 void DailySpinPopupHandler::OnClickClaim() {
-  TLSoundHelper::Play(PopupKit::kClick);
+  TLSoundHelper::Play(PopupParts::kClick);
   scene::Scene::ClosePopup(kName);
 }
 
 void DailySpinPopupHandler::OnClosePopup() {
-  TLSoundHelper::Play(PopupKit::kClick);
+  TLSoundHelper::Play(PopupParts::kClick);
   scene::Scene::ClosePopup(kName);
 }
 

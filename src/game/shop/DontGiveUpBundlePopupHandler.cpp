@@ -7,8 +7,8 @@
 #include "src/game/scenes/CustomCalendar.h"
 #include "src/game/scenes/DateTimeCustomExtension.h"
 #include "src/game/scenes/Director.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/shop/BundlePurchase.h"
-#include "src/game/shop/PopupKit.h"
 #include "src/game/shop/ProductTiles.h"
 
 namespace game::shop {
@@ -46,15 +46,15 @@ DontGiveUpBundlePopupHandler* DontGiveUpBundlePopupHandler::Build(engine::Object
   h->bg->transform().SetLocalScale({2.2f, 2.2f, 1});
   engine::Object* holder = engine::Object::Create("Offer", h->gameObject());
   holder->transform().SetLocalPosition({0, 1.65f, -1});
-  h->eff = PopupKit::Picture(holder, "Eff", "dontgiveup_1_eff", {0, 0, -1.05f});
-  h->icon = PopupKit::Picture(holder, "Icon", "bundle_1", {0, -0.33f, -1.1f}, 1.5f);
-  PopupKit::Picture(holder, "VolumeBadge", "volume_badge", {-2.6f, 1.55f, -1.15f});
-  engine::TextMesh* badge = PopupKit::Label(holder, "Volume", {-2.6f, 1.55f, -1.2f}, 0.55f);
+  h->eff = PopupParts::Picture(holder, "Eff", "dontgiveup_1_eff", {0, 0, -1.05f}, 1, PopupParts::kShop);
+  h->icon = PopupParts::Picture(holder, "Icon", "bundle_1", {0, -0.33f, -1.1f}, 1.5f, PopupParts::kShop);
+  PopupParts::Picture(holder, "VolumeBadge", "volume_badge", {-2.6f, 1.55f, -1.15f}, 1, PopupParts::kShop);
+  engine::TextMesh* badge = PopupParts::Label(holder, "Volume", {-2.6f, 1.55f, -1.2f}, 0.55f, PopupParts::kShop);
   h->texts.push_back(badge);
-  h->coin = PopupKit::Label(h->gameObject(), "Coin", {0.9f, -1.55f, -2.1f}, 0.8f);
-  h->prevCoin = PopupKit::Label(h->gameObject(), "PrevCoin", {-1.3f, -1.55f, -2.1f}, 0.5f);
-  PopupKit::Picture(h->gameObject(), "Strike", "strike", {-1.3f, -1.55f, -2.2f});
-  PopupKit::Picture(h->gameObject(), "CoinIcon", "coin", {-0.2f, -1.55f, -2.1f}, 0.7f);
+  h->coin = PopupParts::Label(h->gameObject(), "Coin", {0.9f, -1.55f, -2.1f}, 0.8f, PopupParts::kShop);
+  h->prevCoin = PopupParts::Label(h->gameObject(), "PrevCoin", {-1.3f, -1.55f, -2.1f}, 0.5f, PopupParts::kShop);
+  PopupParts::Picture(h->gameObject(), "Strike", "strike", {-1.3f, -1.55f, -2.2f}, 1, PopupParts::kShop);
+  PopupParts::Picture(h->gameObject(), "CoinIcon", "coin", {-0.2f, -1.55f, -2.1f}, 0.7f, PopupParts::kShop);
   return h;
 }
 
@@ -70,12 +70,12 @@ void DontGiveUpBundlePopupHandler::OnEnter() {
     if (coin) coin->text = v->coin;
     if (prevCoin) prevCoin->text = v->prevCoin;
     if (icon) {
-      icon->SetSprite(PopupKit::kCollection, v->icon);
+      icon->SetSprite(PopupParts::kShopCollection, v->icon);
       icon->transform().SetLocalPosition(v->iconAt);
       icon->transform().SetLocalScale({v->iconScale, v->iconScale, 1});
     }
-    if (bg) bg->SetSprite(PopupKit::kCollection, v->bg);
-    if (eff) eff->SetSprite(PopupKit::kCollection, v->eff);
+    if (bg) bg->SetSprite(PopupParts::kShopCollection, v->bg);
+    if (eff) eff->SetSprite(PopupParts::kShopCollection, v->eff);
     for (auto& t : texts)
       if (t) t->text = v->text;
   }
@@ -85,7 +85,7 @@ void DontGiveUpBundlePopupHandler::OnEnter() {
 }
 
 void DontGiveUpBundlePopupHandler::OnClickBuy() {
-  PopupKit::PlayClick();
+  PopupParts::PlayClick();
   const int volume = shownVolume_;
   const std::string product = kProductPrefix + std::to_string(volume);
   auto attempt = std::make_shared<BundlePurchase>("dontgiveup_vol" + std::to_string(volume) + "_popup", product);

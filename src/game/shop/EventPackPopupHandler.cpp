@@ -4,8 +4,8 @@
 
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/game/scenes/Director.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/shop/BundlePurchase.h"
-#include "src/game/shop/PopupKit.h"
 #include "src/game/shop/ProductTiles.h"
 
 namespace game::shop {
@@ -22,7 +22,7 @@ void EventPackPopupHandler::DoDataExchange() {
 }
 
 void EventPackPopupHandler::OnClickBuy() {
-  PopupKit::PlayClick();
+  PopupParts::PlayClick();
   auto attempt = std::make_shared<BundlePurchase>("", kProduct);
   auto sent = std::make_shared<bool>(false);
   engine::Ref<EventPackPopupHandler> self(this);

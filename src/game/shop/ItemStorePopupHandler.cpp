@@ -5,7 +5,7 @@
 #include "src/game/popups/CoffertonCustomLogger.h"
 #include "src/game/popups/EconomyLog.h"
 #include "src/game/scenes/Director.h"
-#include "src/game/shop/PopupKit.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/shop/StorePopupHandler.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
@@ -31,31 +31,31 @@ const std::map<UseItem, ItemStorePopupHandler::Row>& ItemStorePopupHandler::item
 }
 
 ItemStorePopupHandler* ItemStorePopupHandler::Build(engine::Object* popups) {
-  engine::Object* member = PopupKit::BuildMember(kName, popups);
+  engine::Object* member = PopupParts::BuildMember(kName, popups, PopupParts::kShop);
   auto* h = member->AddComponent<ItemStorePopupHandler>();
-  h->curtain = PopupKit::Dim(member);
-  PopupKit::Panel(member, "Panel", {0, -0.2f, -1}, {8.2f, 11.0f});
-  h->title = PopupKit::Label(member, "Title", {0, 4.35f, -2}, 0.62f);
-  PopupKit::CloseButton(member, {3.55f, 4.45f, -2}, [h] { h->OnClickClose(); });
-  PopupKit::Picture(member, "CoinIcon", "coin", {-3.2f, 3.35f, -2}, 0.5f);
-  h->coinCount = PopupKit::Label(member, "CoinCount", {-2.8f, 3.35f, -2}, 0.42f);
+  h->curtain = PopupParts::Dim(member);
+  PopupParts::Panel(member, "Panel", {0, -0.2f, -1}, {8.2f, 11.0f});
+  h->title = PopupParts::Label(member, "Title", {0, 4.35f, -2}, 0.62f, PopupParts::kShop);
+  PopupParts::CloseButton(
+      member, {3.55f, 4.45f, -2}, [h] { h->OnClickClose(); }, "CloseButton", PopupParts::kShop);
+  PopupParts::Picture(member, "CoinIcon", "coin", {-3.2f, 3.35f, -2}, 0.5f, PopupParts::kShop);
+  h->coinCount = PopupParts::Label(member, "CoinCount", {-2.8f, 3.35f, -2}, 0.42f, PopupParts::kShop);
   h->coinCount->anchor = engine::TextAnchor::MiddleLeft;
   h->coinCount->alignment = engine::TextAlignment::Left;
-  PopupKit::Panel(member, "IconBack", {0, 1.65f, -1.5f}, {2.8f, 2.8f}, "slot_bg");
-  h->icon = PopupKit::Picture(member, "Icon", "hammer", {0, 1.7f, -2}, 2.4f);
-  engine::TextMesh* three = PopupKit::Label(member, "Amount", {1.1f, 0.6f, -2.2f}, 0.5f);
+  PopupParts::Panel(member, "IconBack", {0, 1.65f, -1.5f}, {2.8f, 2.8f}, "slot_bg", PopupParts::kShop);
+  h->icon = PopupParts::Picture(member, "Icon", "hammer", {0, 1.7f, -2}, 2.4f, PopupParts::kShop);
+  engine::TextMesh* three = PopupParts::Label(member, "Amount", {1.1f, 0.6f, -2.2f}, 0.5f, PopupParts::kShop);
   three->text = "x" + std::to_string(kAmount);
-  h->name = PopupKit::Label(member, "Name", {0, -0.35f, -2}, 0.52f);
-  h->desc = PopupKit::Label(member, "Desc", {0, -1.55f, -2}, 0.36f);
+  h->name = PopupParts::Label(member, "Name", {0, -0.35f, -2}, 0.52f, PopupParts::kShop);
+  h->desc = PopupParts::Label(member, "Desc", {0, -1.55f, -2}, 0.36f, PopupParts::kShop);
   h->desc->wrapWidth = 7.2f;
-  engine::TextMesh* priceText = nullptr;
-  PopupKit::Button(member, "Buy", {0, -3.3f, -2}, {4.2f, 1.2f}, [h] { h->OnClickItem(); }, &priceText);
-  h->price = priceText;
+  h->price = PopupParts::Caption(PopupParts::Button(
+      member, "Buy", {0, -3.3f, -2}, {4.2f, 1.2f}, [h] { h->OnClickItem(); }, "button", PopupParts::kShop));
   h->price->transform().SetLocalPosition({0.35f, 0.02f, -0.1f});
-  PopupKit::Picture(h->price->gameObject()->parent(), "PriceCoin", "coin", {-1.0f, 0.02f, -0.1f}, 0.45f);
-  engine::TextMesh* storeText = nullptr;
-  PopupKit::Button(member, "Store", {0, -5.2f, -2}, {3.6f, 0.95f}, [h] { h->OnClickStore(); }, &storeText, "button_blue");
-  h->storeText = storeText;
+  PopupParts::Picture(h->price->gameObject()->parent(), "PriceCoin", "coin", {-1.0f, 0.02f, -0.1f}, 0.45f,
+                      PopupParts::kShop);
+  h->storeText = PopupParts::Caption(PopupParts::Button(
+      member, "Store", {0, -5.2f, -2}, {3.6f, 0.95f}, [h] { h->OnClickStore(); }, "button_blue", PopupParts::kShop));
   return h;
 }
 
@@ -80,7 +80,7 @@ void ItemStorePopupHandler::OnEnterPopup(const std::any& param) {
 }
 
 void ItemStorePopupHandler::WriteCoins() {
-  if (coinCount) coinCount->text = PopupKit::CoinText(store::Wallet::GetItemCount(Director::kCoinId));
+  if (coinCount) coinCount->text = PopupParts::Grouped(store::Wallet::GetItemCount(Director::kCoinId));
 }
 
 void ItemStorePopupHandler::WriteTexts() {
@@ -93,7 +93,7 @@ void ItemStorePopupHandler::WriteTexts() {
   if (title) title->text = LocaleManager::GetString(row->second.titleKey);
   if (name) name->text = LocaleManager::GetString(row->second.nameKey);
   if (desc) desc->text = LocaleManager::GetString(row->second.descKey);
-  if (icon) icon->SetSprite(PopupKit::kCollection, row->second.icon);
+  if (icon) icon->SetSprite(PopupParts::kShopCollection, row->second.icon);
   storeItemName = row->second.itemId;
 }
 
@@ -102,7 +102,7 @@ void ItemStorePopupHandler::OnClickItem() {
     scene::Scene::ClosePopup(kName);
     return;
   }
-  TLSoundHelper::Play(PopupKit::kClick);
+  TLSoundHelper::Play(PopupParts::kClick);
   auto row = itemPrices().find(item);
   if (row == itemPrices().end()) return;
   const int cost = row->second.coins;
@@ -124,12 +124,12 @@ void ItemStorePopupHandler::OnClickItem() {
 }
 
 void ItemStorePopupHandler::OnClickStore() {
-  TLSoundHelper::Play(PopupKit::kClick);
+  TLSoundHelper::Play(PopupParts::kClick);
   scene::Scene::ShowPopup(StorePopupHandler::kName);
 }
 
 void ItemStorePopupHandler::OnClickClose() {
-  TLSoundHelper::Play(PopupKit::kClick);
+  TLSoundHelper::Play(PopupParts::kClick);
   scene::Scene::ClosePopup(kName);
 }
 

@@ -1,7 +1,7 @@
 #include "src/game/shop/OfferPopup.h"
 
 #include "src/foundation/sound/TLSoundHelper.h"
-#include "src/game/shop/PopupKit.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/shop/ProductTiles.h"
 #include "src/store/CoffertonInstance.h"
 #include "src/scene/LocaleManager.h"
@@ -13,13 +13,16 @@ using SvcModule::TLSound::TLSoundHelper;
 
 engine::Object* OfferPopup::BuildFrame(engine::Object* member, OfferPopup* handler, const std::string& pictureName,
                                        engine::TextMesh** price) {
-  PopupKit::AddCameraAndCurtain(member);
-  handler->curtain = PopupKit::Dim(member);
-  PopupKit::Panel(member, "Panel", {0, 0, -1}, {8.2f, 10.6f});
-  handler->titleText = PopupKit::Label(member, "Title", {-0.3f, 4.45f, -2}, 0.58f);
-  PopupKit::CloseButton(member, {3.55f, 4.55f, -2}, [handler] { handler->OnClickClose(); });
-  handler->picture = PopupKit::Picture(member, "Picture", pictureName, {0, 1.4f, -2}, 2.0f);
-  PopupKit::Button(member, "Buy", {0, -3.75f, -2}, {4.2f, 1.3f}, [handler] { handler->OnClickBuy(); }, price);
+  PopupParts::AddCameraAndCurtain(member);
+  handler->curtain = PopupParts::Dim(member);
+  PopupParts::Panel(member, "Panel", {0, 0, -1}, {8.2f, 10.6f});
+  handler->titleText = PopupParts::Label(member, "Title", {-0.3f, 4.45f, -2}, 0.58f, PopupParts::kShop);
+  PopupParts::CloseButton(
+      member, {3.55f, 4.55f, -2}, [handler] { handler->OnClickClose(); }, "CloseButton", PopupParts::kShop);
+  handler->picture = PopupParts::Picture(member, "Picture", pictureName, {0, 1.4f, -2}, 2.0f, PopupParts::kShop);
+  engine::UIItem* buy = PopupParts::Button(
+      member, "Buy", {0, -3.75f, -2}, {4.2f, 1.3f}, [handler] { handler->OnClickBuy(); }, "button", PopupParts::kShop);
+  if (price) *price = PopupParts::Caption(buy);
   engine::Object* rewards = engine::Object::Create("Rewards", member);
   rewards->transform().SetLocalPosition({0, -1.15f, -2});
   handler->rewards_ = rewards;
@@ -55,8 +58,10 @@ void OfferPopup::FillRewards() {
     const auto& reward = item->rewards[i];
     const std::string icon = reward.itemId == "jewelcoin" ? "coin" : PackageItemHandler::IconOf(reward.itemId);
     const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * 1.6f;
-    PopupKit::Picture(row, "Icon" + std::to_string(i), icon.empty() ? "magicarrow" : icon, {x, 0.25f, 0}, 0.9f);
-    PopupKit::Label(row, "Count" + std::to_string(i), {x, -0.6f, -0.1f}, 0.42f)->text = "x" + std::to_string(reward.count);
+    PopupParts::Picture(row, "Icon" + std::to_string(i), icon.empty() ? "magicarrow" : icon, {x, 0.25f, 0}, 0.9f,
+                        PopupParts::kShop);
+    PopupParts::Label(row, "Count" + std::to_string(i), {x, -0.6f, -0.1f}, 0.42f, PopupParts::kShop)->text =
+        "x" + std::to_string(reward.count);
   }
 }
 
@@ -67,7 +72,7 @@ void OfferPopup::WriteTitle() {
 }
 
 void OfferPopup::OnClickClose() {
-  PopupKit::PlayClick();
+  PopupParts::PlayClick();
   OnEscape();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/resources/Templates.h"
 #include "src/foundation/pool/Pool.h"
 #include "src/game/scenes/TimerHandler.h"
-#include "src/game/shop/PopupKit.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/store/CoffertonInstance.h"
 
 namespace game::shop {
@@ -75,34 +75,37 @@ std::string PackageItemHandler::IconOf(const std::string& itemId) {
 engine::Object* PackageItemHandler::Build(engine::Object* parent) {
   engine::Object* tile = engine::Object::Create(kTemplate, parent);
   auto* handler = tile->AddComponent<PackageItemHandler>();
-  handler->bg = PopupKit::Panel(tile, "bg", {0, 0, 0}, kBundleSize, "bundle_bg");
-  handler->title = PopupKit::Label(tile, "title", {-3.8f, 1.42f, -0.1f}, 0.42f);
+  handler->bg = PopupParts::Panel(tile, "bg", {0, 0, 0}, kBundleSize, "bundle_bg", PopupParts::kShop);
+  handler->title = PopupParts::Label(tile, "title", {-3.8f, 1.42f, -0.1f}, 0.42f, PopupParts::kShop);
   handler->title->anchor = engine::TextAnchor::MiddleLeft;
   handler->title->alignment = engine::TextAlignment::Left;
-  handler->icon = PopupKit::Picture(tile, "icon", "bundle_1", {-2.8f, -0.3f, -0.1f});
+  handler->icon = PopupParts::Picture(tile, "icon", "bundle_1", {-2.8f, -0.3f, -0.1f}, 1, PopupParts::kShop);
   // The coins first, large; the items in a row below them.
-  handler->itemIcons.push_back(PopupKit::Picture(tile, "coinIcon", "coin", {-0.9f, 0.45f, -0.1f}, 0.7f));
-  engine::TextMesh* coins = PopupKit::Label(tile, "coinCount", {-0.4f, 0.45f, -0.1f}, 0.56f);
+  handler->itemIcons.push_back(
+      PopupParts::Picture(tile, "coinIcon", "coin", {-0.9f, 0.45f, -0.1f}, 0.7f, PopupParts::kShop));
+  engine::TextMesh* coins = PopupParts::Label(tile, "coinCount", {-0.4f, 0.45f, -0.1f}, 0.56f, PopupParts::kShop);
   coins->anchor = engine::TextAnchor::MiddleLeft;
   coins->alignment = engine::TextAlignment::Left;
   handler->count.push_back(coins);
   for (int i = 0; i < kRewardSlots; ++i) {
     const float x = -1.1f + 0.86f * static_cast<float>(i);
-    handler->itemIcons.push_back(PopupKit::Picture(tile, "itemIcon" + std::to_string(i), "magicarrow", {x, -0.75f, -0.1f}, 0.72f));
-    handler->count.push_back(PopupKit::Label(tile, "count" + std::to_string(i), {x, -1.38f, -0.2f}, 0.32f));
+    handler->itemIcons.push_back(PopupParts::Picture(tile, "itemIcon" + std::to_string(i), "magicarrow",
+                                                     {x, -0.75f, -0.1f}, 0.72f, PopupParts::kShop));
+    handler->count.push_back(
+        PopupParts::Label(tile, "count" + std::to_string(i), {x, -1.38f, -0.2f}, 0.32f, PopupParts::kShop));
   }
-  engine::TextMesh* priceText = nullptr;
-  engine::UIItem* buy = PopupKit::Button(tile, "Buy", {2.75f, 0.5f, -0.1f}, kPriceSize, nullptr, &priceText);
+  engine::UIItem* buy =
+      PopupParts::Button(tile, "Buy", {2.75f, 0.5f, -0.1f}, kPriceSize, nullptr, "button", PopupParts::kShop);
   engine::Ref<PackageItemHandler> self(handler);
   buy->OnClick.Add([self, buy] {
     if (PackageItemHandler* h = self.get(); h && h->onBuy) h->onBuy(buy);
   });
-  handler->price = priceText;
+  handler->price = PopupParts::Caption(buy);
   engine::Object* timer = engine::Object::Create("timer", tile);
   timer->transform().SetLocalPosition({2.75f, 1.42f, -0.1f});
   handler->timer = timer;
   auto* countdown = timer->AddComponent<TimerHandler>();
-  countdown->viewer = PopupKit::Label(timer, "text", {0, 0, 0}, 0.36f);
+  countdown->viewer = PopupParts::Label(timer, "text", {0, 0, 0}, 0.36f, PopupParts::kShop);
   timer->SetActive(false);
   return tile;
 }
@@ -112,19 +115,19 @@ void PackageItemHandler::Init(const std::string& id) {
   if (!item) return;
   if (price) price->text = Trim(item->GetPriceString());
   if (!item->rewards.empty() && !count.empty() && count[0]) count[0]->text = std::to_string(item->rewards[0].count);
-  if (bg) bg->SetSprite(PopupKit::kCollection, "bundle_bg");
+  if (bg) bg->SetSprite(PopupParts::kShopCollection, "bundle_bg");
   if (timer) timer->SetActive(false);
   auto look = BundleLooks().find(id);
   if (look != BundleLooks().end()) {
-    if (icon) icon->SetSprite(PopupKit::kCollection, look->second.icon);
-    if (bg && *look->second.bg) bg->SetSprite(PopupKit::kCollection, look->second.bg);
+    if (icon) icon->SetSprite(PopupParts::kShopCollection, look->second.icon);
+    if (bg && *look->second.bg) bg->SetSprite(PopupParts::kShopCollection, look->second.bg);
     if (timer) timer->SetActive(look->second.countdown);
   }
   for (size_t i = 1; i < item->rewards.size() && i < itemIcons.size(); ++i) {
     const auto& reward = item->rewards[i];
     if (reward.itemId == "jewelcoin") continue;
     const std::string picture = IconOf(reward.itemId);
-    if (itemIcons[i] && !picture.empty()) itemIcons[i]->SetSprite(PopupKit::kCollection, picture);
+    if (itemIcons[i] && !picture.empty()) itemIcons[i]->SetSprite(PopupParts::kShopCollection, picture);
     if (i < count.size() && count[i]) count[i]->text = "x" + std::to_string(reward.count);
   }
   // Slots past the item's rewards stay out of sight.
@@ -138,15 +141,17 @@ void PackageItemHandler::Init(const std::string& id) {
 engine::Object* CoinItemHandler::Build(engine::Object* parent) {
   engine::Object* tile = engine::Object::Create(kTemplate, parent);
   auto* handler = tile->AddComponent<CoinItemHandler>();
-  PopupKit::Panel(tile, "bg", {0, 0, 0}, kCoinSize, "coin_bg");
-  handler->icon = PopupKit::Picture(tile, "icon", "coin", {-3.44f, 0, -0.01f});
-  handler->count = PopupKit::Label(tile, "count", {-0.4f, 0, -0.1f}, 0.62f);
-  engine::TextMesh* priceText = nullptr;
+  PopupParts::Panel(tile, "bg", {0, 0, 0}, kCoinSize, "coin_bg", PopupParts::kShop);
+  handler->icon = PopupParts::Picture(tile, "icon", "coin", {-3.44f, 0, -0.01f}, 1, PopupParts::kShop);
+  handler->count = PopupParts::Label(tile, "count", {-0.4f, 0, -0.1f}, 0.62f, PopupParts::kShop);
   engine::Ref<CoinItemHandler> self(handler);
-  PopupKit::Button(tile, "Buy", {2.75f, 0, -0.1f}, kPriceSize, [self] {
-    if (CoinItemHandler* h = self.get(); h && h->onBuy) h->onBuy(h->gameObject()->name());
-  }, &priceText);
-  handler->price = priceText;
+  engine::UIItem* buy = PopupParts::Button(
+      tile, "Buy", {2.75f, 0, -0.1f}, kPriceSize,
+      [self] {
+        if (CoinItemHandler* h = self.get(); h && h->onBuy) h->onBuy(h->gameObject()->name());
+      },
+      "button", PopupParts::kShop);
+  handler->price = PopupParts::Caption(buy);
   return tile;
 }
 
@@ -157,7 +162,7 @@ void CoinItemHandler::Init(const std::string& id) {
   if (count && !item->rewards.empty()) count->text = std::to_string(item->rewards[0].count);
   auto look = CoinLooks().find(id);
   if (look == CoinLooks().end() || !icon) return;
-  icon->SetSprite(PopupKit::kCollection, look->second.icon);
+  icon->SetSprite(PopupParts::kShopCollection, look->second.icon);
   icon->transform().SetLocalPosition({look->second.x, 0, -0.01f});
 }
 

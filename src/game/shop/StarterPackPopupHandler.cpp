@@ -6,24 +6,26 @@
 #include "engine/prefs/Prefs.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/foundation/datetime/DateTime.h"
+#include "src/foundation/ext/StringFormat.h"
 #include "src/game/scenes/DateTimeCustomExtension.h"
 #include "src/game/scenes/Director.h"
 #include "src/game/scenes/SpecialEvent.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/shop/BundlePurchase.h"
-#include "src/game/shop/PopupKit.h"
 #include "src/game/shop/ProductTiles.h"
 #include "src/scene/LocaleManager.h"
 
 namespace game::shop {
 
 using foundation::DateTime;
+using SvcModule::Utility::StringFormat;
 
 StarterPackPopupHandler* StarterPackPopupHandler::Build(engine::Object* popups) {
   engine::TextMesh* priceText = nullptr;
   auto* h = BuildOffer<StarterPackPopupHandler>(popups, kName, "m_starterpack", "bundle_2", &priceText);
   h->price = priceText;
-  h->timeText = PopupKit::Label(h->gameObject(), "Time", {0, 3.45f, -2}, 0.48f);
-  h->desc = PopupKit::Label(h->gameObject(), "Desc", {0, -2.55f, -2}, 0.42f);
+  h->timeText = PopupParts::Label(h->gameObject(), "Time", {0, 3.45f, -2}, 0.48f, PopupParts::kShop);
+  h->desc = PopupParts::Label(h->gameObject(), "Desc", {0, -2.55f, -2}, 0.42f, PopupParts::kShop);
   return h;
 }
 
@@ -42,7 +44,8 @@ void StarterPackPopupHandler::OnLocaleChanged() {
   for (engine::TextMesh* t : {timeText.get(), desc.get()})
     if (t) scene::LocaleManager::SetFont(t);
   if (desc)
-    desc->text = PopupKit::Format("80 {0} + 4 {1}", {LocaleManager::GetString("m_coins"), LocaleManager::GetString("m_boosters")});
+    desc->text = StringFormat::Format("80 {0} + 4 {1}",
+                                      {LocaleManager::GetString("m_coins"), LocaleManager::GetString("m_boosters")});
   RestartCountdown();
 }
 
@@ -63,7 +66,7 @@ engine::Routine StarterPackPopupHandler::CoCountdown() {
     const foundation::TimeSpan left = end - DateTime::Now();
     const std::string leftText = scene::LocaleManager::GetString("m_left");
     if (left.Ticks() <= 0) {
-      if (timeText) timeText->text = PopupKit::Format("00:00:00 {0}", {leftText});
+      if (timeText) timeText->text = StringFormat::Format("00:00:00 {0}", {leftText});
       co_return;
     }
     char clock[48];
@@ -80,7 +83,7 @@ void StarterPackPopupHandler::OnLeave() {
 }
 
 void StarterPackPopupHandler::OnClickBuy() {
-  PopupKit::PlayClick();
+  PopupParts::PlayClick();
   auto attempt = std::make_shared<BundlePurchase>("", kProduct);
   auto sent = std::make_shared<bool>(false);
   engine::Ref<StarterPackPopupHandler> self(this);

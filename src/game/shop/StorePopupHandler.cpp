@@ -16,8 +16,8 @@
 #include "src/game/scenes/CustomCalendar.h"
 #include "src/game/scenes/Director.h"
 #include "src/game/scenes/Root.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/shop/BundlePurchase.h"
-#include "src/game/shop/PopupKit.h"
 #include "src/scene/DirectorFonts.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
@@ -47,10 +47,10 @@ bool IsAndroid() { return engine::Application::platform() == engine::RuntimePlat
 }  // namespace
 
 StorePopupHandler* StorePopupHandler::Build(engine::Object* popups) {
-  engine::Object* member = PopupKit::BuildMember(kName, popups);
+  engine::Object* member = PopupParts::BuildMember(kName, popups, PopupParts::kShop);
   auto* h = member->AddComponent<StorePopupHandler>();
-  h->curtain = PopupKit::Dim(member);
-  PopupKit::Panel(member, "Panel", {0, 0, -1}, kPanelSize);
+  h->curtain = PopupParts::Dim(member);
+  PopupParts::Panel(member, "Panel", {0, 0, -1}, kPanelSize);
 
   engine::Object* page1 = engine::Object::Create("Page1", member);
   engine::Object* page2 = engine::Object::Create("Page2", member);
@@ -74,21 +74,24 @@ StorePopupHandler* StorePopupHandler::Build(engine::Object* popups) {
     cover->transform().SetLocalPosition({0, y, -7});
     cover->AddComponent<engine::BoxCollider>()->size = {8.8f, height, 0.2f};
   }
-  h->titleText = PopupKit::Label(member, "Title", {0.75f, 7.3f, -7.5f}, 0.6f);
-  PopupKit::Picture(member, "CoinIcon", "coin", {-3.45f, 7.3f, -7.5f}, 0.55f);
-  h->coincount = PopupKit::Label(member, "CoinCount", {-3.0f, 7.3f, -7.5f}, 0.48f);
+  h->titleText = PopupParts::Label(member, "Title", {0.75f, 7.3f, -7.5f}, 0.6f, PopupParts::kShop);
+  PopupParts::Picture(member, "CoinIcon", "coin", {-3.45f, 7.3f, -7.5f}, 0.55f, PopupParts::kShop);
+  h->coincount = PopupParts::Label(member, "CoinCount", {-3.0f, 7.3f, -7.5f}, 0.48f, PopupParts::kShop);
   h->coincount->anchor = engine::TextAnchor::MiddleLeft;
   h->coincount->alignment = engine::TextAlignment::Left;
-  PopupKit::CloseButton(member, {3.75f, 7.3f, -7.5f}, [h] { h->OnClickClose(); });
+  PopupParts::CloseButton(
+      member, {3.75f, 7.3f, -7.5f}, [h] { h->OnClickClose(); }, "CloseButton", PopupParts::kShop);
 
-  engine::TextMesh* more = nullptr;
-  h->moreOffers = PopupKit::Button(member, "MoreOffers", {1.25f, kFooterY, -7.5f}, {4.6f, kFooterHeight},
-                                   [h] { h->OnClickMoreOffers(); }, &more)->gameObject();
-  h->moreText = more;
-  engine::TextMesh* restore = nullptr;
-  h->restoreObjs = {PopupKit::Button(member, "Restore", {-2.75f, kFooterY, -7.5f}, {2.5f, kFooterHeight},
-                                     [h] { h->OnClickRestore(); }, &restore, "button_blue")->gameObject()};
-  h->restoreText = restore;
+  engine::UIItem* more = PopupParts::Button(
+      member, "MoreOffers", {1.25f, kFooterY, -7.5f}, {4.6f, kFooterHeight}, [h] { h->OnClickMoreOffers(); }, "button",
+      PopupParts::kShop);
+  h->moreOffers = more->gameObject();
+  h->moreText = PopupParts::Caption(more);
+  engine::UIItem* restore = PopupParts::Button(
+      member, "Restore", {-2.75f, kFooterY, -7.5f}, {2.5f, kFooterHeight}, [h] { h->OnClickRestore(); }, "button_blue",
+      PopupParts::kShop);
+  h->restoreObjs = {restore->gameObject()};
+  h->restoreText = PopupParts::Caption(restore);
   return h;
 }
 
@@ -184,7 +187,7 @@ void StorePopupHandler::OnLeavePopup() {
 void StorePopupHandler::OnEscape() { scene::Scene::ClosePopup(kName); }
 
 void StorePopupHandler::WriteCoins() {
-  if (coincount) coincount->text = PopupKit::CoinText(store::Wallet::GetItemCount(Director::kCoinId));
+  if (coincount) coincount->text = PopupParts::Grouped(store::Wallet::GetItemCount(Director::kCoinId));
 }
 
 void StorePopupHandler::RebuildMasks() {
@@ -346,7 +349,7 @@ void StorePopupHandler::SetPage(int page) {
 }
 
 void StorePopupHandler::OnClickBuy(engine::UIItem* ui) {
-  TLSoundHelper::Play(PopupKit::kClick);
+  TLSoundHelper::Play(PopupParts::kClick);
   engine::Object* tile = ui ? ui->gameObject()->parent() : nullptr;
   if (!tile) return;
   auto attempt = std::make_shared<BundlePurchase>(kPlacement, tile->name());
@@ -368,7 +371,7 @@ void StorePopupHandler::OnClickBuy(engine::UIItem* ui) {
 }
 
 void StorePopupHandler::BuyCoin(const std::string& name) {
-  TLSoundHelper::Play(PopupKit::kClick);
+  TLSoundHelper::Play(PopupParts::kClick);
   store::CoffertonInstance* catalogue = store::CoffertonInstance::Instance();
   const store::ShopItem* item = catalogue ? catalogue->GetShopItemByID(name) : nullptr;
   if (!item || item->rewards.empty()) {
@@ -392,18 +395,18 @@ void StorePopupHandler::BuyCoin(const std::string& name) {
 }
 
 void StorePopupHandler::OnClickMoreOffers() {
-  TLSoundHelper::Play(PopupKit::kClick);
+  TLSoundHelper::Play(PopupParts::kClick);
   SetPage(2);
 }
 
 void StorePopupHandler::OnClickRestore() {
   RebuildMasks();
-  TLSoundHelper::Play(PopupKit::kClick);
+  TLSoundHelper::Play(PopupParts::kClick);
   Director::Restore([] {});
 }
 
 void StorePopupHandler::OnClickClose() {
-  TLSoundHelper::Play(PopupKit::kClick);
+  TLSoundHelper::Play(PopupParts::kClick);
   scene::Scene::ClosePopup(kName);
 }
 

@@ -5,8 +5,8 @@
 #include "engine/prefs/Prefs.h"
 #include "src/game/scenes/CustomCalendar.h"
 #include "src/game/scenes/Director.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/shop/BundlePurchase.h"
-#include "src/game/shop/PopupKit.h"
 #include "src/store/CoffertonInstance.h"
 #include "src/store/Wallet.h"
 
@@ -19,7 +19,7 @@ WeekendBundlePopupHandler* WeekendBundlePopupHandler::Build(engine::Object* popu
   engine::Object* timerObject = engine::Object::Create("Timer", h->gameObject());
   timerObject->transform().SetLocalPosition({0, 3.45f, -2});
   auto* timer = timerObject->AddComponent<TimerHandler>();
-  timer->viewer = PopupKit::Label(timerObject, "Text", {0, 0, 0}, 0.48f);
+  timer->viewer = PopupParts::Label(timerObject, "Text", {0, 0, 0}, 0.48f, PopupParts::kShop);
   h->timer = timer;
   return h;
 }
@@ -39,7 +39,7 @@ void WeekendBundlePopupHandler::OnEnter() {
 void WeekendBundlePopupHandler::OnLeave() { engine::StopAllRoutines(this); }
 
 void WeekendBundlePopupHandler::OnClickBuy() {
-  PopupKit::PlayClick();
+  PopupParts::PlayClick();
   auto attempt = std::make_shared<BundlePurchase>("weekendbundle_popup", kProduct);
   engine::Ref<WeekendBundlePopupHandler> self(this);
   Director::Purchase(kProduct, [self, attempt](bool ok) {

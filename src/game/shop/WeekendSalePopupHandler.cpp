@@ -1,6 +1,6 @@
 #include "src/game/shop/WeekendSalePopupHandler.h"
 
-#include "src/game/shop/PopupKit.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/shop/StorePopupHandler.h"
 #include "src/scene/LocaleManager.h"
 #include "src/scene/Scene.h"
@@ -11,7 +11,7 @@ WeekendSalePopupHandler* WeekendSalePopupHandler::Build(engine::Object* popups) 
   engine::TextMesh* caption = nullptr;
   auto* h = BuildOffer<WeekendSalePopupHandler>(popups, kName, "m_weekend_sale", "weekend_sale", &caption);
   h->storeText = caption;
-  h->desc = PopupKit::Label(h->gameObject(), "Desc", {0, -1.55f, -2}, 0.42f);
+  h->desc = PopupParts::Label(h->gameObject(), "Desc", {0, -1.55f, -2}, 0.42f, PopupParts::kShop);
   return h;
 }
 
@@ -24,7 +24,7 @@ void WeekendSalePopupHandler::OnEnter() {
 }
 
 void WeekendSalePopupHandler::OnClickStore() {
-  PopupKit::PlayClick();
+  PopupParts::PlayClick();
   scene::Scene::QueuePopup(StorePopupHandler::kName);
   Close(false);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestApp.h"
@@ -10,6 +12,7 @@
 #include "src/foundation/ext/RandomExtension.h"
 #include "src/foundation/ext/SingletonScriptableBase.h"
 #include "src/foundation/ext/StaticFieldNamesInClass.h"
+#include "src/foundation/ext/StringFormat.h"
 #include "src/foundation/ext/TimerManager.h"
 #include "src/foundation/ext/UserUniqueIndex.h"
 #include "src/foundation/ext/WhiteBoardBehaviour.h"
@@ -262,4 +265,25 @@ TEST(WhiteBoardTest, BehaviourIsReachableByItsSimpleName) {
   engine::Object::Destroy(first->gameObject());
   app.RunFrames(1);
   EXPECT_EQ(ui::ScorePanel::Instance(), nullptr);  // any one destroyed erases the name
+}
+
+TEST(StringFormatTest, HolesTakeTheirValuesInOnePass) {
+  struct Case {
+    const char* format;
+    std::vector<std::string> args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Day {0}", {"3"}, "Day 3"},
+      {"80 {0} + 4 {1}", {"Coins", "Boosters"}, "80 Coins + 4 Boosters"},
+      {"{1}-{0}", {"a", "b"}, "b-a"},
+      {"{0} of {0}", {"2"}, "2 of 2"},
+      {"{{{0}}}", {"2"}, "{2}"},
+      {"{{0}} }}", {"2"}, "{0} }"},
+      {"{0}{1}", {"{1}", "x"}, "{1}x"},  // a value is never read as a format
+      {"{1} {x} {} {0", {"a"}, "{1} {x} {} {0"},
+      {"{ } {", {}, "{ } {"},
+      {"", {"a"}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StringFormat::Format(c.format, c.args), c.expected) << c.format;
 }

@@ -14,7 +14,7 @@ DataSyncPermissionPopupHandler* DataSyncPermissionPopupHandler::Build(engine::Ob
   // It opens over the data choice, whose texts stand at -7: this one lies nearer, with its
   // own backdrop darkening the choice.
   body->transform().SetLocalPosition({0, 0, -9});
-  PopupParts::Picture(body, "backdrop", "curtain", {0, 0, 0.5f})->size = {40, 40};
+  PopupParts::Backdrop(body, "backdrop", {0, 0, 0.5f});
   PopupParts::Panel(body, "panel", {0, 0, 0}, {8, 5.6f});
   PopupParts::Label(body, "Message", {0, 1, -0.1f}, 0.45f);
   PopupParts::Button(body, "BtnLoad", {0, -1.6f, -0.1f}, {3.6f, 1.4f},

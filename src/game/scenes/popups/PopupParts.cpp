@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "engine/input/BoxCollider.h"
+#include "engine/input/UIItem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RendererBounds.h"
-#include "engine/input/UIItem.h"
-#include "src/board/play/PuzzleCtrlBuilder.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenFactories.h"
+#include "src/board/play/PuzzleCtrlBuilder.h"
+#include "src/foundation/ext/StringFormat.h"
 #include "src/foundation/sound/TLSoundHelper.h"
 #include "src/game/scenes/ScreenBuilder.h"
 #include "src/scene/ButtonTween.h"
@@ -18,13 +19,26 @@
 namespace game {
 
 namespace {
+// Larger than the screen at any aspect the game runs at.
+constexpr engine::Vec2 kCover{40, 40};
+// Where the members that stand apart are placed, one beside the other.
+constexpr float kFirstApartX = 2000;
+constexpr float kApartSpacing = 50;
+constexpr engine::Vec2 kCloseCrossSize{0.9f, 0.9f};
+constexpr engine::Vec2 kClosePictureHit{1.1f, 1.1f};
+
 // What a fitted caption's size was meant to be, so a shorter text in another language gets it back.
 struct CaptionSize : engine::Component {
   float size = 0;
 };
 }  // namespace
 
-engine::Object* PopupParts::BuildMember(const std::string& name, engine::Object* popups) {
+engine::Object* PopupParts::BuildMember(const std::string& name, engine::Object* popups, const Look& look) {
+  if (look.standsApart) {
+    engine::Object* member = engine::Object::Create(name, popups);
+    AddCameraAndCurtain(member);
+    return member;
+  }
   engine::Object* member = ScreenBuilder::BuildMember(name, popups);
   if (engine::Transform* cam = member->transform().Find("cam"))
     if (auto* camera = cam->gameObject()->GetComponent<engine::Camera>()) {
@@ -34,38 +48,66 @@ engine::Object* PopupParts::BuildMember(const std::string& name, engine::Object*
   // The curtain swallows the taps meant for the screen below; the dim beside it darkens
   // that screen while the popup's curtain is wanted.
   if (engine::Transform* curtain = member->transform().Find("curtain"))
-    curtain->gameObject()->GetComponent<engine::BoxCollider>()->size = {40, 40, 0.2f};
-  engine::SpriteRenderer* dim = Picture(member, kDim, "curtain", {0, 0, -5});
-  dim->size = {40, 40};
-  dim->gameObject()->SetActive(false);
+    curtain->gameObject()->GetComponent<engine::BoxCollider>()->size = {kCover.x, kCover.y, 0.2f};
+  Backdrop(member, kDim, {0, 0, -5})->gameObject()->SetActive(false);
   return member;
 }
 
+void PopupParts::AddCameraAndCurtain(engine::Object* member) {
+  // Every camera sees the whole world, so each such popup stands apart from the screens and
+  // from the other popups: a ray through its camera meets only its own colliders.
+  static int placed = 0;
+  member->transform().SetPosition({kFirstApartX + kApartSpacing * static_cast<float>(placed++ % 64), 0, 0});
+  engine::Object* camObj = engine::Object::Create("cam", member);
+  camObj->transform().SetLocalPosition({0, 0, -10});
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->orthographicSize = 8;
+  cam->clearColor = false;  // the screen below stays in sight under the backdrop
+  engine::Object* curtain = engine::Object::Create("curtain", member);
+  curtain->transform().SetLocalPosition({0, 0, -9});
+  curtain->AddComponent<engine::BoxCollider>()->size = {kCover.x, kCover.y, 0.2f};
+  curtain->SetActive(false);
+}
+
+engine::Object* PopupParts::Dim(engine::Object* parent) {
+  engine::Object* dim = Backdrop(parent, "Dim", {0, 0, 0})->gameObject();
+  dim->AddComponent<engine::BoxCollider>()->size = {kCover.x, kCover.y, 0.2f};
+  return dim;
+}
+
+engine::SpriteRenderer* PopupParts::Backdrop(engine::Object* parent, const std::string& name, engine::Vec3 at) {
+  engine::SpriteRenderer* backdrop = Picture(parent, name, "curtain", at);
+  backdrop->size = kCover;
+  return backdrop;
+}
+
 engine::SpriteRenderer* PopupParts::Panel(engine::Object* parent, const std::string& name, engine::Vec3 at,
-                                          engine::Vec2 size, const std::string& sprite) {
+                                          engine::Vec2 size, const std::string& sprite, const Look& look) {
   engine::Object* o = engine::Object::Create(name, parent);
   o->transform().SetLocalPosition(at);
   auto* panel = o->AddComponent<engine::SpriteRenderer>();
-  panel->SetSprite(kCollection, sprite);
+  panel->SetSprite(sprite == "panel" || sprite == "button" ? kCollection : look.collection, sprite);
   panel->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
   panel->size = size;
   return panel;
 }
 
 engine::SpriteRenderer* PopupParts::Picture(engine::Object* parent, const std::string& name, const std::string& sprite,
-                                            engine::Vec3 at, float scale) {
+                                            engine::Vec3 at, float scale, const Look& look) {
   engine::Object* o = engine::Object::Create(name, parent);
   o->transform().SetLocalPosition(at);
   o->transform().SetLocalScale({scale, scale, 1});
   auto* picture = o->AddComponent<engine::SpriteRenderer>();
-  picture->SetSprite(kCollection, sprite);
+  picture->SetSprite(look.collection, sprite);
   return picture;
 }
 
-engine::TextMesh* PopupParts::Label(engine::Object* parent, const std::string& name, engine::Vec3 at, float size) {
+engine::TextMesh* PopupParts::Label(engine::Object* parent, const std::string& name, engine::Vec3 at, float size,
+                                    const Look& look) {
   engine::TextMesh* text = ScreenBuilder::Label(name, {0, 0, 0}, size, ScreenBuilder::LabelLook(), parent);
   text->transform().SetLocalPosition(at);
-  text->wrapWidth = kTextWidth;
+  text->wrapWidth = look.wrap;
+  if (look.fontAtOnce) scene::LocaleManager::SetFont(text);
   return text;
 }
 
@@ -86,21 +128,28 @@ engine::ParticleEmitter* PopupParts::Burst(engine::Object* parent, const std::st
   return p;
 }
 
-engine::UIItem* PopupParts::Button(engine::Object* parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
-                                   std::function<void()> onClick, const std::string& sprite) {
-  engine::SpriteRenderer* face = Panel(parent, name, at, size, sprite);
-  engine::Object* o = face->gameObject();
-  o->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 0.2f};
+engine::UIItem* PopupParts::MakeTappable(engine::Object* o, engine::Vec2 hit, std::function<void()> onClick) {
+  o->AddComponent<engine::BoxCollider>()->size = {hit.x, hit.y, 0.2f};
   auto* item = o->AddComponent<engine::UIItem>();
   o->AddComponent<scene::ButtonTween>()->tweenDuration = 0.3f;
   if (onClick) item->OnClick.Add(std::move(onClick));
-  Label(o, "Label", {0, 0, -0.1f}, size.y * kCaptionShare);
+  return item;
+}
+
+engine::UIItem* PopupParts::Button(engine::Object* parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
+                                   std::function<void()> onClick, const std::string& sprite, const Look& look) {
+  engine::Object* o = Panel(parent, name, at, size, sprite, look)->gameObject();
+  engine::UIItem* item = MakeTappable(o, size, std::move(onClick));
+  Label(o, "Label", {0, look.captionRise, -0.1f}, size.y * kCaptionShare, look);
   return item;
 }
 
 engine::UIItem* PopupParts::CloseButton(engine::Object* parent, engine::Vec3 at, std::function<void()> onClick,
-                                        const std::string& name) {
-  engine::UIItem* button = Button(parent, name, at, {0.9f, 0.9f}, std::move(onClick));
+                                        const std::string& name, const Look& look) {
+  if (look.closeSprite)
+    return MakeTappable(Picture(parent, name, look.closeSprite, at, 1, look)->gameObject(), kClosePictureHit,
+                        std::move(onClick));
+  engine::UIItem* button = Button(parent, name, at, kCloseCrossSize, std::move(onClick), "button", look);
   if (engine::TextMesh* caption = Caption(button)) caption->text = std::string(1, 'X');
   return button;
 }
@@ -146,6 +195,8 @@ void PopupParts::FitCaption(engine::TextMesh* text) {
   const float room = box->size.x * 0.9f, width = engine::MeasureText(*text).x;
   if (width > room) text->size *= room / width;
 }
+
+void PopupParts::PlayClick() { SvcModule::TLSound::TLSoundHelper::Play(kClick); }
 
 PopupParts::MissionSlots PopupParts::BuildMissions(engine::Object* root) {
   MissionSlots slots;
@@ -195,15 +246,15 @@ std::string PopupParts::LevelTitle(const Data::LevelData* level) {
 }
 
 std::string PopupParts::Text(const std::string& key, const std::string& value) {
-  std::string text = scene::LocaleManager::GetString(key);
-  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-  return text;
+  return SvcModule::Utility::StringFormat::Format(scene::LocaleManager::GetString(key), {value});
 }
 
 std::string PopupParts::Grouped(int64_t count) {
   if (count == 0) return "0";
   const bool negative = count < 0;
-  std::string digits = std::to_string(negative ? -count : count);
+  // The magnitude in unsigned arithmetic, which holds the most negative count too.
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(count) : static_cast<uint64_t>(count);
+  std::string digits = std::to_string(magnitude);
   std::string out;
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';

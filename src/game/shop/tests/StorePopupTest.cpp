@@ -17,7 +17,7 @@
 #include "src/foundation/pool/TLPool.h"
 #include "src/game/scenes/CustomCalendar.h"
 #include "src/game/scenes/LevelSceneHandler.h"
-#include "src/game/shop/PopupKit.h"
+#include "src/game/scenes/popups/PopupParts.h"
 #include "src/game/shop/StorePopupHandler.h"
 #include "src/game/shop/tests/ShopFixture.h"
 #include "src/scene/DirectorFonts.h"
@@ -70,10 +70,10 @@ TEST(StorePageTest, PageTwoListsPayersDiamondFirst) {
 }
 
 TEST(StorePageTest, TheBalanceGroupsThousands) {
-  EXPECT_EQ(PopupKit::CoinText(0), "0");
-  EXPECT_EQ(PopupKit::CoinText(999), "999");
-  EXPECT_EQ(PopupKit::CoinText(12345), "12,345");
-  EXPECT_EQ(PopupKit::CoinText(1234567), "1,234,567");
+  EXPECT_EQ(PopupParts::Grouped(0), "0");
+  EXPECT_EQ(PopupParts::Grouped(999), "999");
+  EXPECT_EQ(PopupParts::Grouped(12345), "12,345");
+  EXPECT_EQ(PopupParts::Grouped(1234567), "1,234,567");
 }
 
 TEST(StorePriceTextTest, KeepsWhatTheFontDrawsAndWritesWonAndYenInTheOtherFont) {
@@ -224,7 +224,7 @@ TEST_F(StorePopupTest, ACoinPackChecksItsCoinsArrived) {
   Tap(StorePopupHandler::kName, "Page1/coin200/Buy");
   Settle();
   EXPECT_EQ(store::Wallet::GetItemCount("jewelcoin"), coins + 200);
-  EXPECT_EQ(Store()->coincount->text, PopupKit::CoinText(coins + 200));
+  EXPECT_EQ(Store()->coincount->text, PopupParts::Grouped(coins + 200));
   EXPECT_EQ(Events("Buy_Coin"), std::vector<std::string>{"coin200|"});
   EXPECT_FALSE(g.t().log().Contains("purchase error"));
   EXPECT_TRUE(Events("iap_reinforcement").empty()) << "coin packs send no bundle event";
