@@ -68,22 +68,56 @@ int32_t PuzzleCtrl::MissionCount() const {
   return std::min<int32_t>(static_cast<int32_t>(LevelMissions().size()), kMissionSlots);
 }
 
-LayerType PuzzleCtrl::LayerTypeAt(Point p) const {
-  const BlockGrid* g = grid.get();
-  if (!g || !g->layers.Contains(p)) return LayerType::EMPTY;
-  const LayerHandler* layer = g->layers[p].get();
+LayerType PuzzleCtrl::LayerTypeAt(Point p) const { return LayerTypeOf(grid.get(), p); }
+
+// ---- shared with the daily duel ----
+
+bool PuzzleCtrl::CanLoad(const Data::LevelData* level, const BlockGrid* board, const std::string& who) {
+  Debugger::Assert(level != nullptr, "PuzzleCtrl _level != null");
+  if (!level) return false;
+  if (!board) {
+    Debugger::LogError(who + ".LoadLevel : the controller has no board");
+    return false;
+  }
+  return true;
+}
+
+void PuzzleCtrl::Restart(engine::Component& ctrl, engine::Object* blast, engine::SpriteRenderer* combo,
+                         engine::Object* shuffle) {
+  engine::StopAllRoutines(&ctrl);
+  SetShown(blast, false);
+  if (combo) SetShown(combo->gameObject(), false);
+  SetShown(shuffle, false);
+}
+
+bool PuzzleCtrl::HintDue(float& clock, const engine::Object* shade) {
+  if (shade && shade->activeInHierarchy()) return false;
+  if (clock > 5.0f) {
+    clock = 0;
+    return true;
+  }
+  clock += engine::Time::deltaTime();
+  return false;
+}
+
+const BlockList* PuzzleCtrl::ShowIdleHint(const std::vector<BlockList>& groups, BlockGrid* board, bool held,
+                                          int (*pick)(int, int)) {
+  if (groups.empty() || held || !board) return nullptr;
+  const BlockList& group = groups[static_cast<size_t>(pick(0, static_cast<int>(groups.size())))];
+  board->StartHintAnimation(group);
+  return &group;
+}
+
+LayerType PuzzleCtrl::LayerTypeOf(const BlockGrid* board, Point p) {
+  if (!board || !board->layers.Contains(p)) return LayerType::EMPTY;
+  const LayerHandler* layer = board->layers[p].get();
   return layer ? static_cast<LayerType>(layer->info.layerType) : LayerType::EMPTY;
 }
 
 // ---- level start ----
 
 void PuzzleCtrl::LoadLevel(std::shared_ptr<Data::LevelData> level, int32_t crown, std::array<bool, 3> boosters) {
-  Debugger::Assert(level != nullptr, "PuzzleCtrl _level != null");
-  if (!level) return;
-  if (!grid) {
-    Debugger::LogError("PuzzleCtrl.LoadLevel : the controller has no board");
-    return;
-  }
+  if (!CanLoad(level.get(), grid.get(), "PuzzleCtrl")) return;
   currentLevel = std::move(level);
   crownLevel = crown;
   useBoosters = boosters;
@@ -91,13 +125,8 @@ void PuzzleCtrl::LoadLevel(std::shared_ptr<Data::LevelData> level, int32_t crown
 }
 
 void PuzzleCtrl::InitInfo() {
-  // A level loaded again over one still in a turn must not have the old turn go on.
-  engine::StopAllRoutines(this);
-
+  Restart(*this, jewelBlast.get(), comboMessage.get(), shuffling.get());
   isReadyRibbonPopupClose = false;
-  SetShown(jewelBlast.get(), false);
-  if (comboMessage) SetShown(comboMessage->gameObject(), false);
-  SetShown(shuffling.get(), false);
   if (joyAnimator) joyAnimator->SetAnimation(0, "ani_joy_default", true);
 
   const bool easier = currentLevel->record().failCount > 4;
@@ -223,21 +252,11 @@ engine::Routine PuzzleCtrl::CoStart() {
 // ---- hint ----
 
 void PuzzleCtrl::Update() {
-  if (curtain && curtain->activeInHierarchy()) return;
-  if (hintTime > 5.0f) {
-    ShowHint();
-    hintTime = 0;
-  } else {
-    hintTime += engine::Time::deltaTime();
-  }
-}
-
-void PuzzleCtrl::ShowHint() {
-  if (hintBlocksList.empty() || isTouchPress || touchBlocker || !grid) return;
-  const BlockList& group =
-      hintBlocksList[static_cast<size_t>(engine::Random::LookRange(0, static_cast<int>(hintBlocksList.size())))];
-  grid->StartHintAnimation(group);
-  for (BlockHandler* b : group)
+  if (!HintDue(hintTime, curtain.get())) return;
+  // The level's hint draws from the source of what is only seen: the play's draws stay.
+  const BlockList* group = ShowIdleHint(hintBlocksList, grid.get(), isTouchPress || touchBlocker, engine::Random::LookRange);
+  if (!group) return;
+  for (BlockHandler* b : *group)
     if (b) b->StartHintAnimation();
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 // The controller of one single-player level: builds the board from the level record,
 // runs the level start and one turn per valid tap (clear, score, items, fall and refill,
-// the obstacles' turn, then the clear and failure tests), and reports through six events.
+// the obstacles' turn, then the clear and failure tests), and reports through seven events.
 // One state value (`PuzzleState`, changed only by EnterState) says what the controller is
 // doing; `touchBlocker`, the lock the play scene reads, is set in every state but Idle, so
 // a turn, a reshuffle or a failure waiting for its continue takes no tap.
 //
+// The daily duel's controller (game::MatchPuzzleCtrl) plays on the same board with rules
+// of its own; the steps both take are the static ones under "shared with the daily duel".
+//
 // The methods are spread over several files by responsibility: PuzzleCtrl.cpp (level
-// start, taps, the turn), PuzzleCtrlMatch.cpp (group clear, hit rules, scoring),
+// start, taps, the turn, the shared steps of loading, restarting, the idle hint and the
+// layer lookup), PuzzleCtrlMatch.cpp (group clear, hit rules, scoring, the crush effects
+// of jewels, items and armed items),
 // PuzzleCtrlFall.cpp (fall, refill, spawns, water), PuzzleCtrlItems.cpp (special items),
 // PuzzleCtrlEnd.cpp (reshuffles, the end-of-level bonus, in-level items and continues)
 // and PuzzleCtrlObstacles.cpp (the obstacles' turn).
@@ -189,6 +194,28 @@ class PuzzleCtrl : public engine::Component {
   void MinusPlayerMove();
 
   // ---- shared with the daily duel ----
+  // Whether a level may be loaded: one is given (asserted) to a controller with a board;
+  // a missing board is logged under `who`.
+  static bool CanLoad(const Data::LevelData* level, const BlockGrid* board, const std::string& who);
+  // The start of a level dealt again over one still running: the controller's routines
+  // stop, so the old turn does not go on, and the banners it may have left open close.
+  static void Restart(engine::Component& ctrl, engine::Object* blast, engine::SpriteRenderer* combo,
+                      engine::Object* shuffle);
+  // The idle hint's clock, run each frame: true once it has passed 5 s, and it starts
+  // again; it stands still while `shade` (the curtain) shows.
+  static bool HintDue(float& clock, const engine::Object* shade);
+  // The idle hint on `board`: one of `groups`, `pick` choosing its index (at random below
+  // the count), unless `held` (a finger down or input shut). The group shown, or none.
+  static const BlockList* ShowIdleHint(const std::vector<BlockList>& groups, BlockGrid* board, bool held,
+                                       int (*pick)(int, int));
+  // The layer kind at `p`; EMPTY off the board and where no layer is.
+  static LayerType LayerTypeOf(const BlockGrid* board, Point p);
+  // The crush effect of a jewel or an item block, shown at `at` (in front of the board);
+  // false, showing nothing, for a block of another kind.
+  static bool JewelOrItemCrash(const BlockHandler& block, engine::Vec3 at);
+  // The effect of an armed item fired at `position` (in the world) on a board whose origin
+  // stands at `boardOrigin`: the drill's strike, or the sweep of a rocket along its line.
+  static void ArmedItemCrash(UseItem armed, engine::Vec3 position, engine::Vec3 boardOrigin);
   // The gather of blocks onto one of them before they become one: each rises `lift`
   // toward the camera and flies to `onto` in 0.4 s; each but `keep` is marked as on its
   // way out.
@@ -212,7 +239,6 @@ class PuzzleCtrl : public engine::Component {
  private:
   void InitInfo();
   void BuildBoard();
-  void ShowHint();
   engine::Routine CoStart();
   // The turn of one tap, in its steps.
   engine::Routine CoTouch(BlockHandler* touchBlock);

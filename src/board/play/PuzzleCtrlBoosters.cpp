@@ -66,6 +66,19 @@ void Forget(Candidates& candidates, const BlockHandler* b) {
     }
 }
 
+// Turns `b` into an item of `kind` with the show of a placed item, then takes it off the
+// candidates.
+engine::Routine CoPlaceItem(PuzzleCtrl& ctrl, BlockHandler* b, BlockItem kind, Candidates& candidates) {
+  b->info.blockType = static_cast<int32_t>(BlockType::ITEM);
+  b->info.detailType = static_cast<int32_t>(kind);
+  ctrl.grid->CreateBlock(ctrl.gameObject(), b->point, b->info, ctrl.currentRate, false);
+  b->BoosterAnimation();
+  const engine::Ref<BlockHandler> placed(b);
+  co_await engine::WaitSeconds(0.3);
+  if (BlockHandler* shown = placed.get()) BlockAnimation::ComposesCrash(shown->transform().position());
+  Forget(candidates, placed.get());
+}
+
 }  // namespace
 
 engine::Routine PuzzleCtrl::CoChangeCrownBlock() {
@@ -76,14 +89,7 @@ engine::Routine PuzzleCtrl::CoChangeCrownBlock() {
     BlockHandler* b = TakeOne(checkVaildBlocks);
     if (!b) break;
     const BlockItem kind = i % 2 == 0 ? RandomRocket() : BlockItem::BOMB;
-    b->info.blockType = static_cast<int32_t>(BlockType::ITEM);
-    b->info.detailType = static_cast<int32_t>(kind);
-    grid->CreateBlock(gameObject(), b->point, b->info, currentRate, false);
-    b->BoosterAnimation();
-    const engine::Ref<BlockHandler> placed(b);
-    co_await engine::WaitSeconds(0.3);
-    if (BlockHandler* shown = placed.get()) BlockAnimation::ComposesCrash(shown->transform().position());
-    Forget(checkVaildBlocks, placed.get());
+    co_await CoPlaceItem(*this, b, kind, checkVaildBlocks);
   }
 }
 
@@ -102,14 +108,7 @@ engine::Routine PuzzleCtrl::CoChangeBoostersBlock() {
       continue;
     }
     const BlockItem kind = i == 0 ? RandomRocket() : (i == 1 ? BlockItem::BOMB : BlockItem::POP);
-    b->info.blockType = static_cast<int32_t>(BlockType::ITEM);
-    b->info.detailType = static_cast<int32_t>(kind);
-    grid->CreateBlock(gameObject(), b->point, b->info, currentRate, false);
-    b->BoosterAnimation();
-    const engine::Ref<BlockHandler> placed(b);
-    co_await engine::WaitSeconds(0.3);
-    if (BlockHandler* shown = placed.get()) BlockAnimation::ComposesCrash(shown->transform().position());
-    Forget(checkVaildBlocks, placed.get());
+    co_await CoPlaceItem(*this, b, kind, checkVaildBlocks);
   }
   if (!notPlaced.empty()) {
     std::string names;

@@ -1,5 +1,5 @@
-// Group taps, the hit rules of blocks and layers, crush effects, scoring and the praise
-// banner.
+// Group taps, the hit rules of blocks and layers, crush effects (those of jewels, items
+// and armed items shared with the daily duel), scoring and the praise banner.
 #include <string>
 
 #include "engine/core/Random.h"
@@ -336,27 +336,10 @@ void PuzzleCtrl::CrushAnimation(BlockHandler* crushBlock) {
   if (!crushBlock) return;
   const Data::BlockInfo& info = crushBlock->info;
   const engine::Vec3 at = crushBlock->transform().position() + engine::Vec3{0, 0, -5};
+  if (JewelOrItemCrash(*crushBlock, at)) return;
   const auto colour = static_cast<BlockColor>(info.blockColor);
   const int32_t life = info.blockLife;
   switch (TypeOf(info)) {
-    case BlockType::NORMAL:
-      TLSoundHelper::Play("jewel", false, 1);
-      BlockAnimation::NormalCrash(at, colour);
-      return;
-    case BlockType::ITEM:
-      switch (static_cast<BlockItem>(info.detailType)) {
-        case BlockItem::COL: case BlockItem::ROW: case BlockItem::COLROW: case BlockItem::BIGCOLROW:
-          BlockAnimation::RocketCrash(crushBlock->point, at, static_cast<BlockItem>(info.detailType), false);
-          return;
-        case BlockItem::BOMB: case BlockItem::BIGBOMB:
-          BlockAnimation::BombCrash(at, static_cast<BlockItem>(info.detailType));
-          return;
-        case BlockItem::POP: case BlockItem::BIGPOP:
-          BlockAnimation::NormalCrash(at, colour);
-          return;
-        default:
-          return;
-      }
     case BlockType::WATER: {
       BlockAnimation::WaterCrash(at);
       if (auto record = GameRecord()) ++record->record().potionCount;
@@ -412,18 +395,45 @@ void PuzzleCtrl::CrushAnimation(BlockHandler* crushBlock) {
   }
 }
 
+bool PuzzleCtrl::JewelOrItemCrash(const BlockHandler& block, engine::Vec3 at) {
+  const Data::BlockInfo& info = block.info;
+  const auto colour = static_cast<BlockColor>(info.blockColor);
+  if (TypeOf(info) == BlockType::NORMAL) {
+    TLSoundHelper::Play("jewel", false, 1);
+    BlockAnimation::NormalCrash(at, colour);
+    return true;
+  }
+  if (TypeOf(info) != BlockType::ITEM) return false;
+  switch (ItemOf(info)) {
+    case BlockItem::COL: case BlockItem::ROW: case BlockItem::COLROW: case BlockItem::BIGCOLROW:
+      BlockAnimation::RocketCrash(block.point, at, ItemOf(info), false);
+      break;
+    case BlockItem::BOMB: case BlockItem::BIGBOMB:
+      BlockAnimation::BombCrash(at, ItemOf(info));
+      break;
+    case BlockItem::POP: case BlockItem::BIGPOP:
+      BlockAnimation::NormalCrash(at, colour);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
 void PuzzleCtrl::CrushItemAnimation(UseItem, engine::Vec3 position) {
+  ArmedItemCrash(useItem, position, transform().position());
+}
+
+void PuzzleCtrl::ArmedItemCrash(UseItem armed, engine::Vec3 position, engine::Vec3 boardOrigin) {
   const engine::Vec3 at = position + engine::Vec3{0, 0, -10};
-  switch (useItem) {
+  switch (armed) {
     case UseItem::DRILL:
       BlockAnimation::DrillCrash(at);
       break;
-    case UseItem::COL: case UseItem::ROW: {
-      const engine::Vec3 local = position - transform().position();
-      BlockAnimation::RocketCrash(Coordinate::WorldToPuzzle(local), at,
-                                  useItem == UseItem::COL ? BlockItem::COL : BlockItem::ROW, true);
+    case UseItem::COL: case UseItem::ROW:
+      BlockAnimation::RocketCrash(Coordinate::WorldToPuzzle(position - boardOrigin), at,
+                                  armed == UseItem::COL ? BlockItem::COL : BlockItem::ROW, true);
       break;
-    }
     default:
       break;
   }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "src/board/core/BlockKind.h"
 #include "src/board/core/Coordinate.h"
 #include "src/board/play/PuzzleCtrl.h"
@@ -19,16 +18,13 @@ using board::BlockItem;
 using board::BlockType;
 using board::Coordinate;
 using board::LayerType;
+using board::PuzzleCtrl;
 using board::TypeOf;
 using foundation::Point;
 using SvcModule::TLSound::TLSoundHelper;
 using SvcPlatform::Diagnostics::Debugger;
 
 namespace {
-
-void SetShown(engine::Object* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 
 Data::LayerInfo Owner(LayerType type) { return Data::LayerInfo(static_cast<int32_t>(type)); }
 
@@ -40,23 +36,13 @@ void MatchPuzzleCtrl::Awake() {
   Handle("TouchBlock", &MatchPuzzleCtrl::TouchBlock);
 }
 
-LayerType MatchPuzzleCtrl::LayerTypeAt(Point p) const {
-  const BlockGrid* g = grid.get();
-  if (!g || !g->layers.Contains(p)) return LayerType::EMPTY;
-  const board::LayerHandler* layer = g->layers[p].get();
-  return layer ? static_cast<LayerType>(layer->info.layerType) : LayerType::EMPTY;
-}
+LayerType MatchPuzzleCtrl::LayerTypeAt(Point p) const { return PuzzleCtrl::LayerTypeOf(grid.get(), p); }
 
 // ---- set-up ----
 
 void MatchPuzzleCtrl::LoadLevel(std::shared_ptr<Data::LevelData> _level, MatchLevelInfo _matchLevelInfo,
                                 bool _isTutorialLevel) {
-  Debugger::Assert(_level != nullptr, "PuzzleCtrl _level != null");
-  if (!_level) return;
-  if (!grid) {
-    Debugger::LogError("MatchPuzzleCtrl.LoadLevel : the controller has no board");
-    return;
-  }
+  if (!PuzzleCtrl::CanLoad(_level.get(), grid.get(), "MatchPuzzleCtrl")) return;
   currentLevel = std::move(_level);
   matchLevelInfo = _matchLevelInfo;
   isTutorialLevel = _isTutorialLevel;
@@ -65,13 +51,9 @@ void MatchPuzzleCtrl::LoadLevel(std::shared_ptr<Data::LevelData> _level, MatchLe
 
 void MatchPuzzleCtrl::InitInfo() {
   // A duel dealt again (a retry) over one still running must not have the old move go on.
-  engine::StopAllRoutines(this);
+  PuzzleCtrl::Restart(*this, jewelBlast.get(), comboMessage.get(), shuffling.get());
   isEnded_ = false;
   isMe = true;
-
-  SetShown(jewelBlast.get(), false);
-  if (comboMessage) SetShown(comboMessage->gameObject(), false);
-  SetShown(shuffling.get(), false);
 
   currentRate = MatchInfo::GetBlockRate(matchLevelInfo);
   totalTouchCount = 0;
@@ -186,20 +168,8 @@ float MatchPuzzleCtrl::PlayerShare(int32_t joyCount, int32_t mevilCount) {
 // ---- the idle hint ----
 
 void MatchPuzzleCtrl::Update() {
-  if (curtain && curtain->activeInHierarchy()) return;
-  if (hintTime > 5.0f) {
-    ShowHint();
-    hintTime = 0;
-  } else {
-    hintTime += engine::Time::deltaTime();
-  }
-}
-
-void MatchPuzzleCtrl::ShowHint() {
-  if (hintBlocksList.empty() || isTouchPress || touchBlocker || !grid) return;
-  const BlockList& group =
-      hintBlocksList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(hintBlocksList.size())))];
-  grid->StartHintAnimation(group);
+  if (PuzzleCtrl::HintDue(hintTime, curtain.get()))
+    PuzzleCtrl::ShowIdleHint(hintBlocksList, grid.get(), isTouchPress || touchBlocker, engine::Random::Range);
 }
 
 // ---- taps ----
@@ -407,7 +377,7 @@ engine::Routine MatchPuzzleCtrl::CoNormalMatch(BlockHandler* touchBlock) {
   if (n <= 6) item = engine::Random::Range(0, 2) == 1 ? BlockItem::ROW : BlockItem::COL;
   else if (n <= 8) item = BlockItem::BOMB;
   CountSpecial(item);
-  board::PuzzleCtrl::Gather(group, touchBlock, 1, nullptr);
+  PuzzleCtrl::Gather(group, touchBlock, 1, nullptr);
   const auto struck = withSide();
   co_await engine::WaitSeconds(0.4);
   clearAll(struck);

@@ -3,8 +3,11 @@
 // between the player and a computer opponent. Every board cell belongs to one side (its
 // layer: NONE the player's, JAM the opponent's); a pop claims its cells for the side that
 // moved; after a number of turns the side holding more cells wins. It uses the puzzle's
-// board model, block views, effects and geometry as they are and keeps its own copies of
-// the tap, item, fall and refill rules, without scores or missions.
+// board model, block views, effects and geometry as they are, and the puzzle controller's
+// shared steps (board::PuzzleCtrl's statics: the load guard, the restart, the idle hint,
+// the layer lookup, the gather of a merge, the banner show, the crush effects of jewels,
+// items and armed items); the rules of its taps, items, fall and refill are its own,
+// without scores or missions.
 //
 // Everything runs on the main thread as routines stepped once per frame, one move at a
 // time: `touchBlocker` closes input from the start of every move to its hand-over, during
@@ -168,7 +171,6 @@ class MatchPuzzleCtrl : public engine::Component {
   void InitInfo();
   void DealOwners();
   void BuildOutline();
-  void ShowHint();
   engine::Routine CoStart();
   engine::Routine CoDispatch(BlockHandler* touchBlock, bool isUseItem);
   engine::Routine CoEndTest(bool isUseItem);

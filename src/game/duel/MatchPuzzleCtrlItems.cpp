@@ -1,7 +1,7 @@
 // Items in a duel: a tap on an item with the merge of the items touching it, firing in
 // waves with chains, the timed blast of each kind, the colour-extension items, and the
-// in-level items the player arms from the item bar. Every block an item clears changes
-// owner to the side that moved.
+// in-level items the player arms from the item bar (their effect is the puzzle
+// controller's shared one). Every block an item clears changes owner to the side that moved.
 //
 // Timing rests on one property of routines: starting one runs its first step at once. A
 // blast marks its targets DESTROY in that first step, so the next item of the same wave
@@ -305,20 +305,7 @@ engine::Routine MatchPuzzleCtrl::CoBigCubeBlast(RefList targets, engine::Ref<Blo
 // ---- the armed items' effects ----
 
 void MatchPuzzleCtrl::CrushItemAnimation(engine::Vec3 position) {
-  const engine::Vec3 at = position + engine::Vec3{0, 0, -10};
-  switch (useItem) {
-    case UseItem::DRILL:
-      BlockAnimation::DrillCrash(at);
-      break;
-    case UseItem::COL: case UseItem::ROW: {
-      const engine::Vec3 local = position - transform().position();
-      BlockAnimation::RocketCrash(Coordinate::WorldToPuzzle(local), at,
-                                  useItem == UseItem::COL ? BlockItem::COL : BlockItem::ROW, true);
-      break;
-    }
-    default:
-      break;
-  }
+  board::PuzzleCtrl::ArmedItemCrash(useItem, position, transform().position());
 }
 
 // ---- the in-level items ----

@@ -1,11 +1,12 @@
 // The computer opponent's choice and turn, the change of owner of every cell a move
-// clears, and the end of the duel.
+// clears with its crush effect (the puzzle controller's), and the end of the duel.
 #include <string>
 
 #include "engine/core/Random.h"
 #include "src/board/core/BlockKind.h"
 #include "src/board/effects/BlockAnimation.h"
 #include "src/board/play/IPuzzleAchievement.h"
+#include "src/board/play/PuzzleCtrl.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/data/DataContainer.h"
 #include "src/foundation/data/GameData.h"
@@ -127,29 +128,8 @@ void MatchPuzzleCtrl::DestoryLayer(Point point) {
 }
 
 void MatchPuzzleCtrl::CrushAnimation(BlockHandler* crushBlock) {
-  if (!crushBlock) return;
-  const Data::BlockInfo& info = crushBlock->info;
-  const engine::Vec3 at = crushBlock->transform().position() + engine::Vec3{0, 0, -5};
-  const auto colour = static_cast<board::BlockColor>(info.blockColor);
-  if (TypeOf(info) == BlockType::NORMAL) {
-    TLSoundHelper::Play("jewel", false, 1);
-    BlockAnimation::NormalCrash(at, colour);
-    return;
-  }
-  if (TypeOf(info) != BlockType::ITEM) return;
-  switch (board::ItemOf(info)) {
-    case BlockItem::COL: case BlockItem::ROW: case BlockItem::COLROW: case BlockItem::BIGCOLROW:
-      BlockAnimation::RocketCrash(crushBlock->point, at, board::ItemOf(info), false);
-      return;
-    case BlockItem::BOMB: case BlockItem::BIGBOMB:
-      BlockAnimation::BombCrash(at, board::ItemOf(info));
-      return;
-    case BlockItem::POP: case BlockItem::BIGPOP:
-      BlockAnimation::NormalCrash(at, colour);
-      return;
-    default:
-      return;
-  }
+  if (crushBlock)
+    board::PuzzleCtrl::JewelOrItemCrash(*crushBlock, crushBlock->transform().position() + engine::Vec3{0, 0, -5});
 }
 
 // ---- the end ----

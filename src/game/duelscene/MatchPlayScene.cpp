@@ -1,6 +1,7 @@
 #include "src/game/duelscene/MatchPlayScene.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "src/game/duel/MatchPuzzleCtrlBuilder.h"
@@ -28,14 +29,22 @@ engine::Object* Marker(engine::Object* parent, const char* name, float y) {
   return o;
 }
 
+// An item button, pressing `item` on the handler while it lives.
+std::function<void()> Press(MatchPlaySceneHandler* h, board::UseItem item) {
+  engine::Ref<MatchPlaySceneHandler> self(h);
+  return [self, item] {
+    if (MatchPlaySceneHandler* handler = self.get()) handler->OnClickItem(item);
+  };
+}
+
 void BuildItemBar(engine::Object* scene, MatchPlaySceneHandler* h) {
   using H = MatchPlaySceneHandler;
   const std::array<PlaySceneHud::ItemLook, 5> looks{{
-      {PlaySceneHandler::kDrill, "itemDrill", "hammer", PopupParts::Call(h, &H::OnClickItemDrill)},
-      {PlaySceneHandler::kCol, "itemCol", "magicarrow_col", PopupParts::Call(h, &H::OnClickItemCol)},
-      {PlaySceneHandler::kRow, "itemRow", "magicarrow_row", PopupParts::Call(h, &H::OnClickItemRow)},
-      {PlaySceneHandler::kPop, "itemPop", "compas", PopupParts::Call(h, &H::OnClickItemPop)},
-      {PlaySceneHandler::kShuffle, "itemShuffle", "shuffler", PopupParts::Call(h, &H::OnClickItemShuffle)},
+      {H::kDrill, "itemDrill", "hammer", Press(h, board::UseItem::DRILL)},
+      {H::kCol, "itemCol", "magicarrow_col", Press(h, board::UseItem::COL)},
+      {H::kRow, "itemRow", "magicarrow_row", Press(h, board::UseItem::ROW)},
+      {H::kPop, "itemPop", "compas", Press(h, board::UseItem::POP)},
+      {H::kShuffle, "itemShuffle", "shuffler", Press(h, board::UseItem::SHUFFLE)},
   }};
   // Every item is open in a duel: the bar has no locks.
   h->itemBlackBg = PlaySceneHud::BuildItemBar(scene, kBarY, looks, h->items, false);

@@ -1,9 +1,10 @@
 #pragma once
-// The handler of the scene "PlayScene", where one level is played: it sizes and centres
-// the board for the screen, fills the item bar from the wallet, hands the controller the
-// current level behind the ready ribbon, runs the level's tutorial steps as the moves go
-// by, spends the in-level items and opens the pause menu. The end of a level (records,
-// clear coins, result popups, continues, end logs) is in PlaySceneHandlerEnd.cpp.
+// The handler of the scene "PlayScene", where one level is played. On the frame it shares
+// with the duel's scene (PlaySceneHandlerBase: the board's place, the item bar, the pause
+// menu, tutorial steps) it shows which items the tutorials have unlocked, hands the
+// controller the current level behind the ready ribbon, runs the level's tutorial steps as
+// the moves go by, logs the items spent and takes a developer's keys. The end of a level
+// (records, clear coins, result popups, continues, end logs) is in PlaySceneHandlerEnd.cpp.
 #include <any>
 #include <array>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "engine/routine/Routine.h"
 #include "src/board/play/PuzzleCtrl.h"
 #include "src/foundation/data/LevelData.h"
+#include "src/game/scenes/PlaySceneHandlerBase.h"
 #include "src/game/scenes/TutorialInfo.h"
 #include "src/scene/IGameScene.h"
 #include "src/scene/PopupAnimation.h"
@@ -36,33 +38,13 @@ class OrlemLogEvent {
   static std::string Log(const Data::LevelData* level);
 };
 
-class PlaySceneHandler : public engine::Component, public scene::IGameScene {
+class PlaySceneHandler : public PlaySceneHandlerOf<board::PuzzleCtrl> {
  public:
-  // One in-level item's button on the item bar and what it shows.
-  struct ItemSlot {
-    engine::Ref<engine::Object> button, lock, plus, check;
-    engine::Ref<engine::TextMesh> count;
-    engine::Ref<engine::SpriteRenderer> countBg;
-  };
-  // The bar's order: drill, col, row, pop, shuffle.
-  enum ItemButton : size_t { kDrill = 0, kCol, kRow, kPop, kShuffle, kItemButtons };
   static constexpr const char* kSceneName = "PlayScene";
 
-  engine::Ref<board::PuzzleCtrl> puzzleCtrl;
-  // The band the board may fill; the whole camera view when either is unset.
-  engine::Ref<engine::Object> bottomPoint;
-  engine::Ref<engine::Object> topPoint;
-  engine::Ref<engine::TextMesh> remainCount;  // the controller's moves text when unset
-  engine::Ref<engine::TextMesh> levelTitle;   // "Level N" of the level being played
-  engine::Ref<scene::AnimateColorChange> remainColor;
-  engine::Ref<engine::Object> top;
-  engine::Ref<engine::Object> bannerAnchor;
+  engine::Ref<engine::TextMesh> levelTitle;  // "Level N" of the level being played
   engine::Ref<engine::Object> btnSkip;
-  engine::Ref<scene::PopupAnimation> tutorialPopupAnimation;
-  engine::Ref<engine::Object> itemBlackBg;
-  std::array<ItemSlot, kItemButtons> items;
 
-  std::shared_ptr<Data::LevelData> currentLevel;
   std::array<bool, 3> useBoosters{};
   int32_t retryCount = 0;
   bool isShowTutorial = false;
@@ -80,26 +62,19 @@ class PlaySceneHandler : public engine::Component, public scene::IGameScene {
   bool isPrevClear = false;
   int32_t remainMoves = 0;
 
+  PlaySceneHandler();
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
-  void OnApplicationPause(bool paused) override;
 
-  void DoDataExchange() override {}
   // Boosters (bool[3]) as the parameter; a level record given instead becomes the current
   // level, as the title screen passes it.
   void OnEnterScene(const std::any& param) override;
   void OnLeaveScene() override;
-  void OnEscape();
 
-  // The board's cell size from the screen, before a level is laid out.
-  void SetCoordinate();
   // Lays out and starts the current level; `isScreenShot` shows no tutorial or ribbon.
   void Init(bool isScreenShot = false);
   // Makes `level` current and starts it.
   void StartLevel(std::shared_ptr<Data::LevelData> level);
-  // Centres the level's used cells between the markers.
-  void SetCtrlPosition();
 
   // ---- the end of a level (PlaySceneHandlerEnd.cpp) ----
   // Coins of "jewelcoin" per star count 0 to 3; a clear pays the rise between two counts.
@@ -128,35 +103,20 @@ class PlaySceneHandler : public engine::Component, public scene::IGameScene {
   void OnTouchCount(int32_t count);
   void OnUseItem(board::UseItem item, bool used);
 
+  // Shows the buttons of the items the tutorials have unlocked, a lock on the others.
   void SetItemActive();
-  void SetItemCount();
-  void SetItemCheck(board::UseItem item);
 
+  // The buttons of the scene's bars, as its builder binds them.
   void OnClickItemDrill() { OnClickItem(board::UseItem::DRILL); }
   void OnClickItemCol() { OnClickItem(board::UseItem::COL); }
   void OnClickItemRow() { OnClickItem(board::UseItem::ROW); }
   void OnClickItemPop() { OnClickItem(board::UseItem::POP); }
-  void OnClickItemShuffle();
-  void OnClickPause();
-
-  // The wallet id, bar slot and tutorial item index of an in-level item.
-  static const char* ItemId(board::UseItem item);
-  static ItemButton SlotOf(board::UseItem item);
-  // What every board's item bar shows: the counts the wallet holds (a "+" where it holds
-  // none), and the armed item standing in front of the backdrop that dims the rest.
-  struct BarDepths {
-    float button, armed, top, topArmed;
-  };
-  static void ShowItemCounts(const std::array<ItemSlot, kItemButtons>& items);
-  static void ShowArmedItem(const std::array<ItemSlot, kItemButtons>& items, engine::Object* backdrop,
-                            engine::Object* topBar, board::UseItem item, const BarDepths& depths);
-  static board::UseItem ItemOfTutorialIndex(int32_t index);
+  void OnClickItemShuffle() { OnClickItem(board::UseItem::SHUFFLE); }
+  void OnClickPause() { OpenPause(); }
 
  private:
+  void OnPauseClosed(bool resume) override;
   void Subscribe();
-  void Unsubscribe();
-  void OnClickItem(board::UseItem item);
-  void OnPauseClosed(bool resume);
   void OrlemStart();
   // The controller's missions, moves used and score on a failure record that lacks them.
   board::ScoreInfo Completed(board::ScoreInfo scoreInfo) const;
@@ -167,11 +127,8 @@ class PlaySceneHandler : public engine::Component, public scene::IGameScene {
   void StartTutorials(int32_t count);
   engine::Routine CoTutorial(TutorialInfo::TutorialList steps);
   engine::Routine CoLevelScreenShot();
-  bool Busy() const;
   bool IsUnlocked(board::UseItem item) const;
 
-  std::array<int, 6> tokens_{};
-  engine::Ref<board::PuzzleCtrl> subscribed_;
   engine::RoutineHandle tutorialRoutine_;
   engine::RoutineHandle screenShotRoutine_;
 };

@@ -1,6 +1,6 @@
 // The deal before the first move: the opponent's share of the cells, the tutorial's
-// middle rows, the colour weights, the water surface, the opening events, and layouts
-// that could never hold a move.
+// middle rows, the colour weights, the water surface, the opening events, layouts that
+// could never hold a move, and the idle hint while the player waits.
 #include <algorithm>
 #include <string>
 
@@ -176,6 +176,44 @@ TEST_F(MatchSetupTest, ALayoutThatCanNeverHoldAMoveEndsTheDuelAsLostInsteadOfHan
   EXPECT_EQ(MatchPuzzleCtrl::PlayerShare(0, 0), 0.0f);
   EXPECT_EQ(MatchPuzzleCtrl::PlayerShare(40, 40), 0.5f);
   EXPECT_EQ(MatchPuzzleCtrl::PlayerShare(5, 0), 1.0f);
+}
+
+TEST_F(MatchSetupTest, TheIdleHintShakesAHintGroupAfterFiveStillSecondsUnlessHeldOrCurtained) {
+  struct Case {
+    const char* name;
+    bool curtain, fingerDown;
+  };
+  const Case cases[] = {{"a still board", false, false}, {"behind the curtain", true, false},
+                        {"a finger on the board", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Deal(FullLayout());
+    ASSERT_FALSE(ctrl->touchBlocker);
+    board::BlockGrid& grid = *ctrl->grid;
+    grid.currentHintBlocks.clear();
+    ctrl->hintTime = 0;
+    ctrl->curtain->SetActive(c.curtain);
+    ctrl->isTouchPress = c.fingerDown;
+
+    app->RunFor(4.5);
+    EXPECT_TRUE(grid.currentHintBlocks.empty()) << "not before five seconds";
+    app->RunFor(1);
+    if (c.curtain) {
+      EXPECT_EQ(ctrl->hintTime, 0) << "the clock stands still behind the curtain";
+      EXPECT_TRUE(grid.currentHintBlocks.empty());
+    } else if (c.fingerDown) {
+      EXPECT_LT(ctrl->hintTime, 1) << "the clock starts again although no hint showed";
+      EXPECT_TRUE(grid.currentHintBlocks.empty());
+    } else {
+      board::BlockList shown;
+      for (const auto& b : grid.currentHintBlocks) shown.push_back(b.get());
+      ASSERT_FALSE(shown.empty());
+      EXPECT_NE(std::find(ctrl->hintBlocksList.begin(), ctrl->hintBlocksList.end(), shown), ctrl->hintBlocksList.end())
+          << "the group shown is one of the hint groups";
+    }
+    ctrl->curtain->SetActive(false);
+    ctrl->isTouchPress = false;
+  }
 }
 
 TEST(MatchLayoutTest, OnlyLevelsWithTouchingBoardCellsAreDrawn) {

@@ -1,7 +1,7 @@
 // The duel screen as a player meets it: the first duel behind its ribbon and tutorial, the
-// turns-left flash, the item bar and the item store, the back key and the pause menu, a
-// loss and its retry, a win with its count, popup and upload, and whole duels played
-// by tapping the largest group.
+// turns-left flash, the item bar and the item store, the controller's events heard only
+// while the screen is entered, the back key and the pause menu, a loss and its retry, a
+// win with its count, popup and upload, and whole duels played by tapping the largest group.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -136,13 +136,13 @@ TEST_F(DuelSceneTest, AnItemButtonArmsWhatTheWalletHoldsAndOpensTheStoreForWhatI
   ASSERT_NE(scene, nullptr);
   ASSERT_TRUE(PlayersTurn());
   ASSERT_TRUE(Calm());
-  const auto& col = scene->items[PlaySceneHandler::kCol];
+  const auto& col = scene->items[MatchPlaySceneHandler::kCol];
   EXPECT_TRUE(col.plus->activeSelf());
   EXPECT_FALSE(col.count->gameObject()->activeSelf());
   EXPECT_EQ(col.countBg->spriteName, "btn_green_xs");
 
   // No column item: the store opens for it; one bought there shows when it closes, unarmed.
-  scene->OnClickItemCol();
+  scene->OnClickItem(UseItem::COL);
   ASSERT_TRUE(Shown("ItemStorePopup"));
   store::Wallet::Gain("item_col", 1);
   scene::Scene::Escape();
@@ -156,17 +156,17 @@ TEST_F(DuelSceneTest, AnItemButtonArmsWhatTheWalletHoldsAndOpensTheStoreForWhatI
   EXPECT_FALSE(scene->itemBlackBg->activeSelf());
 
   // A held item arms with its mark and backdrop; a second tap disarms.
-  const auto& drill = scene->items[PlaySceneHandler::kDrill];
-  scene->OnClickItemDrill();
+  const auto& drill = scene->items[MatchPlaySceneHandler::kDrill];
+  scene->OnClickItem(UseItem::DRILL);
   EXPECT_EQ(ctrl().useItem, UseItem::DRILL);
   EXPECT_TRUE(drill.check->activeSelf());
   EXPECT_TRUE(scene->itemBlackBg->activeSelf());
-  scene->OnClickItemDrill();
+  scene->OnClickItem(UseItem::DRILL);
   EXPECT_EQ(ctrl().useItem, UseItem::NONE);
   EXPECT_FALSE(drill.check->activeSelf());
 
   // Fired on a block: the wallet pays one and the bar shows no item armed.
-  scene->OnClickItemDrill();
+  scene->OnClickItem(UseItem::DRILL);
   const board::BlockList& group = ctrl().hintBlocksList.front();
   ASSERT_TRUE(engine::test::TapWorld(g.t(), group.front()->transform().position(),
                                      scene::Scene::GetCamera(scene->gameObject())));
@@ -177,6 +177,28 @@ TEST_F(DuelSceneTest, AnItemButtonArmsWhatTheWalletHoldsAndOpensTheStoreForWhatI
   for (const auto& e : analytics::AnalyticsHelper::Recorded())
     if (e.name == "Use_Item") logged = e.values == std::vector<std::string>{"DRILL", "Level_Match"};
   EXPECT_TRUE(logged);
+}
+
+TEST_F(DuelSceneTest, TheControllersEventsReachTheSceneOnceAndNotAfterItIsLeft) {
+  engine::Prefs::SetString(MatchDayRule::kTutorialKey, "SHOW");
+  store::Wallet::Gain("item_drill", 3);
+  MatchPlaySceneHandler* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(PlayersTurn());
+  ASSERT_TRUE(Calm());
+  const int32_t held = store::Wallet::GetItemCount("item_drill");
+  const auto fire = [this] { ctrl().onUseItem.Raise(UseItem::DRILL, true); };
+
+  fire();
+  EXPECT_EQ(store::Wallet::GetItemCount("item_drill"), held - 1) << "a fired item is paid once";
+  scene->OnLeaveScene();
+  fire();
+  ctrl().onRemainCount.Raise(7);
+  EXPECT_EQ(store::Wallet::GetItemCount("item_drill"), held - 1) << "a scene left hears nothing";
+  EXPECT_NE(scene->remainCount->text, "7");
+  scene->OnEnterScene({});
+  fire();
+  EXPECT_EQ(store::Wallet::GetItemCount("item_drill"), held - 2) << "entered again, it listens once";
 }
 
 TEST_F(DuelSceneTest, TheBackKeyWaitsOutTheOpponentAndPausesOnThePlayersTurn) {
