@@ -9,6 +9,7 @@
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/TypeNames.h"
 #include "src/platform/ApplicationEventBehaviour.h"
+#include "src/platform/FlagText.h"
 
 namespace platform {
 namespace {
@@ -44,8 +45,6 @@ void Remove(std::vector<std::weak_ptr<T>>& list, const T* raw) {
     return !p || p.get() == raw;
   });
 }
-
-const char* Flag(bool b) { return b ? "True" : "False"; }
 
 void FanOut(const std::string& event, const std::function<void(IApplicationEventListener&)>& call) {
   Debugger::Verbose("ApplicationEventHelper." + event + " : START");

@@ -4,6 +4,7 @@
 #include "engine/core/Console.h"
 #include "engine/prefs/Prefs.h"
 #include "src/foundation/datetime/DateTime.h"
+#include "src/platform/FlagText.h"
 #include "src/platform/Platform.h"
 #include "src/platform/PlatformState.h"
 #include "src/platform/native/NativeInterface.h"
@@ -16,8 +17,6 @@ constexpr std::array<const char*, 29> kConsentRegion = {
     "HU", "CY", "CZ", "EE", "LV", "LT", "MT", "PL", "SK", "SI", "BG", "RO", "HR", "BR"};
 
 constexpr const char* kAgreedTimeKey = "targeting_ads_agreed_time";
-
-const char* Flag(bool b) { return b ? "True" : "False"; }
 
 void SetIntSaved(const char* key, int32_t value) {
   engine::Prefs::SetInt(key, value);

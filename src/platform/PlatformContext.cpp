@@ -14,6 +14,7 @@
 #include "src/foundation/settings/PlayerPrefsUtil.h"
 #include "src/foundation/settings/SafeConvertUtil.h"
 #include "src/platform/ApplicationEventHelper.h"
+#include "src/platform/FlagText.h"
 #include "src/platform/Platform.h"
 #include "src/platform/Profile.h"
 #include "src/platform/native/NativeInterface.h"
@@ -33,8 +34,6 @@ struct ContextState final : engine::AppService {
 };
 
 ContextState& S() { return engine::App::Current().Service<ContextState>(); }
-
-const char* Flag(bool b) { return b ? "True" : "False"; }
 
 const char* PhaseName(engine::TouchPhase p) {
   switch (p) {

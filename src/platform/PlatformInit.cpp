@@ -5,6 +5,7 @@
 #include "engine/core/Console.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/platform/AsyncUtility.h"
+#include "src/platform/FlagText.h"
 #include "src/platform/Module.h"
 #include "src/platform/Platform.h"
 #include "src/platform/PlatformState.h"
@@ -16,8 +17,6 @@ using detail::PlatformState;
 using SvcPlatform::Diagnostics::Debugger;
 
 namespace {
-
-const char* Flag(bool b) { return b ? "True" : "False"; }
 
 struct ChainStep {
   const char* className;

@@ -13,6 +13,7 @@
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/Tollary/Debugger.h"
 #include "src/foundation/settings/SafeConvertUtil.h"
+#include "src/platform/FlagText.h"
 #include "src/platform/Guid.h"
 #include "src/platform/PerAppState.h"
 #include "src/platform/Platform.h"
@@ -56,7 +57,6 @@ auto Get(F field) {
 }
 
 bool Has(int32_t bit) { return (Profile::UserLv() & bit) != 0; }
-const char* Flag(bool b) { return b ? "True" : "False"; }
 double Now() { return engine::Time::time(); }
 std::string Today() { return SafeConvertUtil::DateTimeToString(DateTime::UtcNow(), kDayFormat); }
 

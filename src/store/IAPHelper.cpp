@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/app/Application.h"
 #include "engine/core/ExceptionText.h"
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
@@ -23,6 +22,7 @@
 #include "src/store/IapState.h"
 #include "src/store/IapUtils.h"
 #include "src/store/PurchaseLedger.h"
+#include "src/store/Reachability.h"
 #include "src/store/StoreAnalytics.h"
 #include "src/store/Wallet.h"
 
@@ -34,8 +34,6 @@ namespace sp = sdk::purchasing;
 namespace {
 
 constexpr const char* kRecoverPoint = "cofferton";
-
-bool Reachable() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 std::string ErrorText(const std::exception_ptr& error) {
   try {

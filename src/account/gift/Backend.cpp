@@ -11,9 +11,7 @@ namespace {
 using SvcPlatform::Diagnostics::Debugger;
 
 struct State {
-  bool setUp = false;
-  float timeOutSec = static_cast<float>(BellhavenConfig::kDefaultTimeOutSec);
-  std::optional<std::string> apiRootUrl;
+  TransportSettings settings{&BellhavenConfig::TimeOutSec, &BellhavenConfig::Url};
   Backend::HeaderMap headers{{"Content-Type", "application/json"}};
 };
 
@@ -24,35 +22,17 @@ State& S() {
 
 }  // namespace
 
-void Backend::EnsureSetUp() {
-  State& s = S();
-  if (s.setUp) return;
-  s.setUp = true;
-  s.timeOutSec = static_cast<float>(BellhavenConfig::TimeOutSec());
-  s.apiRootUrl = BellhavenConfig::Url();
-}
-
-float Backend::timeOutSec() {
-  EnsureSetUp();
-  return S().timeOutSec;
-}
-const std::optional<std::string>& Backend::apiRootUrl() {
-  EnsureSetUp();
-  return S().apiRootUrl;
-}
+void Backend::EnsureSetUp() { S().settings.EnsureSetUp(); }
+float Backend::timeOutSec() { return S().settings.timeOutSec(); }
+const std::optional<std::string>& Backend::apiRootUrl() { return S().settings.apiRootUrl(); }
 const Backend::HeaderMap& Backend::headers() { return S().headers; }
 void Backend::ResetForTesting() { S() = State(); }
 
-std::string Backend::Url(const char* path) { return S().apiRootUrl.value_or("") + path; }
+std::string Backend::Url(const char* path) { return S().settings.Url(path); }
 
 void Backend::SetHeader(const std::string& name, const std::string& value) {
   Debugger::Assert(!name.empty(), "Backend.SetHeader name instance is null or empty");
-  for (auto& [n, v] : S().headers)
-    if (n == name) {
-      v = value;
-      return;
-    }
-  S().headers.emplace_back(name, value);
+  BackendTransport::Put(S().headers, name, value);
 }
 
 engine::Task<std::optional<LoadItemsResult>> Backend::LoadItems(std::string apiKey) {
@@ -81,25 +61,19 @@ engine::Task<std::optional<ReceiveMultipleItemsResult>> Backend::ReceiveMultiple
 
 engine::Task<std::optional<std::string>> Backend::Exchange(std::string apiUrl, std::string paramJsonStr) {
   using SvcModule::Network::WebRequestHelper;
-  if (S().apiRootUrl.value_or("").empty()) {
+  if (S().settings.apiRootUrl().value_or("").empty()) {
     Debugger::Error("Bellhaven :: Backend :: no root url in the settings : " + apiUrl);
     co_return std::nullopt;
   }
   // The headers are taken now, in the step that wrote the key.
-  SvcModule::Network::RequestHeaders headers;
-  for (const auto& [name, value] : S().headers) headers.push_back({name, value});
-  engine::Task<SvcModule::Network::WebReply<std::string>> post =
-      WebRequestHelper::Post(apiUrl, paramJsonStr, S().timeOutSec, headers);
+  engine::Task<SvcModule::Network::WebReply<std::string>> post = WebRequestHelper::Post(
+      apiUrl, paramJsonStr, S().settings.timeOutSec(), BackendTransport::RequestHeaders(S().headers));
   const SvcModule::Network::WebReply<std::string> reply = co_await post;
   const std::string errorText = reply.error.text().value_or("");
   Debugger::Verbose("Bellhaven :: Backend :: apiUrl : " + apiUrl);
   Debugger::Verbose("Bellhaven :: Backend :: error text : " + errorText);
   Debugger::Verbose("Bellhaven :: Backend :: resultStr : " + reply.body.value_or(""));
   co_return ResponseMessages::UsableBody("Bellhaven", reply);
-}
-
-void Backend::ReportUnreadable(const std::string& apiUrl, const std::exception& error) {
-  Debugger::Assert(false, apiUrl + "::fail deserialize : " + error.what());
 }
 
 }  // namespace account::gift

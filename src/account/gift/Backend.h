@@ -5,19 +5,18 @@
 // login client). Only BellhavenHelper calls it.
 //
 // Root and time-out are copied from BellhavenConfig at first use and kept for the
-// process; a later change of environment moves the settings, not this transport. The
-// header map is one for the process: every operation writes "apiKey" into it just before
-// its request, and the key stays for later requests. Header values are never logged.
-// Main thread only.
-#include <exception>
+// process (the set-up the account's transports share, BackendTransport); a later change
+// of environment moves the settings, not this transport. The header map is one for the
+// process: every operation writes "apiKey" into it just before its request, and the key
+// stays for later requests. Header values are never logged. Main thread only.
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/task/Task.h"
+#include "src/account/BackendTransport.h"
 #include "src/account/gift/BellhavenRecords.h"
-#include "src/foundation/core/SimpleJsonConverter.h"
 
 namespace account::gift {
 
@@ -35,21 +34,13 @@ class Backend {
   // text, a blank body, then the record. An empty `paramJsonStr` sends no body.
   template <class T>
   static engine::Task<std::optional<T>> CallRestApi(std::string apiUrl, std::string paramJsonStr) {
-    engine::Task<std::optional<std::string>> exchange = Exchange(apiUrl, std::move(paramJsonStr));
-    const std::optional<std::string> reply = co_await exchange;
-    if (!reply) co_return std::nullopt;
-    try {
-      co_return foundation::SimpleJsonConverter::Deserialize<T>(*reply);
-    } catch (const std::exception& e) {
-      ReportUnreadable(apiUrl, e);
-      co_return std::nullopt;
-    }
+    return BackendTransport::ReadRecord<T>(Exchange(apiUrl, std::move(paramJsonStr)), apiUrl, true);
   }
 
   // The state copied at first use.
   static float timeOutSec();
   static const std::optional<std::string>& apiRootUrl();
-  using HeaderMap = std::vector<std::pair<std::string, std::string>>;  // in the order set
+  using HeaderMap = BackendTransport::HeaderMap;  // in the order set
   static const HeaderMap& headers();
 
   static void ResetForTesting();
@@ -59,7 +50,6 @@ class Backend {
   static std::string Url(const char* path);
   // The reply body when it is usable; none after logging why not.
   static engine::Task<std::optional<std::string>> Exchange(std::string apiUrl, std::string paramJsonStr);
-  static void ReportUnreadable(const std::string& apiUrl, const std::exception& error);
 };
 
 }  // namespace account::gift

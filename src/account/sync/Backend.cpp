@@ -12,9 +12,7 @@ namespace {
 using SvcPlatform::Diagnostics::Debugger;
 
 struct State {
-  bool setUp = false;
-  float timeOutSec = 15.0f;
-  std::optional<std::string> apiRootUrl;
+  TransportSettings settings{&MirrowenConfig::TimeOutSec, &MirrowenConfig::Url};
   Backend::HeaderMap headersForJson{{"Content-Type", "application/json"}};
   Backend::HeaderMap headersForGzip{{"Content-Type", "application/x-www-form-urlencoded"}, {"Content-Encoding", "gzip"}};
 };
@@ -24,46 +22,24 @@ State& S() {
   return state;
 }
 
-void Put(Backend::HeaderMap& headers, const std::string& name, const std::string& value) {
-  for (auto& [n, v] : headers)
-    if (n == name) {
-      v = value;
-      return;
-    }
-  headers.emplace_back(name, value);
-}
-
-std::string Url(const char* path) { return S().apiRootUrl.value_or("") + path; }
+std::string Url(const char* path) { return S().settings.Url(path); }
 
 }  // namespace
 
-void Backend::EnsureSetUp() {
-  State& s = S();
-  if (s.setUp) return;
-  s.setUp = true;
-  s.timeOutSec = static_cast<float>(MirrowenConfig::TimeOutSec());
-  s.apiRootUrl = MirrowenConfig::Url();
-}
-
-float Backend::timeOutSec() {
-  EnsureSetUp();
-  return S().timeOutSec;
-}
-const std::optional<std::string>& Backend::apiRootUrl() {
-  EnsureSetUp();
-  return S().apiRootUrl;
-}
+void Backend::EnsureSetUp() { S().settings.EnsureSetUp(); }
+float Backend::timeOutSec() { return S().settings.timeOutSec(); }
+const std::optional<std::string>& Backend::apiRootUrl() { return S().settings.apiRootUrl(); }
 const Backend::HeaderMap& Backend::headersForJson() { return S().headersForJson; }
 const Backend::HeaderMap& Backend::headersForGzip() { return S().headersForGzip; }
 void Backend::ResetForTesting() { S() = State(); }
 
 void Backend::SetHeaderForJson(const std::string& name, const std::string& value) {
   Debugger::Assert(!name.empty(), "Backend.SetHeaderForJson name instance is null or empty");
-  Put(S().headersForJson, name, value);
+  BackendTransport::Put(S().headersForJson, name, value);
 }
 void Backend::SetHeaderForGzip(const std::string& name, const std::string& value) {
   Debugger::Assert(!name.empty(), "Backend.SetHeaderForGzip name instance is null or empty");
-  Put(S().headersForGzip, name, value);
+  BackendTransport::Put(S().headersForGzip, name, value);
 }
 
 engine::Task<std::optional<LoadDataIfNotEqualResult>> Backend::LoadDataIfNotEqual(std::string apiKey,
@@ -111,12 +87,12 @@ engine::Task<std::optional<UpdateDataResult>> Backend::UpdateData(std::string ap
 engine::Task<std::optional<std::string>> Backend::Exchange(Form form, std::string apiUrl, std::string body) {
   using SvcModule::Network::WebRequestHelper;
   // The headers are taken now, in the step that wrote the key.
-  SvcModule::Network::RequestHeaders headers;
-  for (const auto& [name, value] : form == Form::Json ? S().headersForJson : S().headersForGzip)
-    headers.push_back({name, value});
+  const SvcModule::Network::RequestHeaders headers =
+      BackendTransport::RequestHeaders(form == Form::Json ? S().headersForJson : S().headersForGzip);
+  const float timeOutSec = S().settings.timeOutSec();
   engine::Task<SvcModule::Network::WebReply<std::string>> post =
-      form == Form::Json ? WebRequestHelper::Post(apiUrl, body, S().timeOutSec, headers)
-                         : WebRequestHelper::PostForGzip(apiUrl, body, S().timeOutSec, headers);
+      form == Form::Json ? WebRequestHelper::Post(apiUrl, body, timeOutSec, headers)
+                         : WebRequestHelper::PostForGzip(apiUrl, body, timeOutSec, headers);
   const SvcModule::Network::WebReply<std::string> reply = co_await post;
   const std::string errorText = reply.error.text().value_or("");
   Debugger::Verbose("Mirrowen :: Backend :: apiUrl : " + apiUrl);
@@ -125,10 +101,6 @@ engine::Task<std::optional<std::string>> Backend::Exchange(Form form, std::strin
   if (form == Form::Gzip) Debugger::Verbose("Mirrowen :: Backend :: resultStr : " + reply.body.value_or(""));
   // The shared rule: the words inside a player's save are data, not a verdict.
   co_return ResponseMessages::UsableBody("Mirrowen", reply);
-}
-
-void Backend::ReportUnreadable(const std::string& apiUrl, const std::exception& error) {
-  Debugger::Assert(false, apiUrl + "::fail deserialize : " + error.what());
 }
 
 }  // namespace account::sync

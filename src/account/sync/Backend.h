@@ -5,11 +5,11 @@
 // "/LoadDataIfNotEqual" and "/UpdateDeviceId" carry JSON; "/ReplaceDataIfNotEqual" and
 // "/UpdateData" carry the URL-form text (ObjectExt) as gzip. Only MirrowenHelper calls it.
 //
-// Root and time-out are copied from MirrowenConfig at first use and kept for the process.
-// The two header maps are one each for the process: every request writes "apiKey" into
-// its map just before the request is made, which copies the headers. The session key is
-// never logged. Main thread only.
-#include <exception>
+// Root and time-out are copied from MirrowenConfig at first use and kept for the process
+// (the set-up the account's transports share, BackendTransport). The two header maps are
+// one each for the process: every request writes "apiKey" into its map just before the
+// request is made, which copies the headers. The session key is never logged. Main
+// thread only.
 #include <map>
 #include <optional>
 #include <string>
@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/task/Task.h"
+#include "src/account/BackendTransport.h"
 #include "src/account/sync/SyncRecords.h"
-#include "src/foundation/core/SimpleJsonConverter.h"
 
 namespace account::sync {
 
@@ -34,7 +34,7 @@ class Backend {
   // The state copied at first use.
   static float timeOutSec();
   static const std::optional<std::string>& apiRootUrl();
-  using HeaderMap = std::vector<std::pair<std::string, std::string>>;  // in the order set
+  using HeaderMap = BackendTransport::HeaderMap;  // in the order set
   static const HeaderMap& headersForJson();
   static const HeaderMap& headersForGzip();
 
@@ -48,19 +48,11 @@ class Backend {
   // The reply body when it is usable; none after logging why not.
   static engine::Task<std::optional<std::string>> Exchange(Form form, std::string apiUrl, std::string body);
 
+  // An unreadable record is reported for the URL-form requests only.
   template <class T>
   static engine::Task<std::optional<T>> CallRestApi(Form form, std::string apiUrl, std::string body) {
-    engine::Task<std::optional<std::string>> exchange = Exchange(form, apiUrl, std::move(body));
-    const std::optional<std::string> reply = co_await exchange;
-    if (!reply) co_return std::nullopt;
-    try {
-      co_return foundation::SimpleJsonConverter::Deserialize<T>(*reply);
-    } catch (const std::exception& e) {
-      if (form == Form::Gzip) ReportUnreadable(apiUrl, e);
-      co_return std::nullopt;
-    }
+    return BackendTransport::ReadRecord<T>(Exchange(form, apiUrl, std::move(body)), apiUrl, form == Form::Gzip);
   }
-  static void ReportUnreadable(const std::string& apiUrl, const std::exception& error);
 };
 
 }  // namespace account::sync

@@ -6,11 +6,12 @@
 #include "src/foundation/datetime/DateTime.h"
 #include "src/game/scenes/DateTimeCustomExtension.h"
 #include "src/store/AdManager.h"
+#include "src/store/Reachability.h"
 
 namespace game {
 namespace {
 
-bool Reachable() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
+using store::Reachable;
 
 void StartDay() {
   DateTimeCustomExtension::SetDateTime(RewardAd::kTimeKey, foundation::DateTime::Today());

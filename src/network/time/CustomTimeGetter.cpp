@@ -5,7 +5,6 @@
 #include "src/foundation/core/Debugger.h"
 #include "src/foundation/core/Json.h"
 #include "src/network/time/DateTimeExtension.h"
-#include "src/network/web/WebRequestHelper.h"
 
 namespace SvcModule::TimeUtility {
 
@@ -31,14 +30,6 @@ TimeResult CustomTimeGetter::ParseBody(const std::string& body) {
   return result;
 }
 
-engine::Task<TimeResult> CustomTimeGetter::GetTime() {
-  InvokeCancelTokenSource();
-  const engine::CancellationToken token = NewCancelToken();
-  const std::string url = url_;
-  engine::Task<Network::WebReply<std::string>> get = Network::WebRequestHelper::Get(url, RequestTimeout, token);
-  const Network::WebReply<std::string> reply = co_await get;
-  if (reply.error.isNetworkError() || !reply.body) co_return TimeResult{};
-  co_return ParseBody(*reply.body);
-}
+engine::Task<TimeResult> CustomTimeGetter::GetTime() { return FetchTime(url_, RequestTimeout, &ParseBody); }
 
 }  // namespace SvcModule::TimeUtility

@@ -1,7 +1,6 @@
 #include "src/network/time/TollaryTimeGetter.h"
 
 #include "src/network/time/TimeEndpoints.h"
-#include "src/network/web/WebRequestHelper.h"
 
 namespace SvcModule::TimeUtility {
 
@@ -19,15 +18,10 @@ std::optional<DateTime> TollaryTimeGetter::ParseDigits(const std::string& body) 
 }
 
 engine::Task<TimeResult> TollaryTimeGetter::GetTime() {
-  InvokeCancelTokenSource();
-  const engine::CancellationToken token = NewCancelToken();
-  const std::string url = TimeEndpoints::TimeApiUrl();
-  engine::Task<Network::WebReply<std::string>> get = Network::WebRequestHelper::Get(url, RequestTimeout, token);
-  const Network::WebReply<std::string> reply = co_await get;
-  if (reply.error.isNetworkError() || !reply.body) co_return TimeResult{};
-  const auto time = ParseDigits(*reply.body);
-  if (!time) co_return TimeResult{};
-  co_return TimeResult{true, *time, 0};
+  return FetchTime(TimeEndpoints::TimeApiUrl(), RequestTimeout, [](const std::string& body) {
+    const auto time = ParseDigits(body);
+    return time ? TimeResult{true, *time, 0} : TimeResult{};
+  });
 }
 
 }  // namespace SvcModule::TimeUtility

@@ -10,12 +10,14 @@
 #include "src/foundation/core/Configuration.h"
 #include "src/foundation/core/Debugger.h"
 #include "src/platform/AnalyticsServices.h"
+#include "src/platform/FlagText.h"
 #include "src/platform/PerAppState.h"
 #include "src/platform/Profile.h"
 
 namespace SvcModule::StoreUpdateBase {
 namespace {
 
+using platform::Flag;
 using SvcPlatform::Diagnostics::Debugger;
 using Utility::SvcVersion;
 
@@ -44,8 +46,6 @@ template <class T>
 void Set(T CheckerState::*field, T value) {
   S().Write([&](CheckerState& s) { s.*field = std::move(value); });
 }
-
-const char* Flag(bool b) { return b ? "True" : "False"; }
 
 // Fires `source` after `seconds` of game time, unless `stop` fires first.
 engine::Task<void> CancelAfter(engine::CancellationTokenSource source, double seconds, engine::CancellationToken stop) {
