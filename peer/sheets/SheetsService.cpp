@@ -1,3 +1,6 @@
+// The web app's orders: Run answers every request, Carry picks the order's step (the
+// sheet orders, the whole-sheet reads, one cell, a block, a grid written), and the rest
+// reads and writes the cells in SQLite.
 #include "peer/sheets/SheetsService.h"
 
 #include <algorithm>
@@ -57,6 +60,61 @@ void CheckCells(const json& cells) {
     if (!c.is_string() && !c.is_null()) throw Refusal("cells must be texts or null");
 }
 
+// The answer's fields before the order runs: what was asked, and success.
+json Echo(const Form& form) {
+  const std::string* order = Field(form, "order");
+  const std::string* spreadsheet = Field(form, "sheetId");
+  const std::string* sheetName = Field(form, "sheetName");
+  return {{"sheetId", spreadsheet ? *spreadsheet : ""},
+          {"sheetName", sheetName ? *sheetName : ""},
+          {"col", 0},
+          {"row", 0},
+          {"width", 0},
+          {"height", 0},
+          {"order", order ? *order : ""},
+          {"result", "success"},
+          {"msg", ""},
+          {"value", ""}};
+}
+
+// A width or height from `start`, so the block stays within `limit`.
+int32_t Extent(const Form& form, const char* key, int32_t start, int32_t limit) {
+  return Number(form, key, 1, limit - start + 1);
+}
+
+void CheckArea(int64_t width, int64_t height) {
+  if (width * height > SheetsService::kMaxCells) throw Refusal("the range is too large");
+}
+
+// A block read as the order asks for it: the rows, the first row, or the first column.
+std::string Shaped(const std::string& o, const json& block) {
+  if (o == "getRange") return block.dump();
+  if (o == "getRow") return block[0].dump();
+  json column = json::array();
+  for (const json& line : block) column.push_back(line[0]);
+  return column.dump();
+}
+
+// The cells a write order carries, as rows: a row is one row, a column one cell a row.
+json GridOf(const Form& form, const std::string& o) {
+  json value = ParseValue(form);
+  json grid = json::array();
+  if (o == "setRange") {
+    if (!value.is_array()) throw Refusal("value must be an array of rows");
+    for (const json& line : value) {
+      CheckCells(line);
+      if (line.size() != value[0].size()) throw Refusal("rows must be of one length");
+    }
+    grid = value;
+  } else {
+    CheckCells(value);
+    if (o == "setRow") grid.push_back(value);
+    else
+      for (const json& c : value) grid.push_back(json::array({c}));
+  }
+  return grid;
+}
+
 }  // namespace
 
 struct SheetsService::Reply {
@@ -105,144 +163,123 @@ void SheetsService::Handle(Call& call) {
   else call.Json(200, reply.body);
 }
 
+// A refused order keeps in its answer what the steps before the refusal filled in (the
+// cell, a block's size); its value is emptied.
 void SheetsService::Run(const Form& form, Reply& reply) {
-  const std::string* order = Field(form, "order");
-  const std::string* spreadsheet = Field(form, "sheetId");
-  const std::string* sheetName = Field(form, "sheetName");
   json& b = reply.body;
-  b = {{"sheetId", spreadsheet ? *spreadsheet : ""},
-       {"sheetName", sheetName ? *sheetName : ""},
-       {"col", 0},
-       {"row", 0},
-       {"width", 0},
-       {"height", 0},
-       {"order", order ? *order : ""},
-       {"result", "success"},
-       {"msg", ""},
-       {"value", ""}};
+  b = Echo(form);
   try {
-    if (!order) throw Refusal("missing field order");
-    const std::string& id = Need(form, "sheetId");
-    const std::string& o = *order;
-
-    if (o == "getSheetNames") {
-      json names = json::array();
-      for (const auto& row : database().Query("SELECT name FROM sheets_sheets WHERE spreadsheet = ? ORDER BY id", {id}))
-        names.push_back(Database::Text(row[0]));
-      b["value"] = names.dump();
-      return;
-    }
-
-    const std::string& name = Need(form, "sheetName");
-    const int64_t sheet = SheetKey(id, name);
-    if (o == "hasSheet") {
-      b["value"] = sheet ? "true" : "false";
-      return;
-    }
-    if (o == "createSheet" || o == "createSheetIfNotExist") {
-      if (sheet && o == "createSheet") throw Refusal("a sheet of that name exists already");
-      if (!sheet) AddSheetLocked(id, name);
-      return;
-    }
-    if (o == "deleteSheetIfExist") {
-      if (sheet) {
-        database().Exec("DELETE FROM sheets_cells WHERE sheet = ?", {sheet});
-        database().Exec("DELETE FROM sheets_sheets WHERE id = ?", {sheet});
-      }
-      return;
-    }
-    if (!sheet) throw Refusal("no sheet of that name");
-    if (o == "getLastRow") {
-      b["value"] = std::to_string(LastRowLocked(sheet));
-      return;
-    }
-    if (o == "getDataRange") {
-      const int32_t height = std::max(1, LastRowLocked(sheet)), width = std::max(1, LastColLocked(sheet));
-      if (static_cast<int64_t>(height) * width > kMaxCells) throw Refusal("the range is too large");
-      b["row"] = 1;
-      b["col"] = 1;
-      b["width"] = width;
-      b["height"] = height;
-      b["value"] = ReadBlock(sheet, 1, 1, width, height).dump();
-      return;
-    }
-
-    const int32_t row = Number(form, "row", 1, kMaxRow), col = Number(form, "col", 1, kMaxCol);
-    b["row"] = row;
-    b["col"] = col;
-    auto size = [&](const char* key, int32_t start, int32_t limit) { return Number(form, key, 1, limit - start + 1); };
-    auto checkArea = [](int64_t w, int64_t h) {
-      if (w * h > kMaxCells) throw Refusal("the range is too large");
-    };
-
-    if (o == "getValue" || o == "setValue") {
-      if (o == "setValue") WriteCell(sheet, row, col, json(Need(form, "value")));
-      b["width"] = 1;
-      b["height"] = 1;
-      b["value"] = ReadBlock(sheet, row, col, 1, 1)[0][0];
-      return;
-    }
-    if (o == "getRange" || o == "getRow" || o == "getCol" || o == "setColor") {
-      const int32_t width = o == "getCol" ? 1 : size("width", col, kMaxCol);
-      const int32_t height = o == "getRow" ? 1 : size("height", row, kMaxRow);
-      checkArea(width, height);
-      b["width"] = width;
-      b["height"] = height;
-      if (o == "setColor") {
-        const std::string& color = Need(form, "value");
-        for (int32_t r = 0; r < height; ++r)
-          for (int32_t c = 0; c < width; ++c)
-            database().Exec(
-                "INSERT INTO sheets_cells (sheet, row, col, value, color) VALUES (?, ?, ?, NULL, ?)"
-                " ON CONFLICT (sheet, row, col) DO UPDATE SET color = excluded.color",
-                {sheet, static_cast<int64_t>(row + r), static_cast<int64_t>(col + c), color});
-        return;
-      }
-      json block = ReadBlock(sheet, row, col, width, height);
-      if (o == "getRange") {
-        b["value"] = block.dump();
-      } else if (o == "getRow") {
-        b["value"] = block[0].dump();
-      } else {
-        json column = json::array();
-        for (const json& line : block) column.push_back(line[0]);
-        b["value"] = column.dump();
-      }
-      return;
-    }
-    if (o == "setRow" || o == "setCol" || o == "setRange") {
-      json value = ParseValue(form);
-      json grid = json::array();
-      if (o == "setRange") {
-        if (!value.is_array()) throw Refusal("value must be an array of rows");
-        for (const json& line : value) {
-          CheckCells(line);
-          if (line.size() != value[0].size()) throw Refusal("rows must be of one length");
-        }
-        grid = value;
-      } else {
-        CheckCells(value);
-        if (o == "setRow") grid.push_back(value);
-        else
-          for (const json& c : value) grid.push_back(json::array({c}));
-      }
-      const int64_t height = static_cast<int64_t>(grid.size());
-      const int64_t width = grid.empty() ? 0 : static_cast<int64_t>(grid[0].size());
-      if (row + height - 1 > kMaxRow || col + width - 1 > kMaxCol) throw Refusal("the range runs past the sheet");
-      checkArea(width, height);
-      for (int64_t r = 0; r < height; ++r)
-        for (int64_t c = 0; c < width; ++c)
-          WriteCell(sheet, static_cast<int32_t>(row + r), static_cast<int32_t>(col + c), grid[r][c]);
-      b["width"] = width;
-      b["height"] = height;
-      return;
-    }
-    throw Refusal("unknown order");
+    Carry(form, b);
   } catch (const Refusal& e) {
     b["result"] = "error";
     b["msg"] = e.what();
     b["value"] = "";
   }
+}
+
+// The order's name picks its step; the fields it needs are read as it gets to them, so a
+// request missing several is refused for the first.
+void SheetsService::Carry(const Form& form, json& b) {
+  const std::string* order = Field(form, "order");
+  if (!order) throw Refusal("missing field order");
+  const std::string& id = Need(form, "sheetId");
+  const std::string& o = *order;
+  if (o == "getSheetNames") {
+    b["value"] = json(SheetNamesLocked(id)).dump();
+    return;
+  }
+  const std::string& name = Need(form, "sheetName");
+  const int64_t sheet = SheetKey(id, name);
+  if (o == "hasSheet" || o == "createSheet" || o == "createSheetIfNotExist" || o == "deleteSheetIfExist") {
+    SheetOrder(o, id, name, sheet, b);
+    return;
+  }
+  if (!sheet) throw Refusal("no sheet of that name");
+  if (o == "getLastRow" || o == "getDataRange") {
+    WholeSheetOrder(o, sheet, b);
+    return;
+  }
+  const Corner at{sheet, Number(form, "row", 1, kMaxRow), Number(form, "col", 1, kMaxCol)};
+  b["row"] = at.row;
+  b["col"] = at.col;
+  if (o == "getValue" || o == "setValue") {
+    CellOrder(form, o, at, b);
+  } else if (o == "getRange" || o == "getRow" || o == "getCol" || o == "setColor") {
+    BlockOrder(form, o, at, b);
+  } else if (o == "setRow" || o == "setCol" || o == "setRange") {
+    GridOrder(form, o, at, b);
+  } else {
+    throw Refusal("unknown order");
+  }
+}
+
+void SheetsService::SheetOrder(const std::string& o, const std::string& id, const std::string& name, int64_t sheet,
+                               json& b) {
+  if (o == "hasSheet") {
+    b["value"] = sheet ? "true" : "false";
+  } else if (o == "deleteSheetIfExist") {
+    if (sheet) {
+      database().Exec("DELETE FROM sheets_cells WHERE sheet = ?", {sheet});
+      database().Exec("DELETE FROM sheets_sheets WHERE id = ?", {sheet});
+    }
+  } else {
+    if (sheet && o == "createSheet") throw Refusal("a sheet of that name exists already");
+    if (!sheet) AddSheetLocked(id, name);
+  }
+}
+
+void SheetsService::WholeSheetOrder(const std::string& o, int64_t sheet, json& b) {
+  if (o == "getLastRow") {
+    b["value"] = std::to_string(LastRowLocked(sheet));
+    return;
+  }
+  const int32_t height = std::max(1, LastRowLocked(sheet)), width = std::max(1, LastColLocked(sheet));
+  CheckArea(width, height);
+  b["row"] = 1;
+  b["col"] = 1;
+  b["width"] = width;
+  b["height"] = height;
+  b["value"] = ReadBlock(sheet, 1, 1, width, height).dump();
+}
+
+void SheetsService::CellOrder(const Form& form, const std::string& o, const Corner& at, json& b) {
+  if (o == "setValue") WriteCell(at.sheet, at.row, at.col, json(Need(form, "value")));
+  b["width"] = 1;
+  b["height"] = 1;
+  b["value"] = ReadBlock(at.sheet, at.row, at.col, 1, 1)[0][0];
+}
+
+// A row or column is a block one cell thick.
+void SheetsService::BlockOrder(const Form& form, const std::string& o, const Corner& at, json& b) {
+  const int32_t width = o == "getCol" ? 1 : Extent(form, "width", at.col, kMaxCol);
+  const int32_t height = o == "getRow" ? 1 : Extent(form, "height", at.row, kMaxRow);
+  CheckArea(width, height);
+  b["width"] = width;
+  b["height"] = height;
+  if (o == "setColor") Paint(at, width, height, Need(form, "value"));
+  else b["value"] = Shaped(o, ReadBlock(at.sheet, at.row, at.col, width, height));
+}
+
+void SheetsService::Paint(const Corner& at, int32_t width, int32_t height, const std::string& color) {
+  for (int32_t r = 0; r < height; ++r)
+    for (int32_t c = 0; c < width; ++c)
+      database().Exec(
+          "INSERT INTO sheets_cells (sheet, row, col, value, color) VALUES (?, ?, ?, NULL, ?)"
+          " ON CONFLICT (sheet, row, col) DO UPDATE SET color = excluded.color",
+          {at.sheet, static_cast<int64_t>(at.row + r), static_cast<int64_t>(at.col + c), color});
+}
+
+void SheetsService::GridOrder(const Form& form, const std::string& o, const Corner& at, json& b) {
+  const json grid = GridOf(form, o);
+  const int64_t height = static_cast<int64_t>(grid.size());
+  const int64_t width = grid.empty() ? 0 : static_cast<int64_t>(grid[0].size());
+  if (at.row + height - 1 > kMaxRow || at.col + width - 1 > kMaxCol) throw Refusal("the range runs past the sheet");
+  CheckArea(width, height);
+  for (int64_t r = 0; r < height; ++r)
+    for (int64_t c = 0; c < width; ++c)
+      WriteCell(at.sheet, static_cast<int32_t>(at.row + r), static_cast<int32_t>(at.col + c), grid[r][c]);
+  b["width"] = width;
+  b["height"] = height;
 }
 
 int64_t SheetsService::SheetKey(const std::string& spreadsheet, const std::string& sheet) {
@@ -293,6 +330,10 @@ void SheetsService::WriteCell(int64_t sheet, int32_t row, int32_t col, const jso
 
 std::vector<std::string> SheetsService::SheetNames(const std::string& spreadsheet) {
   std::lock_guard l(m_);
+  return SheetNamesLocked(spreadsheet);
+}
+
+std::vector<std::string> SheetsService::SheetNamesLocked(const std::string& spreadsheet) {
   std::vector<std::string> out;
   for (const auto& row :
        database().Query("SELECT name FROM sheets_sheets WHERE spreadsheet = ? ORDER BY id", {spreadsheet}))

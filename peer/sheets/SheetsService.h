@@ -60,9 +60,26 @@ class SheetsService : public Service {
   void Seed(const nlohmann::json& part) override;
 
  private:
+  using Form = std::vector<std::pair<std::string, std::string>>;
   struct Reply;
+  // The sheet an order works on and the top left cell it works from.
+  struct Corner {
+    int64_t sheet;
+    int32_t row;
+    int32_t col;
+  };
   void Handle(Call& call);
-  void Run(const std::vector<std::pair<std::string, std::string>>& form, Reply& reply);
+  void Run(const Form& form, Reply& reply);
+  // The steps of one order, run under m_; each throws its refusal. `b` is the answer.
+  void Carry(const Form& form, nlohmann::json& b);
+  void SheetOrder(const std::string& o, const std::string& id, const std::string& name, int64_t sheet,
+                  nlohmann::json& b);
+  void WholeSheetOrder(const std::string& o, int64_t sheet, nlohmann::json& b);
+  void CellOrder(const Form& form, const std::string& o, const Corner& at, nlohmann::json& b);
+  void BlockOrder(const Form& form, const std::string& o, const Corner& at, nlohmann::json& b);
+  void GridOrder(const Form& form, const std::string& o, const Corner& at, nlohmann::json& b);
+  void Paint(const Corner& at, int32_t width, int32_t height, const std::string& color);
+  std::vector<std::string> SheetNamesLocked(const std::string& spreadsheet);
   int64_t SheetKey(const std::string& spreadsheet, const std::string& sheet);
   int64_t AddSheetLocked(const std::string& spreadsheet, const std::string& sheet);
   int32_t LastRowLocked(int64_t sheet);

@@ -1,3 +1,6 @@
+// The editor's main screen: Build makes it in steps from the top of the screen down (the
+// previews, the title line, the settings panel, the palette, then the details page of
+// EditSceneDetails.cpp over it), and the rest shows the model and takes the keys.
 #include "src/devtools/editor/EditScene.h"
 
 #include <algorithm>
@@ -103,6 +106,68 @@ engine::ui::Text* PanelLabel(Object* parent, const std::string& text, Vec2 size,
   return fk::Label(r->gameObject(), text, kPanelFont, centred);
 }
 
+// Canvas y of a line `fromTop` units below the top of the reference screen.
+constexpr float FromTop(float fromTop) { return kReference.y / 2 - fromTop; }
+
+// The settings panel's rows, from the canvas's centre.
+constexpr float kRowLevel = -100, kRowStars = -146, kRowWeights = -192, kRowCommands = -238, kRowMissions = -280;
+
+// The canvas the interface is laid out on, scaled to the screen's width.
+Object* MakeCanvas(Object* member) {
+  auto* canvas = Object::Create("Canvas", member)->AddComponent<engine::ui::Canvas>();
+  canvas->sortingOrder = 10;
+  auto* scaler = canvas->gameObject()->AddComponent<engine::ui::CanvasScaler>();
+  scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = kReference;
+  scaler->matchWidthOrHeight = 0;
+  return canvas->gameObject();
+}
+
+// The settings panel's commands, in a row.
+void BuildCommands(Object* ui, const engine::Ref<EditSceneHandler>& h) {
+  struct Command {
+    const char* label;
+    std::function<void(EditSceneHandler&)> run;
+  };
+  const Command commands[] = {
+      {"Load", [](EditSceneHandler& m) { m.conditions.LoadLevel(m.conditions.levelIndex); }},
+      {"New", [](EditSceneHandler& m) { m.conditions.New(m.conditions.levelLength); }},
+      {"Insert", [](EditSceneHandler& m) { m.conditions.Add(m.conditions.levelIndex - 1); }},
+      {"Save", [](EditSceneHandler& m) { m.conditions.SaveLevel(m.conditions.levelIndex - 1); }},
+      {"Merge", [](EditSceneHandler& m) { m.conditions.Merge(); }},
+      {"Missions", [](EditSceneHandler& m) { m.conditions.AutoMission(); }},
+      {"Check all", [](EditSceneHandler& m) { m.OnClickCheckVaild(); }},
+      {"Fill", [](EditSceneHandler& m) { m.InitFull(); }},
+  };
+  for (size_t i = 0; i < std::size(commands); ++i) {
+    std::function<void(EditSceneHandler&)> run = commands[i].run;
+    PanelButton(ui, commands[i].label, {84, 42}, {-315.0f + 90.0f * static_cast<float>(i), kRowCommands}, [h, run] {
+      if (h) run(*h);
+    });
+  }
+}
+
+// The palette: every operation as one labelled button, in the order of the table; under
+// the title, the keys' hint.
+void BuildPalette(Object* ui, engine::Ref<EditSceneHandler> h) {
+  const int columns = 8;
+  const Vec2 cellSize{88, 34};
+  const float paletteTop = -320;
+  for (size_t i = 0; i < EditPalette::kOperations; ++i) {
+    const auto op = static_cast<PaletteOp>(i);
+    const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+    const Vec2 at{-315.0f + 90.0f * static_cast<float>(col), paletteTop - 37.0f * static_cast<float>(row)};
+    RectTransform* r = fk::Box(std::string(EditPalette::Name(op)), ui, cellSize, at);
+    engine::ui::Button* b = fk::MakeButton(r, PaletteLabel(op), kPaletteFont);
+    b->onClick.Add([h, op] {
+      if (h) h->palette.Apply(op);
+    });
+  }
+  RectTransform* hint = fk::Box("Keys", ui, {700, 22}, {0, FromTop(66)});
+  fk::Label(hint->gameObject(), "A: save and play   Z / X: level   Esc: title   left drag: paint   right drag: erase",
+            kPaletteFont, true);
+}
+
 // Opens the editor once the director has led to the title, then goes.
 class EditorDoor : public engine::Component {
  public:
@@ -144,127 +209,89 @@ EditScene* EditScene::Build(Object* scenes) {
   auto* model = member->AddComponent<EditSceneHandler>();
   model->editCtrl->viewCamera = screen->cam;
   screen->handler = model;
-  engine::Ref<EditScene> self(screen);
-  engine::Ref<EditSceneHandler> h(model);
 
-  // ---- previews of the selection, in the world beside their labels ----
-  Object* previews = Object::Create("Previews", member);
-  previews->transform().SetLocalPosition({0, kCameraY + kPreviewY, -1});
-  screen->currentDirection = scene::Widget::Create<board::DirectionHandler>();
-  screen->currentLayer = scene::Widget::Create<board::LayerHandler>();
-  Object* blockParent = Object::Create("currentBlock", previews);
-  screen->blockPreviewParent = blockParent;
-  const float xs[] = {1.6f, 2.8f, 4.0f};  // direction, layer, block
-  for (int i = 0; i < 2; ++i) {
-    engine::Component* view = i == 0 ? static_cast<engine::Component*>(screen->currentDirection.get())
-                                     : static_cast<engine::Component*>(screen->currentLayer.get());
-    if (!view) continue;
-    view->transform().SetParent(&previews->transform(), false);
-    view->transform().SetLocalPosition({xs[i], 0, 0});
-  }
-  blockParent->transform().SetLocalPosition({xs[2], 0, -0.5f});
-
-  // ---- the interface ----
-  auto* canvas = Object::Create("Canvas", member)->AddComponent<engine::ui::Canvas>();
-  canvas->sortingOrder = 10;
-  auto* scaler = canvas->gameObject()->AddComponent<engine::ui::CanvasScaler>();
-  scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = kReference;
-  scaler->matchWidthOrHeight = 0;
-  Object* ui = canvas->gameObject();
-  auto top = [](float fromTop) { return kReference.y / 2 - fromTop; };
-
-  // Title line: the level number and the data set.
-  screen->levelText = PanelLabel(ui, "", {430, 44}, {-135, top(30)});
-  screen->setText = PanelLabel(ui, "", {150, 44}, {150, top(30)});
-  PanelButton(ui, "Set A/B", {110, 44}, {295, top(30)}, [self] {
-    if (self) self->OnClickSetLabel();
-  });
-
-  // Selection previews' labels, left of the previews.
-  screen->selectionText = PanelLabel(ui, "", {420, 60}, {-140, kPreviewY * 64});
-
-  // Settings panel.
-  const float rowA = -100, rowB = -146, rowW = -192, rowC = -238, rowD = -280;
-  PanelButton(ui, "<", {44, 42}, {-330, rowA}, [h] {
-    if (h && h->conditions.levelIndex > 1) --h->conditions.levelIndex;
-  });
-  PanelButton(ui, ">", {44, 42}, {-130, rowA}, [h] {
-    if (h && h->conditions.levelIndex < h->conditions.levelLength) ++h->conditions.levelIndex;
-  });
-  PanelLabel(ui, "Level", {150, 42}, {-230, rowA}, true);
-  const char* fieldNames[] = {"Moves", "Star 1", "Star 2", "Star 3"};
-  for (int i = 0; i < 4; ++i) {
-    const float x = i == 0 ? 40.0f : -330.0f + 230.0f * static_cast<float>(i - 1) + 100;
-    const float y = i == 0 ? rowA : rowB;
-    PanelLabel(ui, fieldNames[i], {90, 42}, {x - 40, y});
-    RectTransform* r = fk::Box(fieldNames[i], ui, {110, 42}, {x + 70, y});
-    engine::ui::InputField* field = fk::MakeInputField(r, "0", kPanelFont);
-    field->onEndEdit.Add([self, i](const std::string& text) {
-      if (self) self->OnEditValue(i, text);
-    });
-    screen->valueFields[static_cast<size_t>(i)] = field;
-  }
-  // The colour weights, BLUE to ORANGE.
-  PanelLabel(ui, "Weights", {90, 42}, {-310, rowW});
-  const char* colours[] = {"B", "R", "P", "Y", "G", "O"};
-  for (int i = 0; i < 6; ++i) {
-    const float x = -225.0f + 97.0f * static_cast<float>(i);
-    PanelLabel(ui, colours[i], {24, 42}, {x, rowW}, true);
-    RectTransform* r = fk::Box(std::string("Weight ") + colours[i], ui, {66, 42}, {x + 48, rowW});
-    engine::ui::InputField* field = fk::MakeInputField(r, "0", kPanelFont);
-    const int index = 4 + i;
-    field->onEndEdit.Add([self, index](const std::string& text) {
-      if (self) self->OnEditValue(index, text);
-    });
-    screen->valueFields[static_cast<size_t>(index)] = field;
-  }
-  struct Command {
-    const char* label;
-    std::function<void(EditSceneHandler&)> run;
-  };
-  const Command commands[] = {
-      {"Load", [](EditSceneHandler& m) { m.conditions.LoadLevel(m.conditions.levelIndex); }},
-      {"New", [](EditSceneHandler& m) { m.conditions.New(m.conditions.levelLength); }},
-      {"Insert", [](EditSceneHandler& m) { m.conditions.Add(m.conditions.levelIndex - 1); }},
-      {"Save", [](EditSceneHandler& m) { m.conditions.SaveLevel(m.conditions.levelIndex - 1); }},
-      {"Merge", [](EditSceneHandler& m) { m.conditions.Merge(); }},
-      {"Missions", [](EditSceneHandler& m) { m.conditions.AutoMission(); }},
-      {"Check all", [](EditSceneHandler& m) { m.OnClickCheckVaild(); }},
-      {"Fill", [](EditSceneHandler& m) { m.InitFull(); }},
-  };
-  for (size_t i = 0; i < std::size(commands); ++i) {
-    std::function<void(EditSceneHandler&)> run = commands[i].run;
-    PanelButton(ui, commands[i].label, {84, 42}, {-315.0f + 90.0f * static_cast<float>(i), rowC}, [h, run] {
-      if (h) run(*h);
-    });
-  }
-  screen->missionText = PanelLabel(ui, "", {560, 40}, {-70, rowD});
-
-  // The palette: every operation as one labelled button, in the order of the table.
-  const int columns = 8;
-  const Vec2 cellSize{88, 34};
-  const float paletteTop = -320;
-  for (size_t i = 0; i < EditPalette::kOperations; ++i) {
-    const auto op = static_cast<PaletteOp>(i);
-    const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-    const Vec2 at{-315.0f + 90.0f * static_cast<float>(col), paletteTop - 37.0f * static_cast<float>(row)};
-    RectTransform* r = fk::Box(std::string(EditPalette::Name(op)), ui, cellSize, at);
-    engine::ui::Button* b = fk::MakeButton(r, PaletteLabel(op), kPaletteFont);
-    b->onClick.Add([h, op] {
-      if (h) h->palette.Apply(op);
-    });
-  }
-  RectTransform* hint = fk::Box("Keys", ui, {700, 22}, {0, top(66)});
-  fk::Label(hint->gameObject(), "A: save and play   Z / X: level   Esc: title   left drag: paint   right drag: erase",
-            kPaletteFont, true);
-
+  screen->BuildPreviews(member);
+  Object* ui = MakeCanvas(member);
+  screen->BuildTitleLine(ui);
+  screen->selectionText = PanelLabel(ui, "", {420, 60}, {-140, kPreviewY * 64});  // left of the previews
+  screen->BuildSettings(ui);
+  BuildPalette(ui, model);
   screen->BuildDetails(ui);  // last, so the page lies over the palette
+  engine::Ref<EditScene> self(screen);
   model->palette.onSelect.Subscribe([self](EditType) {
     if (self) self->RefreshPreviews();
   });
   member->SetActive(false);
   return screen;
+}
+
+// The previews of the selection, in the world beside their labels.
+void EditScene::BuildPreviews(Object* member) {
+  Object* previews = Object::Create("Previews", member);
+  previews->transform().SetLocalPosition({0, kCameraY + kPreviewY, -1});
+  currentDirection = scene::Widget::Create<board::DirectionHandler>();
+  currentLayer = scene::Widget::Create<board::LayerHandler>();
+  Object* blockParent = Object::Create("currentBlock", previews);
+  blockPreviewParent = blockParent;
+  const float xs[] = {1.6f, 2.8f, 4.0f};  // direction, layer, block
+  for (int i = 0; i < 2; ++i) {
+    engine::Component* view = i == 0 ? static_cast<engine::Component*>(currentDirection.get())
+                                     : static_cast<engine::Component*>(currentLayer.get());
+    if (!view) continue;
+    view->transform().SetParent(&previews->transform(), false);
+    view->transform().SetLocalPosition({xs[i], 0, 0});
+  }
+  blockParent->transform().SetLocalPosition({xs[2], 0, -0.5f});
+}
+
+// The title line: the level number and the data set.
+void EditScene::BuildTitleLine(Object* ui) {
+  engine::Ref<EditScene> self(this);
+  levelText = PanelLabel(ui, "", {430, 44}, {-135, FromTop(30)});
+  setText = PanelLabel(ui, "", {150, 44}, {150, FromTop(30)});
+  PanelButton(ui, "Set A/B", {110, 44}, {295, FromTop(30)}, [self] {
+    if (self) self->OnClickSetLabel();
+  });
+}
+
+// The settings panel: the level number and values, the commands and the mission line.
+void EditScene::BuildSettings(Object* ui) {
+  engine::Ref<EditSceneHandler> h(handler);
+  PanelButton(ui, "<", {44, 42}, {-330, kRowLevel}, [h] {
+    if (h && h->conditions.levelIndex > 1) --h->conditions.levelIndex;
+  });
+  PanelButton(ui, ">", {44, 42}, {-130, kRowLevel}, [h] {
+    if (h && h->conditions.levelIndex < h->conditions.levelLength) ++h->conditions.levelIndex;
+  });
+  PanelLabel(ui, "Level", {150, 42}, {-230, kRowLevel}, true);
+  const char* fieldNames[] = {"Moves", "Star 1", "Star 2", "Star 3"};
+  for (int i = 0; i < 4; ++i) {
+    const float x = i == 0 ? 40.0f : -330.0f + 230.0f * static_cast<float>(i - 1) + 100;
+    const float y = i == 0 ? kRowLevel : kRowStars;
+    PanelLabel(ui, fieldNames[i], {90, 42}, {x - 40, y});
+    BuildValueField(ui, fieldNames[i], {110, 42}, {x + 70, y}, i);
+  }
+  // The colour weights, BLUE to ORANGE.
+  PanelLabel(ui, "Weights", {90, 42}, {-310, kRowWeights});
+  const char* colours[] = {"B", "R", "P", "Y", "G", "O"};
+  for (int i = 0; i < 6; ++i) {
+    const float x = -225.0f + 97.0f * static_cast<float>(i);
+    PanelLabel(ui, colours[i], {24, 42}, {x, kRowWeights}, true);
+    BuildValueField(ui, std::string("Weight ") + colours[i], {66, 42}, {x + 48, kRowWeights}, 4 + i);
+  }
+  BuildCommands(ui, h);
+  missionText = PanelLabel(ui, "", {560, 40}, {-70, kRowMissions});
+}
+
+// One of valueFields, numbered as they are.
+void EditScene::BuildValueField(Object* ui, const std::string& name, Vec2 size, Vec2 at, int index) {
+  engine::Ref<EditScene> self(this);
+  RectTransform* r = fk::Box(name, ui, size, at);
+  engine::ui::InputField* field = fk::MakeInputField(r, "0", kPanelFont);
+  field->onEndEdit.Add([self, index](const std::string& text) {
+    if (self) self->OnEditValue(index, text);
+  });
+  valueFields[static_cast<size_t>(index)] = field;
 }
 
 bool EditScene::Install() {

@@ -6,6 +6,9 @@
 //
 // Keys while it shows: A saves the level and plays it, Z and X step the level number,
 // Escape goes back to the title.
+//
+// EditScene.cpp builds the screen and runs it; EditSceneDetails.cpp builds and refreshes
+// the details page.
 #include <any>
 #include <array>
 #include <cstdint>
@@ -104,7 +107,22 @@ class EditScene : public engine::Component, public scene::IGameScene {
     engine::Ref<engine::ui::InputField> field;
     Target target;  // none when the value it edits does not exist (no spawn rule)
   };
+  // The steps that build the screen, in the order its parts are made.
+  void BuildPreviews(engine::Object* member);
+  void BuildTitleLine(engine::Object* ui);
+  void BuildSettings(engine::Object* ui);
+  void BuildValueField(engine::Object* ui, const std::string& name, engine::Vec2 size, engine::Vec2 at, int index);
+  // The details page's steps, in EditSceneDetails.cpp.
   void BuildDetails(engine::Object* ui);
+  engine::Object* BuildDetailsPage(engine::Object* ui);
+  void BuildAuthor(engine::Object* p);
+  void BuildEasyWeights(engine::Object* p);
+  void BuildMissionSlots(engine::Object* p);
+  void BuildMissionSlot(engine::Object* p, size_t slot);
+  void BuildSpawnRules(engine::Object* p);
+  void BuildSpawnButtons(engine::Object* p, float y);
+  void BuildSpawnValues(engine::Object* p);
+  void BuildDifficulties(engine::Object* p);
   void BindField(engine::Object* parent, const std::string& name, engine::Vec2 at, engine::Vec2 size, Target target);
   void RefreshDetails();
   void KeyCommands();
