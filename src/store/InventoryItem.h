@@ -5,6 +5,9 @@
 
 namespace store {
 
+// The game's coin, the item its prices are mostly paid in.
+inline constexpr const char* kCoinId = "jewelcoin";
+
 struct InventoryItem {
   static constexpr int32_t kUnlimited = 2147483647;
 

@@ -11,7 +11,7 @@
 namespace game::shop {
 
 BundlePurchase::BundlePurchase(std::string placement, std::string shopItemId)
-    : placement_(std::move(placement)), id_(std::move(shopItemId)), coinsBefore_(store::Wallet::GetItemCount("jewelcoin")) {}
+    : placement_(std::move(placement)), id_(std::move(shopItemId)), coinsBefore_(store::Wallet::GetItemCount(store::kCoinId)) {}
 
 int BundlePurchase::CountPurchase() const {
   const int count = engine::Prefs::GetInt(id_, 0) + 1;
@@ -30,7 +30,7 @@ void BundlePurchase::SendClose() const {
 }
 
 void BundlePurchase::CheckCoins() const {
-  SvcPlatform::Diagnostics::Debugger::Assert(store::Wallet::GetItemCount("jewelcoin") != coinsBefore_,
+  SvcPlatform::Diagnostics::Debugger::Assert(store::Wallet::GetItemCount(store::kCoinId) != coinsBefore_,
                                              id_ + " purchase error");
 }
 

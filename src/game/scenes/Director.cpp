@@ -21,6 +21,7 @@
 #include "src/game/scenes/DirectorFontsBinding.h"
 #include "src/game/scenes/LumoraAlarm.h"
 #include "src/game/scenes/Root.h"
+#include "src/platform/FlagText.h"
 #include "src/platform/Platform.h"
 #include "src/platform/PlatformContext.h"
 #include "src/scene/IndicatorWithMessage.h"
@@ -30,6 +31,7 @@
 #include "src/store/Cofferton.h"
 #include "src/store/CoffertonInstance.h"
 #include "src/store/PurchaseLedger.h"
+#include "src/store/Reachability.h"
 #include "src/store/Wallet.h"
 
 namespace game {
@@ -43,10 +45,6 @@ struct DirectorEvents final : engine::AppService {
   explicit DirectorEvents(engine::App&) {}
   foundation::AtomicEvent<> onChangelocale;
 };
-
-bool Online() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
-
-const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 std::string ErrorText() { return engine::DescribeException(std::current_exception()); }
 
@@ -67,7 +65,7 @@ Data::OptionsRecord* Options() {
 }
 
 engine::Task<void> CoRestore(std::function<void()> callback) {
-  if (!Online()) co_return;
+  if (!store::Reachable()) co_return;
   scene::Scene::Lock(Director::kLockMessage);
   store::RestoreOutput out;
   try {
@@ -77,7 +75,7 @@ engine::Task<void> CoRestore(std::function<void()> callback) {
     out = {};
   }
   scene::Scene::Unlock();
-  Debugger::Log(std::string("CommonFunc.Restore::ok: ") + BoolText(out.ok) + ", reason: " + store::ReasonName(out.reason));
+  Debugger::Log(std::string("CommonFunc.Restore::ok: ") + platform::Flag(out.ok) + ", reason: " + store::ReasonName(out.reason));
   Answer(callback);
 }
 
@@ -87,7 +85,7 @@ foundation::AtomicEvent<>& Director::onChangelocale() { return engine::App::Curr
 
 void Director::Awake() {
   // Even a duplicate, which goes at once, hands the action events the coin's id.
-  analytics::ActionEventManager::SetCoinInventoryId(kCoinId);
+  analytics::ActionEventManager::SetCoinInventoryId(store::kCoinId);
   SingletonBehaviour<Director>::Awake();
 }
 
@@ -269,7 +267,7 @@ void Director::GetLevel(int n) {
 }
 
 engine::Task<void> Director::Purchase(std::string shopItemId, std::function<void(bool)> callback) {
-  if (!Online()) {
+  if (!store::Reachable()) {
     Answer(callback, false);
     co_return;
   }
@@ -286,7 +284,7 @@ engine::Task<void> Director::Purchase(std::string shopItemId, std::function<void
   store::PurchaseOutput out;
   try {
     out = co_await store::Cofferton::Purchase(productId);
-    Debugger::Log(std::string("CommonFunc.Purchase::ok: ") + BoolText(out.ok) + ", reason: " + store::ReasonName(out.reason));
+    Debugger::Log(std::string("CommonFunc.Purchase::ok: ") + platform::Flag(out.ok) + ", reason: " + store::ReasonName(out.reason));
   } catch (...) {
     Debugger::LogError("Director.Purchase : " + ErrorText());
     out = {};

@@ -32,7 +32,6 @@ class Director : public foundation::SingletonBehaviour<Director>, public scene::
  public:
   static constexpr const char* kClearRewardKey = "isClearReward";
   static constexpr const char* kSecondSessionKey = "SECOND_SESSION";
-  static constexpr const char* kCoinId = "jewelcoin";
   static constexpr const char* kAdFreeId = "adfree";
   static constexpr const char* kLevelControlId = "levelcontrol";
   static constexpr const char* kFirstScene = "MainScene";

@@ -213,7 +213,7 @@ void LevelSceneHandler::Init() {
 void LevelSceneHandler::SetTotals() {
   auto data = Root::Data();
   if (starcount) starcount->text = PopupParts::Grouped(data ? data->StarCount() : 0);
-  if (coincount) coincount->text = PopupParts::Grouped(store::Wallet::GetItemCount(Director::kCoinId));
+  if (coincount) coincount->text = PopupParts::Grouped(store::Wallet::GetItemCount(store::kCoinId));
   if (achievementMark) achievementMark->SetActive(LumoraAchievement::IsValidRecive());
 }
 

@@ -77,7 +77,7 @@ class PlaySceneHandler : public PlaySceneHandlerOf<board::PuzzleCtrl> {
   void StartLevel(std::shared_ptr<Data::LevelData> level);
 
   // ---- the end of a level (PlaySceneHandlerEnd.cpp) ----
-  // Coins of "jewelcoin" per star count 0 to 3; a clear pays the rise between two counts.
+  // Coins per star count 0 to 3; a clear pays the rise between two counts.
   static constexpr std::array<int32_t, 4> kStarCoins{0, 0, 0, 2};
   static int32_t ClearCoins(int32_t previousStars, int32_t stars);
   // The three continues a play may take.

@@ -40,7 +40,6 @@ using SvcPlatform::Diagnostics::Debugger;
 
 namespace {
 
-constexpr const char* kCoin = "jewelcoin";
 constexpr int32_t kContinueMoves = 5;
 
 std::string NameOf(int32_t value, std::initializer_list<const char*> names) {
@@ -152,7 +151,7 @@ void PlaySceneHandler::OrlemEnd(bool isSuccess, const board::ScoreInfo& scoreInf
     analytics::AnalyticsHelper::EndStageEvent(true, scoreInfo.star, 0, INT_MAX);
     ClearInfoLogHelper::OnEndGame(true, scoreInfo.star, scoreInfo.touchCount, limit, scoreInfo.score);
     const std::string label = OrlemLogEvent::Log(currentLevel.get());
-    const int32_t coins = store::Wallet::IsValid() ? store::Wallet::GetItemCount(kCoin) : 0;
+    const int32_t coins = store::Wallet::IsValid() ? store::Wallet::GetItemCount(store::kCoinId) : 0;
     analytics::AnalyticsHelper::LogEvent("TouchCount", {label, scoreInfo.touchCount});
     analytics::AnalyticsHelper::LogEvent("ClearScore", {label, scoreInfo.score});
     analytics::AnalyticsHelper::LogEvent("CurrentCoin", {label, coins});
@@ -241,9 +240,9 @@ void PlaySceneHandler::OnClear(board::ScoreInfo scoreInfo) {
   record.bestScore = std::max(record.bestScore, scoreInfo.score);
   level->SaveContext();
   if (pays) {
-    store::Wallet::Gain(kCoin, coins);
-    CoffertonCustomLogger::InventoryLog(CoffertonStatus::EARN, "playscene", kCoin, coins);
-    EconomyLog::SendEconomyLog(LOG_FROM::STAGE_CLEAR, LOG_TYPE::SUPPLY, kCoin, coins);
+    store::Wallet::Gain(store::kCoinId, coins);
+    CoffertonCustomLogger::InventoryLog(CoffertonStatus::EARN, "playscene", store::kCoinId, coins);
+    EconomyLog::SendEconomyLog(LOG_FROM::STAGE_CLEAR, LOG_TYPE::SUPPLY, store::kCoinId, coins);
   }
   engine::Prefs::Save();
 

@@ -19,14 +19,14 @@ namespace game::shop {
 
 using SvcModule::TLSound::TLSoundHelper;
 
-const std::vector<std::string> DailyPopupHandler::itemNames{"jewelcoin", "jewelcoin", "item_drill", "jewelcoin",
-                                                            "jewelcoin", "booster_bomb", "jewelcoin"};
+const std::vector<std::string> DailyPopupHandler::itemNames{store::kCoinId, store::kCoinId, "item_drill", store::kCoinId,
+                                                            store::kCoinId, "booster_bomb", store::kCoinId};
 const std::vector<int> DailyPopupHandler::rewardCounts{5, 7, 1, 10, 13, 2, 20};
 
 std::string DailyPopupHandler::CountText(int count) { return "X" + std::to_string(count); }
 
 std::string DailyPopupHandler::PictureOf(const std::string& itemId) {
-  if (itemId == "jewelcoin") return "coin";
+  if (itemId == store::kCoinId) return "coin";
   if (itemId == "item_drill") return "hammer";
   if (itemId == "booster_bomb") return "tntbomb";
   return "coin";

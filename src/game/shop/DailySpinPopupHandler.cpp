@@ -111,7 +111,7 @@ void DailySpinPopupHandler::FillTable() {
   probabilities = {5, 12, 7, 34, 7, 5, 23, 7};
   itemCounts = {1, 10, 1, 5, 1, 1, 7, 1};
   itemSpriteNames = {"hammer", "coin", "fire_rocket", "coin", "tntbomb", "crystal_cube", "coin", "shuffler"};
-  itemids = {"item_drill", "jewelcoin", "booster_colrow", "jewelcoin", "booster_bomb", "booster_pop", "jewelcoin", "item_shuffle"};
+  itemids = {"item_drill", store::kCoinId, "booster_colrow", store::kCoinId, "booster_bomb", "booster_pop", store::kCoinId, "item_shuffle"};
 }
 
 int DailySpinPopupHandler::SegmentOf(int r) {

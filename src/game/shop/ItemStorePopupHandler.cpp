@@ -80,7 +80,7 @@ void ItemStorePopupHandler::OnEnterPopup(const std::any& param) {
 }
 
 void ItemStorePopupHandler::WriteCoins() {
-  if (coinCount) coinCount->text = PopupParts::Grouped(store::Wallet::GetItemCount(Director::kCoinId));
+  if (coinCount) coinCount->text = PopupParts::Grouped(store::Wallet::GetItemCount(store::kCoinId));
 }
 
 void ItemStorePopupHandler::WriteTexts() {
@@ -106,7 +106,7 @@ void ItemStorePopupHandler::OnClickItem() {
   auto row = itemPrices().find(item);
   if (row == itemPrices().end()) return;
   const int cost = row->second.coins;
-  if (store::Wallet::GetItemCount(Director::kCoinId) < cost) {
+  if (store::Wallet::GetItemCount(store::kCoinId) < cost) {
     engine::Ref<ItemStorePopupHandler> self(this);
     scene::Scene::ShowPopup(StorePopupHandler::kName, {}, [self](const std::any&) {
       if (ItemStorePopupHandler* popup = self.get()) popup->WriteCoins();
@@ -116,10 +116,10 @@ void ItemStorePopupHandler::OnClickItem() {
   scene::Scene::ClosePopup(kName);
   const std::string id = row->second.itemId;
   store::Wallet::Gain(id, kAmount);
-  store::Wallet::Use(Director::kCoinId, cost);
+  store::Wallet::Use(store::kCoinId, cost);
   WriteCoins();  // the balance as the popup leaves, whether or not it still hears the wallet
-  CoffertonCustomLogger::ExchangeLog("shop", Director::kCoinId, cost, id, kAmount);
-  EconomyLog::SendEconomyLog(LOG_FROM::BUY_ITEM, LOG_TYPE::CONSUMPTION, Director::kCoinId, cost);
+  CoffertonCustomLogger::ExchangeLog("shop", store::kCoinId, cost, id, kAmount);
+  EconomyLog::SendEconomyLog(LOG_FROM::BUY_ITEM, LOG_TYPE::CONSUMPTION, store::kCoinId, cost);
   analytics::AnalyticsHelper::LogEvent("Buy_Item", {id});
 }
 

@@ -56,7 +56,7 @@ void OfferPopup::FillRewards() {
   const size_t n = item->rewards.size();
   for (size_t i = 0; i < n; ++i) {
     const auto& reward = item->rewards[i];
-    const std::string icon = reward.itemId == "jewelcoin" ? "coin" : PackageItemHandler::IconOf(reward.itemId);
+    const std::string icon = reward.itemId == store::kCoinId ? "coin" : PackageItemHandler::IconOf(reward.itemId);
     const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * 1.6f;
     PopupParts::Picture(row, "Icon" + std::to_string(i), icon.empty() ? "magicarrow" : icon, {x, 0.25f, 0}, 0.9f,
                         PopupParts::kShop);

@@ -125,7 +125,7 @@ void PackageItemHandler::Init(const std::string& id) {
   }
   for (size_t i = 1; i < item->rewards.size() && i < itemIcons.size(); ++i) {
     const auto& reward = item->rewards[i];
-    if (reward.itemId == "jewelcoin") continue;
+    if (reward.itemId == store::kCoinId) continue;
     const std::string picture = IconOf(reward.itemId);
     if (itemIcons[i] && !picture.empty()) itemIcons[i]->SetSprite(PopupParts::kShopCollection, picture);
     if (i < count.size() && count[i]) count[i]->text = "x" + std::to_string(reward.count);

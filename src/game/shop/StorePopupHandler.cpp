@@ -187,7 +187,7 @@ void StorePopupHandler::OnLeavePopup() {
 void StorePopupHandler::OnEscape() { scene::Scene::ClosePopup(kName); }
 
 void StorePopupHandler::WriteCoins() {
-  if (coincount) coincount->text = PopupParts::Grouped(store::Wallet::GetItemCount(Director::kCoinId));
+  if (coincount) coincount->text = PopupParts::Grouped(store::Wallet::GetItemCount(store::kCoinId));
 }
 
 void StorePopupHandler::RebuildMasks() {

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/ext/StringFormat.h"
 
 namespace platform {
 
@@ -13,9 +14,7 @@ void ConsentWindow::Show() { gameObject()->SetActive(true); }
 void ConsentWindow::Hide() { gameObject()->SetActive(false); }
 
 std::string ConsentWindow::Format(std::string text, const std::string& value) {
-  for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))
-    text.replace(at, 3, value);
-  return text;
+  return SvcModule::Utility::StringFormat::Format(text, {value});
 }
 
 void ConsentWindow::FormatLabel(engine::ui::Text* label, const TLConsentSetting& setting, const char* what) {

@@ -7,6 +7,7 @@
 #include "engine/task/Task.h"
 #include "src/analytics/AnalyticsHelper.h"
 #include "src/foundation/core/Debugger.h"
+#include "src/foundation/ext/StringFormat.h"
 #include "src/platform/Platform.h"
 #include "src/store/ads/AdMobMediationHelper.h"
 
@@ -14,15 +15,6 @@ namespace Tollary::Promotion {
 namespace {
 
 using SvcPlatform::Diagnostics::Debugger;
-
-std::string Format(std::string text, const std::vector<std::string>& args) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string mark = "{" + std::to_string(i) + "}";
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + args[i].size()))
-      text.replace(at, mark.size(), args[i]);
-  }
-  return text;
-}
 
 engine::Task<void> PaidReport(AdType adType, float revenue, sdk::ads::Precision precision, std::string adapterClass,
                               std::string currency, std::map<std::string, std::string> dict,
@@ -50,7 +42,9 @@ engine::Task<void> PaidReport(AdType adType, float revenue, sdk::ads::Precision 
 sdk::ads::AdRequest AdMobCommon::NewRequest() {
   sdk::ads::AdRequest request;
   const bool npa = platform::Platform::IsEU() && !platform::Platform::IsTargetingAdsAgreed();
-  request.extras["npa"] = npa ? "1" : "0";
+  // Built as a string, not assigned from a literal: g++ 12 misreads that assignment once
+  // inlined here (a false -Wrestrict).
+  request.extras["npa"] = std::string(1, npa ? '1' : '0');
   return request;
 }
 
@@ -68,7 +62,8 @@ std::string AdMobCommon::InvariantText(float value) {
 void AdMobCommon::ReportPaid(const std::string& logFormat, const char* format, AdType adType, const sdk::ads::AdValue& value,
                              const sdk::ads::ResponseInfo& info, bool rewarded) {
   const char* precision = sdk::ads::PrecisionName(value.precision);
-  Debugger::Verbose(Format(logFormat, {std::to_string(value.value), precision, value.currencyCode, info.mediationAdapterClassName}));
+  Debugger::Verbose(SvcModule::Utility::StringFormat::Format(
+      logFormat, {std::to_string(value.value), precision, value.currencyCode, info.mediationAdapterClassName}));
   const float revenue = static_cast<float>(value.value) * 0.000001f;
   const analytics::StringDict ordered = {
       {"ad_status", "ilrd"},

@@ -118,7 +118,7 @@ void MatchClearPopupHandler::OnLocaleChange() {
 }
 
 void MatchClearPopupHandler::RefreshCoins() {
-  const int32_t coins = store::Wallet::IsValid() ? store::Wallet::GetItemCount(kCoinId) : 0;
+  const int32_t coins = store::Wallet::IsValid() ? store::Wallet::GetItemCount(store::kCoinId) : 0;
   PopupParts::SetText(coincount.get(), PopupParts::Grouped(coins));
 }
 
@@ -129,7 +129,7 @@ void MatchClearPopupHandler::OnClickGet() {
   paid_ = true;
   const auto i = static_cast<size_t>(rewardIndex);
   Pay(rewardItems[i], 1);
-  Pay(kCoinId, rewardCoinCount[i]);
+  Pay(store::kCoinId, rewardCoinCount[i]);
   store::Wallet::Save();
   Close(std::any());
 }

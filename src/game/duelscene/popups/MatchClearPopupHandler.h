@@ -15,7 +15,6 @@ namespace game {
 class MatchClearPopupHandler : public PlayPopup {
  public:
   static constexpr const char* kName = "MatchClearPopup";
-  static constexpr const char* kCoinId = "jewelcoin";
   static MatchClearPopupHandler* Build(engine::Object* popups);
 
   MatchClearPopupHandler() : PlayPopup(kName, true) {}

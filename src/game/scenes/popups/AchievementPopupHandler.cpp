@@ -150,7 +150,7 @@ void AchievementPopupHandler::OnLocaleChange() {
 void AchievementPopupHandler::OnChangedItem(const store::InventoryItem&, int32_t) { WriteCoins(); }
 
 void AchievementPopupHandler::WriteCoins() {
-  PopupParts::SetText(coincount.get(), PopupParts::Grouped(store::Wallet::GetItemCount(Director::kCoinId)));
+  PopupParts::SetText(coincount.get(), PopupParts::Grouped(store::Wallet::GetItemCount(store::kCoinId)));
 }
 
 void AchievementPopupHandler::BuildList() {
@@ -219,9 +219,9 @@ void AchievementPopupHandler::OnClickGetCoin(const std::shared_ptr<Data::Achieve
   }
   r.isRecive = true;
   const int reward = achievement->reward;
-  store::Wallet::Gain(Director::kCoinId, reward);
-  CoffertonCustomLogger::InventoryLog(CoffertonStatus::EARN, "achievement", Director::kCoinId, reward);
-  EconomyLog::SendEconomyLog(LOG_FROM::ACHIEVEMENT_REWARD, LOG_TYPE::SUPPLY, Director::kCoinId, reward);
+  store::Wallet::Gain(store::kCoinId, reward);
+  CoffertonCustomLogger::InventoryLog(CoffertonStatus::EARN, "achievement", store::kCoinId, reward);
+  EconomyLog::SendEconomyLog(LOG_FROM::ACHIEVEMENT_REWARD, LOG_TYPE::SUPPLY, store::kCoinId, reward);
   // The mark and the coins reach the disk in one save, so a kill never keeps one alone.
   achievement->SaveContext();
   engine::Prefs::Save();

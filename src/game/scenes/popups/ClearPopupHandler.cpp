@@ -199,10 +199,10 @@ void ClearPopupHandler::OnClickVideoAds() {
     ClearPopupHandler* h = self.get();
     if (!h || !watched || h->videoPaid_) return;
     h->videoPaid_ = true;
-    store::Wallet::Gain(kCoinId, h->rewardCoin);
+    store::Wallet::Gain(store::kCoinId, h->rewardCoin);
     // The coins the player watched for reach the disk now, not at the next pause.
     store::Wallet::Save();
-    CoffertonCustomLogger::InventoryLog(CoffertonStatus::EARN_AD, "clear", kCoinId, h->rewardCoin);
+    CoffertonCustomLogger::InventoryLog(CoffertonStatus::EARN_AD, "clear", store::kCoinId, h->rewardCoin);
     if (h->btnVideoAds) h->btnVideoAds->SetActive(false);
     if (h->btnNext) h->btnNext->SetActive(true);
     if (h->textDouble) h->textDouble->SetActive(true);

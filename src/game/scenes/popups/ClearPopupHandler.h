@@ -27,7 +27,6 @@ enum class ClearType : int32_t { Next = 0, Replay = 1, Close = 2 };
 class ClearPopupHandler : public PlayPopup {
  public:
   static constexpr const char* kName = "ClearPopup";
-  static constexpr const char* kCoinId = "jewelcoin";
   static ClearPopupHandler* Build(engine::Object* popups);
 
   ClearPopupHandler() : PlayPopup(kName, true) {}

@@ -98,24 +98,24 @@ void ContinuePopupHandler::OnLocaleChange() {
 }
 
 void ContinuePopupHandler::RefreshCoins() {
-  if (coinCount) coinCount->text = PopupParts::Grouped(store::Wallet::GetItemCount(kCoinId));
+  if (coinCount) coinCount->text = PopupParts::Grouped(store::Wallet::GetItemCount(store::kCoinId));
 }
 
 void ContinuePopupHandler::OnClickOK() {
   Click();
   const int32_t cost = Price();
   engine::Ref<ContinuePopupHandler> self(this);
-  if (store::Wallet::GetItemCount(kCoinId) < cost) {
+  if (store::Wallet::GetItemCount(store::kCoinId) < cost) {
     scene::Scene::ShowPopup("StorePopup", {}, [self](const std::any&) {
       if (ContinuePopupHandler* h = self.get()) h->RefreshCoins();
     });
     return;
   }
-  if (!store::Wallet::Use(kCoinId, cost)) return;
-  CoffertonCustomLogger::InventoryLog(CoffertonStatus::USE, "continue_" + std::to_string(retryCount + 1), kCoinId, cost);
+  if (!store::Wallet::Use(store::kCoinId, cost)) return;
+  CoffertonCustomLogger::InventoryLog(CoffertonStatus::USE, "continue_" + std::to_string(retryCount + 1), store::kCoinId, cost);
   const std::string event = "continue_" + std::to_string(retryCount) + "_coin";
   analytics::AnalyticsHelper::LogEvent(event, kAllSenders, analytics::StringDict{{event, "1"}});
-  EconomyLog::SendEconomyLog(LOG_FROM::CONTINUE, LOG_TYPE::CONSUMPTION, kCoinId, cost);
+  EconomyLog::SendEconomyLog(LOG_FROM::CONTINUE, LOG_TYPE::CONSUMPTION, store::kCoinId, cost);
   Close(true);
 }
 

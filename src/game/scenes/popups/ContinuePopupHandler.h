@@ -16,7 +16,6 @@ namespace game {
 class ContinuePopupHandler : public PlayPopup {
  public:
   static constexpr const char* kName = "ContinuePopup";
-  static constexpr const char* kCoinId = "jewelcoin";
   static ContinuePopupHandler* Build(engine::Object* popups);
 
   ContinuePopupHandler() : PlayPopup(kName, true) {}

@@ -46,7 +46,7 @@ std::pair<const char*, int32_t> FreeItemPopupHandler::Gift(int i) {
     case 0: return {"booster_colrow", 3};
     case 1: return {"booster_bomb", 3};
     case 2: return {"booster_pop", 3};
-    default: return {"jewelcoin", 70};
+    default: return {store::kCoinId, 70};
   }
 }
 

@@ -140,7 +140,7 @@ TEST_F(AchievementPopupTest, AClaimPaysSavesUploadsAndMovesTheRowBelowTheUnreach
   AchievementPopupHandler* popup = Popup();
   EXPECT_EQ(RowNames(), (std::vector<std::string>{"000.QuestWidget", "004.QuestWidget", "001.QuestWidget",
                                                   "003.QuestWidget", "002.QuestWidget"}));
-  const int coins = store::Wallet::GetItemCount(Director::kCoinId);
+  const int coins = store::Wallet::GetItemCount(store::kCoinId);
   EXPECT_EQ(popup->coincount->text, PopupParts::Grouped(coins));
   QuestHandler* first = popup->questWidget[0].get();
   ASSERT_TRUE(first->getButton->gameObject()->activeInHierarchy());
@@ -151,7 +151,7 @@ TEST_F(AchievementPopupTest, AClaimPaysSavesUploadsAndMovesTheRowBelowTheUnreach
   ASSERT_TRUE(engine::test::TapWorld(g.t(), first->getButton->transform().position(),
                                      scene::Scene::GetCamera(popup->gameObject())));
   g.t().RunFrames(2);
-  EXPECT_EQ(store::Wallet::GetItemCount(Director::kCoinId), coins + 25);
+  EXPECT_EQ(store::Wallet::GetItemCount(store::kCoinId), coins + 25);
   EXPECT_EQ(popup->coincount->text, PopupParts::Grouped(coins + 25)) << "the wallet's event redraws the coins";
   EXPECT_EQ(RowNames(), (std::vector<std::string>{"004.QuestWidget", "001.QuestWidget", "003.QuestWidget",
                                                   "000.QuestWidget", "002.QuestWidget"}));
@@ -171,7 +171,7 @@ TEST_F(AchievementPopupTest, AClaimPaysSavesUploadsAndMovesTheRowBelowTheUnreach
 
   // A tap that reaches a stale row of the same achievement pays nothing more.
   popup->OnClickGetCoin((*data->achievements)[0]);
-  EXPECT_EQ(store::Wallet::GetItemCount(Director::kCoinId), coins + 25);
+  EXPECT_EQ(store::Wallet::GetItemCount(store::kCoinId), coins + 25);
   EXPECT_TRUE(LumoraAchievement::IsValidRecive()) << "\"e\" is still unpaid";
   ASSERT_TRUE(Close());
 }

@@ -451,7 +451,7 @@ TEST_P(LevelScenePictures, TheMapInTheLanguage) {
   Start(120, 14, 13, 2, kSaturday);
   engine::Prefs::SetString("SET_LANGUAGE", language);
   scene::LocaleManager::ChangeLocaleLanguage();
-  store::Wallet::Gain(Director::kCoinId, 1250);
+  store::Wallet::Gain(store::kCoinId, 1250);
   LevelSceneHandler::LastLevel = 1;
   ASSERT_TRUE(Enter());
   while (scene::Scene::IsPopupOpen()) ASSERT_TRUE(CloseCurrent(false));
